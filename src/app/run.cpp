@@ -1,0 +1,49 @@
+#include "app/run.h"
+
+#include <QApplication>
+#include <iostream>
+
+#include "app/launch.h"
+#include "app/roles.h"
+#include "app/startup_check.h"
+#include "screens/break_overlay.h"
+#include "screens/onboarding.h"
+#include "screens/settings_window.h"
+#include "screens/theme.h"
+#include "settings/config.h"
+
+namespace kelvora {
+
+int run(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const RoleChoice choice = choose_role(args);
+  // A bad break length is refused before any display is needed.
+  if (!choice.error.empty()) {
+    std::cerr << "kelvora: " << choice.error << std::endl;
+    return 2;
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(APP_NAME);
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (const int status = startup_check(); status != 0) return status;
+
+  switch (choice.role) {
+    case Role::overlay: {
+      BreakOverlay overlay(choice.buddy, choice.seconds);
+      overlay.show();
+      return 0;
+    }
+    case Role::settings: {
+      SettingsWindow window;
+      return 0;
+    }
+    case Role::tray:
+      break;
+  }
+  const Json cfg = load_config();
+  if (is_empty_value(cfg["buddy"])) return show_onboarding(launch);
+  return launch(cfg);
+}
+
+}  // namespace kelvora

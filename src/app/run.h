@@ -1,0 +1,9 @@
+// Process start: pick the role from the command line and run it.
+#pragma once
+
+namespace kelvora {
+
+// Returns the process's exit status.
+int run(int argc, char** argv);
+
+}  // namespace kelvora

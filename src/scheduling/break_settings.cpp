@@ -1,0 +1,49 @@
+// A bad value in the settings file must never stop the timer: it gets the default instead.
+#include "scheduling/break_settings.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace kelvora {
+namespace {
+
+constexpr double MAX_MINUTES = 1e9;  // keeps seconds well inside 64 bits
+
+// The value in minutes when it is a number of at least 1, else the default (with a warning).
+double minutes_or_default(const Json& value, const char* key, double fallback,
+                          std::string* warning) {
+  if (value.is_number() && value.get<double>() >= 1.0)
+    return std::min(value.get<double>(), MAX_MINUTES);
+  if (warning)
+    *warning = std::string("kelvora: setting ") + key + " = " + value.dump() +
+               " is not a number of at least 1; using " + std::to_string(int(fallback)) +
+               " minutes";
+  return fallback;
+}
+
+}  // namespace
+
+std::int64_t interval_seconds(const Json& interval, std::string* warning) {
+  // Rounded up: a pass count reaches a fractional interval at the next whole second.
+  return static_cast<std::int64_t>(
+      std::ceil(minutes_or_default(interval, "interval", 60, warning) * 60));
+}
+
+std::int64_t break_seconds(const Json& break_duration, std::string* warning) {
+  return std::llround(minutes_or_default(break_duration, "break_duration", 2, warning) * 60);
+}
+
+std::string break_buddy(const Json& buddy) {
+  if (buddy.is_string() && !is_empty_value(buddy)) return buddy.get<std::string>();
+  return "cat";
+}
+
+std::vector<std::string> overlay_args() {
+  const Json record = load_config();
+  std::string warning;
+  const std::int64_t seconds = break_seconds(record["break_duration"], &warning);
+  if (!warning.empty()) std::cerr << warning << std::endl;
+  return {"--overlay", break_buddy(record["buddy"]), std::to_string(seconds)};
+}
+
+}  // namespace kelvora

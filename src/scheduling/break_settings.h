@@ -1,0 +1,27 @@
+// The settings a break needs, read afresh and made safe: bad values fall back to the defaults.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "settings/config.h"
+
+namespace kelvora {
+
+// `interval` × 60 as whole seconds (rounded up); a value that is not a number of at least 1
+// uses the default of 60 minutes. `warning` (if given) receives one line saying so.
+std::int64_t interval_seconds(const Json& interval, std::string* warning = nullptr);
+
+// `break_duration` × 60 as whole seconds; a value that is not a number of at least 1 uses the
+// default of 2 minutes. `warning` (if given) receives one line saying so.
+std::int64_t break_seconds(const Json& break_duration, std::string* warning = nullptr);
+
+// The stored buddy, or "cat" when it is empty or not text.
+std::string break_buddy(const Json& buddy);
+
+// The break screen's command line from the current settings: "--overlay", buddy, seconds.
+// Warnings about bad values are printed on stderr.
+std::vector<std::string> overlay_args();
+
+}  // namespace kelvora

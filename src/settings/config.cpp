@@ -1,0 +1,162 @@
+// Reading never fails (defaults instead); writing goes through a temporary file renamed over the
+// old one, under a lock file held for the whole read-change-write.
+#include "settings/config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+
+namespace kelvora {
+namespace {
+
+constexpr qint64 MAX_FILE_BYTES = 1024 * 1024;
+constexpr int MAX_DEPTH = 256;
+constexpr int LOCK_STALE_MS = 10'000;
+constexpr int LOCK_WAIT_MS = 15'000;
+
+// Nesting depth of the brackets outside strings; stops counting once past the limit.
+bool nesting_within_limit(std::string_view text) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') ++i;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > MAX_DEPTH) return false;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+QString path_q() { return QString::fromStdString(CONFIG_FILE()); }
+
+[[noreturn]] void fail_write(const QString& reason) {
+  throw ConfigWriteError("cannot write settings file " + CONFIG_FILE() + ": " +
+                         reason.toStdString());
+}
+
+void write_file(const Json& data) {
+  std::string text;
+  try {
+    text = dump_config(data);
+  } catch (const nlohmann::json::exception& e) {
+    fail_write(QString::fromUtf8(e.what()));
+  }
+  QSaveFile file(path_q());
+  if (!file.open(QIODevice::WriteOnly)) fail_write(file.errorString());
+  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
+    fail_write(file.errorString());
+  if (!file.commit()) fail_write(file.errorString());
+}
+
+// Held for one whole read-change-write. QLockFile breaks a lock whose owner has died.
+class ConfigLock {
+ public:
+  ConfigLock() : lock_(path_q() + ".lock") {
+    lock_.setStaleLockTime(LOCK_STALE_MS);
+    if (lock_.tryLock(LOCK_WAIT_MS)) return;
+    switch (lock_.error()) {
+      case QLockFile::PermissionError:
+        fail_write("no permission to create its lock file " + lock_.fileName());
+      case QLockFile::LockFailedError:
+        fail_write("its lock file " + lock_.fileName() + " is held by another process");
+      default:
+        fail_write("cannot create its lock file " + lock_.fileName());
+    }
+  }
+
+ private:
+  QLockFile lock_;
+};
+
+}  // namespace
+
+const std::string& CONFIG_FILE() {
+  // Allocated once and never freed: the detached timer thread may still read it during exit.
+  static const std::string* path =
+      new std::string(QDir::homePath().toStdString() + "/.kelvora_config.json");
+  return *path;
+}
+
+Json DEFAULTS() {
+  Json d = Json::object();
+  d["buddy"] = nullptr;
+  d["mode"] = "standard";
+  d["interval"] = 60;
+  d["break_duration"] = 2;
+  d["snooze_until"] = nullptr;
+  return d;
+}
+
+bool is_empty_value(const Json& v) {
+  switch (v.type()) {
+    case Json::value_t::null: return true;
+    case Json::value_t::boolean: return !v.get<bool>();
+    case Json::value_t::number_integer: return v.get<std::int64_t>() == 0;
+    case Json::value_t::number_unsigned: return v.get<std::uint64_t>() == 0;
+    case Json::value_t::number_float: return v.get<double>() == 0.0;
+    case Json::value_t::string: return v.get_ref<const std::string&>().empty();
+    case Json::value_t::array:
+    case Json::value_t::object: return v.empty();
+    default: return false;
+  }
+}
+
+Json parse_config(std::string_view text) {
+  if (text.size() > static_cast<std::size_t>(MAX_FILE_BYTES) || !nesting_within_limit(text))
+    return DEFAULTS();
+  Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!parsed.is_object()) return DEFAULTS();
+  const Json defaults = DEFAULTS();
+  for (const auto& [key, value] : defaults.items()) {
+    if (!parsed.contains(key)) parsed[key] = value;
+  }
+  return parsed;
+}
+
+Json load_config() {
+  QFile file(path_q());
+  if (!file.open(QIODevice::ReadOnly)) return DEFAULTS();
+  const QByteArray bytes = file.read(MAX_FILE_BYTES + 1);
+  return parse_config(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+std::string dump_config(const Json& data) {
+  return data.dump(2, ' ', /*ensure_ascii=*/true, nlohmann::json::error_handler_t::strict);
+}
+
+void save_config(const Json& data) {
+  ConfigLock lock;
+  write_file(data);
+}
+
+Json get(const std::string& key) {
+  const Json record = load_config();
+  if (auto it = record.find(key); it != record.end()) return *it;
+  const Json defaults = DEFAULTS();
+  if (auto it = defaults.find(key); it != defaults.end()) return *it;
+  return nullptr;
+}
+
+Json update_config(const std::function<bool(Json&)>& change) {
+  ConfigLock lock;
+  Json record = load_config();
+  if (change(record)) write_file(record);
+  return record;
+}
+
+void set_config(const std::string& key, const Json& value) {
+  update_config([&](Json& record) {
+    record[key] = value;
+    return true;
+  });
+}
+
+}  // namespace kelvora

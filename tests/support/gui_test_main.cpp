@@ -1,0 +1,14 @@
+// Test main for widget tests: a private home folder, an offscreen QApplication, then GoogleTest.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "support/temp_home.h"
+
+int main(int argc, char** argv) {
+  kelvora::test::use_temp_home();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,10 @@
+// Test main for modules without windows: a private home folder, then GoogleTest.
+#include <gtest/gtest.h>
+
+#include "support/temp_home.h"
+
+int main(int argc, char** argv) {
+  kelvora::test::use_temp_home();
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
