@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include <QString>
 #include <QSysInfo>
 
 #include "app/frontends/menubar_frontend.h"

@@ -1,0 +1,162 @@
+// The settings file: its exact form, the fall-back to defaults, key order and carried keys.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "settings/config.h"
+#include "support/temp_home.h"
+
+namespace kelvora {
+namespace {
+
+class ConfigTest : public testing::Test {
+ protected:
+  void SetUp() override { test::remove_config(); }
+};
+
+TEST_F(ConfigTest, PathIsTheHiddenFileInHome) {
+  EXPECT_EQ(CONFIG_FILE(), test::config_path());
+}
+
+TEST_F(ConfigTest, FirstSaveFromNoFileIsTheExact107Bytes) {
+  Json record = load_config();
+  record["buddy"] = "cat";
+  save_config(record);
+  const std::string expected =
+      "{\n"
+      "  \"buddy\": \"cat\",\n"
+      "  \"mode\": \"standard\",\n"
+      "  \"interval\": 60,\n"
+      "  \"break_duration\": 2,\n"
+      "  \"snooze_until\": null\n"
+      "}";
+  bool exists = false;
+  EXPECT_EQ(test::read_config_bytes(&exists), expected);
+  EXPECT_TRUE(exists);
+  EXPECT_EQ(expected.size(), 107u);
+}
+
+TEST_F(ConfigTest, FileFormEscapesAndNesting) {
+  Json record = Json::object();
+  record["text"] = "a\"b\\c/d\n\r\t\b\f\x01 caf\xC3\xA9 \xF0\x9F\x90\xB1";
+  record["empty_obj"] = Json::object();
+  record["empty_arr"] = Json::array();
+  record["arr"] = Json::array({1, 2.5, true, nullptr});
+  record["obj"] = Json::object({{"k", -3}});
+  save_config(record);
+  const std::string expected =
+      "{\n"
+      "  \"text\": \"a\\\"b\\\\c/d\\n\\r\\t\\b\\f\\u0001 caf\\u00e9 \\ud83d\\udc31\",\n"
+      "  \"empty_obj\": {},\n"
+      "  \"empty_arr\": [],\n"
+      "  \"arr\": [\n"
+      "    1,\n"
+      "    2.5,\n"
+      "    true,\n"
+      "    null\n"
+      "  ],\n"
+      "  \"obj\": {\n"
+      "    \"k\": -3\n"
+      "  }\n"
+      "}";
+  EXPECT_EQ(test::read_config_bytes(), expected);
+}
+
+TEST_F(ConfigTest, UnreadableFilesFallBackToDefaultsAndStayUntouched) {
+  const std::string deep_nesting = std::string(5000, '[') + std::string(5000, ']');
+  const std::string huge = "{\"pad\": \"" + std::string(1024 * 1024 + 10, 'x') + "\"}";
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"empty", ""},
+      {"array", "[1, 2]"},
+      {"number", "42"},
+      {"cut off", "{\n  \"buddy\": \"cat\",\n  \"mo"},
+      {"invalid utf-8", "{\"buddy\": \"\xC3\x28\"}"},
+      {"garbage", "\x00\xFF\xFE not json"},
+      {"nested too deep", "{\"a\": " + deep_nesting + "}"},
+      {"larger than 1 MiB", huge},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    test::write_config_bytes(bytes);
+    EXPECT_EQ(load_config(), DEFAULTS());
+    EXPECT_EQ(get("interval"), 60);
+    EXPECT_TRUE(get("buddy").is_null());
+    EXPECT_EQ(test::read_config_bytes(), bytes);
+  }
+}
+
+TEST_F(ConfigTest, MissingDefaultKeysAreAppendedInDefaultOrder) {
+  test::write_config_bytes("{\"interval\": 30}");
+  const Json record = load_config();
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : record.items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"interval", "buddy", "mode", "break_duration",
+                                            "snooze_until"}));
+  EXPECT_EQ(record["interval"], 30);
+  set_config("buddy", "puppy");
+  EXPECT_EQ(test::read_config_bytes(),
+            "{\n  \"interval\": 30,\n  \"buddy\": \"puppy\",\n  \"mode\": \"standard\",\n"
+            "  \"break_duration\": 2,\n  \"snooze_until\": null\n}");
+}
+
+TEST_F(ConfigTest, ExtraKeysAndOddValuesAreCarriedAtTheirPlace) {
+  test::write_config_bytes(
+      "{\"note\": \"d\xC3\xA9j\xC3\xA0 vu\", \"buddy\": null, \"interval\": \"45\", "
+      "\"interval\": \"50\"}");
+  EXPECT_EQ(get("interval"), "50");  // the last duplicate wins, and text stays text
+  set_config("new_key", 7);
+  const Json record = load_config();
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : record.items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"note", "buddy", "interval", "mode", "break_duration",
+                                            "snooze_until", "new_key"}));
+  EXPECT_NE(test::read_config_bytes().find("\"note\": \"d\\u00e9j\\u00e0 vu\""),
+            std::string::npos);
+  EXPECT_TRUE(record["buddy"].is_null());
+}
+
+TEST_F(ConfigTest, GetOfUnknownKeyIsNullAndDefaultsAreFreshCopies) {
+  EXPECT_TRUE(get("no_such_key").is_null());
+  Json record = load_config();
+  record["interval"] = 5;
+  EXPECT_EQ(DEFAULTS()["interval"], 60);
+  EXPECT_EQ(load_config()["interval"], 60);
+}
+
+TEST_F(ConfigTest, SetConfigOverAnUnreadableFileWritesDefaultsPlusTheChange) {
+  test::write_config_bytes("{ half");
+  set_config("snooze_until", "2030-01-01T00:00:00");
+  Json expected = DEFAULTS();
+  expected["snooze_until"] = "2030-01-01T00:00:00";
+  EXPECT_EQ(test::read_config_bytes(), dump_config(expected));
+}
+
+TEST_F(ConfigTest, EmptyValueRule) {
+  for (const Json& v : {Json(nullptr), Json(false), Json(0), Json(0.0), Json(""), Json::array(),
+                        Json::object()})
+    EXPECT_TRUE(is_empty_value(v)) << v.dump();
+  for (const Json& v : {Json(true), Json(1), Json(-1), Json(0.5), Json("cat"), Json::array({0}),
+                        Json::object({{"a", 0}})})
+    EXPECT_FALSE(is_empty_value(v)) << v.dump();
+}
+
+TEST_F(ConfigTest, FailedWriteRaisesWithTheFileAndTheReason) {
+  // A folder where the file should be cannot be replaced by a file, even by root.
+  const QString path = QString::fromStdString(test::config_path());
+  ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+  try {
+    set_config("buddy", "puppy");
+    ADD_FAILURE() << "the write should have failed";
+  } catch (const ConfigWriteError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(CONFIG_FILE()), std::string::npos) << message;
+    EXPECT_GT(message.size(), CONFIG_FILE().size() + 25) << "no reason given: " << message;
+  }
+  EXPECT_TRUE(QFileInfo(path).isDir());
+  QDir(path).removeRecursively();
+}
+
+}  // namespace
+}  // namespace kelvora
