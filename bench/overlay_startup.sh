@@ -8,7 +8,8 @@
 # program reports its first painted frame (KELVORA_BENCH_FIRST_PAINT makes it print a
 # wall-clock timestamp once its first frame has been drawn and flushed). Peak memory is the
 # maximum resident set size from /usr/bin/time. The two programs run alternately, so machine
-# noise falls on both alike, and the medians are compared as ratios.
+# noise falls on both alike, and the medians are compared as ratios. A third program, the minimal
+# one plus a line of text, is measured the same way to show what text alone costs.
 set -euo pipefail
 
 build=${1:-build}
@@ -64,21 +65,30 @@ measure() {
 
 overlay_cmd=("$kelvora" --overlay cat 2)
 minimal_cmd=("$minimal" 2)
+# Not a target: the same minimal program drawing one line of text, to show how much of any gap
+# is the cost of getting text on screen at all (fontconfig set-up, font loading, glyphs).
+text_cmd=("$minimal" --text 2)
 
-# One unmeasured run of each warms the font and shader caches for both.
+# One unmeasured run of each warms the file caches for all three.
 measure "${overlay_cmd[@]}" >/dev/null
 measure "${minimal_cmd[@]}" >/dev/null
+measure "${text_cmd[@]}" >/dev/null
 
-: >"$work/overlay" && : >"$work/minimal"
+: >"$work/overlay" && : >"$work/minimal" && : >"$work/text"
 for i in $(seq "$runs"); do
-  # Alternate which goes first, so neither always follows the other.
-  if ((i % 2)); then
-    measure "${overlay_cmd[@]}" >>"$work/overlay"
-    measure "${minimal_cmd[@]}" >>"$work/minimal"
-  else
-    measure "${minimal_cmd[@]}" >>"$work/minimal"
-    measure "${overlay_cmd[@]}" >>"$work/overlay"
-  fi
+  # Rotate the order, so no program always follows the same one.
+  case $((i % 3)) in
+    0) order=(overlay minimal text) ;;
+    1) order=(minimal text overlay) ;;
+    2) order=(text overlay minimal) ;;
+  esac
+  for which in "${order[@]}"; do
+    case $which in
+      overlay) measure "${overlay_cmd[@]}" >>"$work/overlay" ;;
+      minimal) measure "${minimal_cmd[@]}" >>"$work/minimal" ;;
+      text) measure "${text_cmd[@]}" >>"$work/text" ;;
+    esac
+  done
 done
 
 median() {  # column of file
@@ -87,10 +97,13 @@ median() {  # column of file
 }
 o_ms=$(median "$work/overlay" 1); m_ms=$(median "$work/minimal" 1)
 o_kb=$(median "$work/overlay" 2); m_kb=$(median "$work/minimal" 2)
+t_ms=$(median "$work/text" 1); t_kb=$(median "$work/text" 2)
 
 echo "runs each: $runs (display :$display, 1920x1080)"
-printf "%-22s %12s %12s\n" "" "first frame" "peak RSS"
-printf "%-22s %9.1f ms %9.0f KiB\n" "kelvora --overlay cat" "$o_ms" "$o_kb"
-printf "%-22s %9.1f ms %9.0f KiB\n" "minimal_fullscreen" "$m_ms" "$m_kb"
-awk -v a="$o_ms" -v b="$m_ms" -v c="$o_kb" -v d="$m_kb" 'BEGIN {
-  printf "%-22s %11.3fx %11.3fx   (targets: <= 1.15x, <= 1.20x)\n", "ratio", a / b, c / d }'
+printf "%-24s %12s %12s\n" "" "first frame" "peak RSS"
+printf "%-24s %9.1f ms %9.0f KiB\n" "kelvora --overlay cat" "$o_ms" "$o_kb"
+printf "%-24s %9.1f ms %9.0f KiB\n" "minimal_fullscreen" "$m_ms" "$m_kb"
+printf "%-24s %9.1f ms %9.0f KiB\n" "minimal + one text line" "$t_ms" "$t_kb"
+awk -v a="$o_ms" -v b="$m_ms" -v c="$o_kb" -v d="$m_kb" -v e="$t_ms" -v f="$t_kb" 'BEGIN {
+  printf "%-24s %11.3fx %11.3fx   (targets: <= 1.15x, <= 1.20x)\n", "overlay / minimal", a / b, c / d
+  printf "%-24s %11.3fx %11.3fx   (for reference)\n", "overlay / text line", a / e, c / f }'

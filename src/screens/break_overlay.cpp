@@ -202,7 +202,7 @@ void BreakOverlay::build() {
 }
 
 void BreakOverlay::show() {
-  if (!root) build();
+  if (!root && !dismissed) build();
   if (!dismissed && root) {
     QEventLoop loop;
     QObject::connect(root, &QObject::destroyed, &loop, &QEventLoop::quit);
