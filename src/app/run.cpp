@@ -7,6 +7,7 @@
 #include "app/roles.h"
 #include "app/startup_check.h"
 #include "screens/break_overlay.h"
+#include "screens/font_warm_up.h"
 #include "screens/onboarding.h"
 #include "screens/settings_window.h"
 #include "screens/theme.h"
@@ -23,6 +24,8 @@ int run(int argc, char** argv) {
     return 2;
   }
 
+  // The break screen interrupts the user: let the font set-up run beside the toolkit's start-up.
+  if (choice.role == Role::overlay) begin_font_warm_up();
   QApplication app(argc, argv);
   QApplication::setApplicationName(APP_NAME);
   QApplication::setQuitOnLastWindowClosed(false);

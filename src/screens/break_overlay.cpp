@@ -22,6 +22,7 @@
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/registry.h"
 #include "screens/first_paint_probe.h"
+#include "screens/font_warm_up.h"
 #include "screens/stretch_tips.h"
 #include "screens/theme.h"
 #include "settings/snooze.h"
@@ -138,6 +139,8 @@ BreakOverlay::~BreakOverlay() {
 }
 
 void BreakOverlay::build() {
+  // Rather than load the font configuration a second time beside a warm-up still running.
+  end_font_warm_up();
   auto* window = new PlacedWindow;
   root = window;
   window->setWindowTitle(APP_NAME);

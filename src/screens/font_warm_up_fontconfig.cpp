@@ -1,0 +1,43 @@
+// Font warm-up where the toolkit finds its fonts through fontconfig (Linux and other Unix).
+#include <fontconfig/fontconfig.h>
+
+#include <mutex>
+#include <thread>
+
+#include "screens/font_warm_up.h"
+
+namespace kelvora {
+namespace {
+
+// Joined on exit too, so the thread never outlives the objects it runs among.
+struct WarmUp {
+  std::mutex mutex;
+  std::thread thread;
+  ~WarmUp() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+WarmUp& warm_up() {
+  static WarmUp instance;
+  return instance;
+}
+
+}  // namespace
+
+void begin_font_warm_up() {
+  WarmUp& w = warm_up();
+  const std::lock_guard lock(w.mutex);
+  if (w.thread.joinable()) return;
+  // FcInit is safe to run beside other threads; the toolkit's own later call finds the
+  // configuration loaded and returns at once.
+  w.thread = std::thread([] { FcInit(); });
+}
+
+void end_font_warm_up() {
+  WarmUp& w = warm_up();
+  const std::lock_guard lock(w.mutex);
+  if (w.thread.joinable()) w.thread.join();
+}
+
+}  // namespace kelvora

@@ -1,0 +1,9 @@
+// Font warm-up where the toolkit's fonts need no separate set-up (macOS, Windows).
+#include "screens/font_warm_up.h"
+
+namespace kelvora {
+
+void begin_font_warm_up() {}
+void end_font_warm_up() {}
+
+}  // namespace kelvora
