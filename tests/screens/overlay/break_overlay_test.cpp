@@ -336,6 +336,18 @@ TEST_F(BreakOverlayTest, RenderedScreenShowsRingButtonAndNavyBackground) {
   EXPECT_EQ(pixel(screen, 5, 5), QColor(theme::Navy));
   const QRect button = done_button(overlay)->geometry();
   EXPECT_EQ(pixel(screen, button.left() + 3, button.top() + 3), QColor(theme::Pink));
+
+  // Text colours: some fully covered pixel of each text shows its colour exactly.
+  const auto shows = [&](const QRect& area, const QColor& colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (screen.pixelColor(x, y) == colour) return true;
+    return false;
+  };
+  EXPECT_TRUE(shows(overlay.root->findChild<QWidget*>("links")->geometry(), QColor(theme::Mist)));
+  EXPECT_FALSE(shows(overlay.root->findChild<QWidget*>("links")->geometry(), QColor(Qt::white)));
+  EXPECT_TRUE(shows(overlay.root->findChild<QLabel*>("tip")->geometry(), QColor(Qt::white)));
+  EXPECT_TRUE(shows(button, QColor(Qt::white)));
 }
 
 TEST_F(BreakOverlayTest, EveryTipIsShownWordForWordInLinesOf680PixelsAtMost) {
