@@ -29,7 +29,7 @@ struct ShapeOptions {
 // A shape as the canvas keeps it, with every default resolved.
 struct CanvasItem {
   ShapeKind kind;
-  std::vector<QPointF> points;  // two corners for oval/rectangle/arc, vertices otherwise
+  std::vector<QPointF> points;    // two corners for oval/rectangle/arc, vertices otherwise
   std::optional<QColor> fill;     // none: the inside (or a line) is not painted
   std::optional<QColor> outline;  // none: no edge stroke
   double width = 1;
@@ -41,7 +41,11 @@ struct CanvasItem {
 
 class Canvas : public QWidget {
  public:
+  // A canvas of fixed size with the Navy background.
   Canvas(int width, int height, QWidget* parent = nullptr);
+
+  void set_background(const QColor& colour);
+  QColor background() const { return background_; }
 
   void create_oval(double x1, double y1, double x2, double y2, const ShapeOptions& options = {});
   void create_rectangle(double x1, double y1, double x2, double y2,
@@ -67,6 +71,7 @@ class Canvas : public QWidget {
 
  private:
   void paint(QPainter& painter) const;
+  QColor background_;
   std::vector<CanvasItem> items_;
 };
 
