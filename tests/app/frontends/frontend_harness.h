@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ using Args = std::vector<std::string>;
 
 enum class Kind { tray, menubar };
 std::string kind_name(Kind kind);
+inline void PrintTo(Kind kind, std::ostream* os) {
+  *os << kind_name(kind);
+}
 
 class FrontendHarness {
  public:
