@@ -15,6 +15,9 @@ inline constexpr const char* Silver = "#D8D9DB";
 inline constexpr const char* Sun = "#F9E052";
 inline constexpr const char* White = "white";
 inline constexpr const char* FontFamily = "Helvetica";
+// The main body colours of the cat and the puppy, which also colour their tray disc.
+inline constexpr const char* CatOrange = "#F97316";
+inline constexpr const char* PuppyTan = "#D4863A";
 }  // namespace theme
 
 }  // namespace kelvora
