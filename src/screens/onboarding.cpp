@@ -12,7 +12,6 @@
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/registry.h"
 #include "screens/padded.h"
-#include "screens/setup_look.h"
 #include "screens/theme.h"
 #include "screens/window_loop.h"
 
@@ -26,8 +25,8 @@ constexpr int FIGURE_CY = 200;
 
 QLabel* make_label(const QString& text, int points, bool bold, const char* color) {
   auto* label = new QLabel(text);
-  label->setFont(setup_font(points, bold));
-  label->setStyleSheet(text_style(color));
+  label->setFont(theme::font(points, bold));
+  theme::set_colors(*label, color, theme::Navy);
   label->setAlignment(Qt::AlignHCenter);
   return label;
 }
@@ -38,8 +37,7 @@ BuddyPicker::BuddyPicker() {
   window_ = std::make_unique<QWidget>();
   window_->setObjectName(QStringLiteral("picker_root"));
   window_->setWindowTitle(QString::fromLatin1(APP_NAME));
-  window_->setStyleSheet(
-      QStringLiteral("QWidget#picker_root { background: %1; }").arg(QLatin1String(theme::Navy)));
+  theme::set_colors(*window_, theme::White, theme::Navy);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     window_->setGeometry(QRect(QPoint(0, 0), screen->size()));
   }
@@ -47,9 +45,10 @@ BuddyPicker::BuddyPicker() {
   auto* stack = new QVBoxLayout(window_.get());
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(0);
-  stack->addWidget(padded(make_label(QStringLiteral("Pick your break buddy."), 42, true, theme::Pink),
-                          {0, 60, 0, 8}, Qt::AlignHCenter),
-                   0, Qt::AlignHCenter);
+  stack->addWidget(
+      padded(make_label(QStringLiteral("Pick your break buddy."), 42, true, theme::Pink),
+             {0, 60, 0, 8}, Qt::AlignHCenter),
+      0, Qt::AlignHCenter);
   stack->addWidget(
       padded(make_label(QStringLiteral("They'll show up every hour to make sure you actually "
                                        "stretch."),
@@ -89,13 +88,14 @@ QWidget* BuddyPicker::build_column(std::string_view b) {
   if (const DrawFn draw = draw_fn(b)) draw(*canvas, FIGURE_CX, FIGURE_CY);
   stack->addWidget(canvas, 0, Qt::AlignHCenter);
 
-  stack->addWidget(padded(make_label(QString::fromStdString(buddy_label(b)), 20, true, theme::White),
-                          {0, 12, 0, 0}, Qt::AlignHCenter),
-                   0, Qt::AlignHCenter);
+  stack->addWidget(
+      padded(make_label(QString::fromStdString(buddy_label(b)), 20, true, theme::White),
+             {0, 12, 0, 0}, Qt::AlignHCenter),
+      0, Qt::AlignHCenter);
 
   auto* button = new QPushButton(QStringLiteral("Choose this one"));
   button->setObjectName(QStringLiteral("choose_%1").arg(id));
-  make_primary_button(*button, 15);
+  theme::style_primary_button(*button, 15, 20, 10);
   // Each button keeps its own column's identifier, fixed now.
   const std::string buddy(b);
   QObject::connect(button, &QPushButton::clicked, [this, buddy] { pick(buddy); });

@@ -4,13 +4,13 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "screens/buddies/registry.h"
 #include "screens/padded.h"
-#include "screens/setup_look.h"
 #include "screens/theme.h"
 #include "screens/window_loop.h"
 
@@ -70,8 +70,8 @@ QString box_style() {
 
 QLabel* make_label(const QString& text, int points, bool bold, const char* color) {
   auto* label = new QLabel(text);
-  label->setFont(setup_font(points, bold));
-  label->setStyleSheet(text_style(color));
+  label->setFont(theme::font(points, bold));
+  theme::set_colors(*label, color, theme::Navy);
   return label;
 }
 
@@ -111,8 +111,7 @@ void SettingsWindow::build(const Json& cfg) {
   root_ = std::make_unique<QWidget>();
   root_->setObjectName(QStringLiteral("settings_root"));
   root_->setWindowTitle(QString::fromUtf8("Kelvora \u2014 Settings"));
-  root_->setStyleSheet(
-      QStringLiteral("QWidget#settings_root { background: %1; }").arg(QLatin1String(theme::Navy)));
+  theme::set_colors(*root_, theme::White, theme::Navy);
 
   auto* grid = new QGridLayout(root_.get());
   grid->setContentsMargins(0, 0, 0, 0);
@@ -120,8 +119,9 @@ void SettingsWindow::build(const Json& cfg) {
   // The window is exactly as large as its contents, and stays so when an error line appears.
   grid->setSizeConstraint(QLayout::SetFixedSize);
 
-  grid->addWidget(padded(make_label(QStringLiteral("MODE"), 11, true, theme::Pink), {24, 24, 24, 4}),
-                  0, 0, Qt::AlignLeft);
+  grid->addWidget(
+      padded(make_label(QStringLiteral("MODE"), 11, true, theme::Pink), {24, 24, 24, 4}), 0, 0,
+      Qt::AlignLeft);
   grid->addWidget(padded(build_mode_frame(), {24, 0, 24, 8}), 1, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(padded(build_custom_frame(cfg), {24, 4, 24, 4}), 2, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(
@@ -135,7 +135,7 @@ void SettingsWindow::build(const Json& cfg) {
 
   auto* save = new QPushButton(QStringLiteral("Save settings"));
   save->setObjectName(QStringLiteral("save_button"));
-  make_primary_button(*save, 14);
+  theme::style_primary_button(*save, 14, 20, 10);
   QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
   grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 6, 0, 1, 2, Qt::AlignHCenter);
 }
@@ -153,7 +153,7 @@ QWidget* SettingsWindow::build_mode_frame() {
     stack->setSpacing(0);
     auto* radio = new QRadioButton(QLatin1String(mode.text));
     radio->setObjectName(QStringLiteral("mode_%1").arg(QLatin1String(mode.value)));
-    radio->setFont(setup_font(14, true));
+    radio->setFont(theme::font(14, true));
     radio->setStyleSheet(radio_style());
     radio->setChecked(mode_var_ == mode.value);
     mode_group_->addButton(radio);
@@ -179,9 +179,11 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
 
   interval_label_ = make_label(QStringLiteral("Work interval (minutes)"), 12, false, theme::Silver);
   break_label_ = make_label(QStringLiteral("Break duration (minutes)"), 12, false, theme::Silver);
+  // Greyed to Mist while Pomodoro holds the values.
   for (QLabel* label : {interval_label_, break_label_}) {
-    label->setStyleSheet(label->styleSheet() + QStringLiteral("QLabel:disabled { color: %1; }")
-                                                   .arg(QLatin1String(theme::Mist)));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(theme::Mist));
+    label->setPalette(palette);
   }
 
   interval_box_ = new StepBox(10, 120, 5);
@@ -191,7 +193,7 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
   break_box_->setObjectName(QStringLiteral("break_box"));
   break_box_->set_text(minutes_text(cfg.value("break_duration", Json(2)), 2));
   for (StepBox* box : {interval_box_, break_box_}) {
-    box->setFont(setup_font(14));
+    box->setFont(theme::font(14));
     box->setStyleSheet(box_style());
   }
 
@@ -216,7 +218,7 @@ QWidget* SettingsWindow::build_buddy_frame() {
   for (const std::string_view id : BUDDIES) {
     auto* radio = new QRadioButton(QString::fromStdString(buddy_label(id)));
     radio->setObjectName(QStringLiteral("buddy_%1").arg(QLatin1String(id.data(), id.size())));
-    radio->setFont(setup_font(14));
+    radio->setFont(theme::font(14));
     radio->setStyleSheet(radio_style());
     radio->setChecked(buddy_var_ == id);
     buddy_group_->addButton(radio);
@@ -235,8 +237,8 @@ void SettingsWindow::_on_mode_change() {
     set_error(*interval_error_, {});
     set_error(*break_error_, {});
   }
-  for (QWidget* widget : std::initializer_list<QWidget*>{interval_label_, break_label_,
-                                                          interval_box_, break_box_}) {
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{interval_label_, break_label_, interval_box_, break_box_}) {
     widget->setEnabled(!pomodoro);
   }
 }
@@ -268,7 +270,8 @@ void SettingsWindow::_save() {
       return true;
     });
   } catch (const ConfigWriteError& e) {
-    show_save_error(QStringLiteral("Could not save the settings: %1").arg(QString::fromUtf8(e.what())));
+    show_save_error(
+        QStringLiteral("Could not save the settings: %1").arg(QString::fromUtf8(e.what())));
     return;
   }
   set_error(*save_error_, {});

@@ -42,7 +42,9 @@ StepBox::StepBox(int from, int to, int step, QWidget* parent)
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
 }
 
-void StepBox::set_text(const QString& text) { lineEdit()->setText(text); }
+void StepBox::set_text(const QString& text) {
+  lineEdit()->setText(text);
+}
 
 std::optional<std::int64_t> StepBox::whole_value() const {
   return read_whole_number(lineEdit()->text());
@@ -68,7 +70,9 @@ QAbstractSpinBox::StepEnabled StepBox::stepEnabled() const {
   return enabled;
 }
 
-QValidator::State StepBox::validate(QString&, int&) const { return QValidator::Acceptable; }
+QValidator::State StepBox::validate(QString&, int&) const {
+  return QValidator::Acceptable;
+}
 
 void StepBox::fixup(QString&) const {}
 
@@ -82,6 +86,8 @@ QSize StepBox::sizeHint() const {
   return style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
 }
 
-QSize StepBox::minimumSizeHint() const { return sizeHint(); }
+QSize StepBox::minimumSizeHint() const {
+  return sizeHint();
+}
 
 }  // namespace kelvora
