@@ -11,6 +11,7 @@
 
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/registry.h"
+#include "screens/emoji_font.h"
 #include "screens/padded.h"
 #include "screens/theme.h"
 #include "screens/window_loop.h"
@@ -45,6 +46,8 @@ BuddyPicker::BuddyPicker() {
   auto* stack = new QVBoxLayout(window_.get());
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(0);
+  // The window keeps the screen's size even on a screen too small for the three columns.
+  stack->setSizeConstraint(QLayout::SetNoConstraint);
   stack->addWidget(
       padded(make_label(QStringLiteral("Pick your break buddy."), 42, true, theme::Pink),
              {0, 60, 0, 8}, Qt::AlignHCenter),
@@ -88,10 +91,9 @@ QWidget* BuddyPicker::build_column(std::string_view b) {
   if (const DrawFn draw = draw_fn(b)) draw(*canvas, FIGURE_CX, FIGURE_CY);
   stack->addWidget(canvas, 0, Qt::AlignHCenter);
 
-  stack->addWidget(
-      padded(make_label(QString::fromStdString(buddy_label(b)), 20, true, theme::White),
-             {0, 12, 0, 0}, Qt::AlignHCenter),
-      0, Qt::AlignHCenter);
+  QLabel* name = make_label(QString::fromStdString(buddy_label(b)), 20, true, theme::White);
+  name->setFont(with_emoji(name->font()));
+  stack->addWidget(padded(name, {0, 12, 0, 0}, Qt::AlignHCenter), 0, Qt::AlignHCenter);
 
   auto* button = new QPushButton(QStringLiteral("Choose this one"));
   button->setObjectName(QStringLiteral("choose_%1").arg(id));

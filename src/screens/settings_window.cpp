@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "screens/buddies/registry.h"
+#include "screens/emoji_font.h"
 #include "screens/padded.h"
 #include "screens/theme.h"
 #include "screens/window_loop.h"
@@ -52,7 +53,10 @@ QString radio_style() {
              "QRadioButton { color: %1; background: transparent; spacing: 8px; }"
              "QRadioButton::indicator { width: 12px; height: 12px; border-radius: 8px; "
              "border: 2px solid %2; background: %3; }"
-             "QRadioButton::indicator:checked { background: %4; border-color: %1; }")
+             // The selected mark: a Slate fill with a white dot, as the classic toolkits draw it.
+             "QRadioButton::indicator:checked { border-color: %1; background: qradialgradient("
+             "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.38 %1, "
+             "stop: 0.42 %4, stop: 1 %4); }")
       .arg(QLatin1String(theme::White), QLatin1String(theme::Mist), QLatin1String(theme::Navy),
            QLatin1String(theme::Slate));
 }
@@ -131,7 +135,7 @@ void SettingsWindow::build(const Json& cfg) {
 
   save_error_ = make_error_label("save_error");
   save_error_->setWordWrap(true);
-  grid->addWidget(save_error_, 5, 0, 1, 2, Qt::AlignHCenter);
+  grid->addWidget(padded(save_error_, {24, 0, 24, 0}), 5, 0, 1, 2, Qt::AlignLeft);
 
   auto* save = new QPushButton(QStringLiteral("Save settings"));
   save->setObjectName(QStringLiteral("save_button"));
@@ -195,6 +199,7 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
   for (StepBox* box : {interval_box_, break_box_}) {
     box->setFont(theme::font(14));
     box->setStyleSheet(box_style());
+    box->set_arrow_colors(QColor(theme::White), QColor(theme::Mist));
   }
 
   interval_error_ = make_error_label("interval_error");
@@ -218,7 +223,7 @@ QWidget* SettingsWindow::build_buddy_frame() {
   for (const std::string_view id : BUDDIES) {
     auto* radio = new QRadioButton(QString::fromStdString(buddy_label(id)));
     radio->setObjectName(QStringLiteral("buddy_%1").arg(QLatin1String(id.data(), id.size())));
-    radio->setFont(theme::font(14));
+    radio->setFont(with_emoji(theme::font(14)));
     radio->setStyleSheet(radio_style());
     radio->setChecked(buddy_var_ == id);
     buddy_group_->addButton(radio);
@@ -251,8 +256,9 @@ std::optional<std::int64_t> SettingsWindow::checked_minutes(StepBox& box, QLabel
 }
 
 void SettingsWindow::show_save_error(const QString& message) {
-  // Wrapped to the window's width, so a long path does not stretch the dialog.
-  save_error_->setFixedWidth(std::max(200, root_->width() - 48));
+  // Wrapped to the width of the rest of the window, so a long path does not stretch the dialog.
+  set_error(*save_error_, {});
+  save_error_->setFixedWidth(std::max(200, root_->layout()->sizeHint().width() - 48));
   set_error(*save_error_, message);
 }
 

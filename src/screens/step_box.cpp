@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPolygonF>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -40,6 +42,31 @@ StepBox::StepBox(int from, int to, int step, QWidget* parent)
   setWrapping(false);
   setAccelerated(false);
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+}
+
+void StepBox::set_arrow_colors(const QColor& normal, const QColor& disabled) {
+  arrow_ = normal;
+  arrow_disabled_ = disabled;
+  update();
+}
+
+void StepBox::paintEvent(QPaintEvent* event) {
+  QAbstractSpinBox::paintEvent(event);
+  QStyleOptionSpinBox option;
+  initStyleOption(&option);
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(isEnabled() ? arrow_ : arrow_disabled_);
+  for (const bool up : {true, false}) {
+    const QRectF area = style()->subControlRect(
+        QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, this);
+    const double half = std::min(area.width(), area.height() * 2) * 0.25;
+    const QPointF c = area.center();
+    const double tip = up ? -half / 2 : half / 2;
+    painter.drawPolygon(
+        QPolygonF{{c.x() - half, c.y() - tip}, {c.x() + half, c.y() - tip}, {c.x(), c.y() + tip}});
+  }
 }
 
 void StepBox::set_text(const QString& text) {

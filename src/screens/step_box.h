@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QColor>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -16,8 +17,13 @@ namespace kelvora {
 std::optional<std::int64_t> read_whole_number(QStringView text);
 
 class StepBox : public QAbstractSpinBox {
+  Q_OBJECT
+
  public:
   StepBox(int from, int to, int step, QWidget* parent = nullptr);
+
+  // Colours of the arrows, normal and disabled.
+  void set_arrow_colors(const QColor& normal, const QColor& disabled);
 
   void set_text(const QString& text);
   // The box's text read as a whole number (see read_whole_number).
@@ -28,6 +34,8 @@ class StepBox : public QAbstractSpinBox {
   QSize minimumSizeHint() const override;
 
  protected:
+  // The flat look hides the style's own arrows, so the box draws them itself.
+  void paintEvent(QPaintEvent* event) override;
   StepEnabled stepEnabled() const override;
   QValidator::State validate(QString& input, int& pos) const override;
   void fixup(QString& input) const override;
@@ -36,6 +44,8 @@ class StepBox : public QAbstractSpinBox {
   int from_;
   int to_;
   int step_;
+  QColor arrow_;
+  QColor arrow_disabled_;
 };
 
 }  // namespace kelvora

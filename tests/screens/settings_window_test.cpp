@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -44,7 +43,7 @@ class SettingsWindowTest : public testing::Test {
   StepBox& brk() { return *child<StepBox>("break_box"); }
   void click(const char* name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
   void type_into(StepBox& box, const QString& text) {
-    box.lineEdit()->selectAll();
+    box.selectAll();
     QTest::keyClick(&box, Qt::Key_Backspace);
     QTest::keyClicks(&box, text);
   }

@@ -1,7 +1,6 @@
 // The minutes box: arrows step within the range and stop at its ends; typed text is never refused.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -82,7 +81,7 @@ TEST(StepBox, TypedTextIsKeptAsTyped) {
   box.show();
   box.set_text(QStringLiteral("60"));
   for (const char* typed : {"200", "12.9", "abc", "-3", ""}) {
-    box.lineEdit()->selectAll();
+    box.selectAll();
     QTest::keyClick(&box, Qt::Key_Backspace);
     QTest::keyClicks(&box, QString::fromLatin1(typed));
     QTest::keyClick(&box, Qt::Key_Return);
