@@ -1,0 +1,48 @@
+// The buddy tables and their look-ups.
+#include "screens/buddies/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+namespace kelvora {
+namespace {
+
+struct BuddyCase {
+  std::string_view id;
+  char32_t code_point;
+  DrawFn draw;
+  const char* label;
+};
+
+const BuddyCase kBuddies[] = {
+    {"cat", U'\U0001F431', draw_cat, "\U0001F431 Cat"},
+    {"puppy", U'\U0001F436', draw_puppy, "\U0001F436 Puppy"},
+    {"banana", U'\U0001F34C', draw_banana, "\U0001F34C Banana"},
+};
+
+TEST(Registry, OffersTheBuddiesInOrderWithOneCodePointEmojiAndTheirFigures) {
+  ASSERT_EQ(BUDDIES.size(), std::size(kBuddies));
+  for (std::size_t i = 0; i < BUDDIES.size(); ++i) {
+    const BuddyCase& c = kBuddies[i];
+    SCOPED_TRACE(std::string(c.id));
+    EXPECT_EQ(BUDDIES[i], c.id);
+    const auto emoji =
+        QString::fromUtf8(buddy_icon(c.id).data(), static_cast<qsizetype>(buddy_icon(c.id).size()))
+            .toUcs4();
+    ASSERT_EQ(emoji.size(), 1);  // no variation selector after it
+    EXPECT_EQ(emoji[0], c.code_point);
+    EXPECT_EQ(draw_fn(c.id), c.draw);
+    EXPECT_EQ(buddy_label(c.id), c.label);
+  }
+}
+
+TEST(Registry, FindsNothingForOtherTexts) {
+  for (std::string_view other : {"", "Cat", "dog", "cat ", "bananas"}) {
+    EXPECT_EQ(buddy_icon(other), "") << other;
+    EXPECT_EQ(draw_fn(other), nullptr) << other;
+  }
+}
+
+}  // namespace
+}  // namespace kelvora
