@@ -11,7 +11,9 @@
 namespace kelvora {
 namespace {
 
-QColor face(QPushButton& button) { return button.grab().toImage().pixelColor(2, 2); }
+QColor face(QPushButton& button) {
+  return button.grab().toImage().pixelColor(2, 2);
+}
 
 TEST(PrimaryButton, FlatPinkThatTurnsDeepPinkWhilePressedOrUnderThePointer) {
   QWidget window;
