@@ -1,12 +1,270 @@
-// Placeholder until this screen is built: says so and ends the process.
-#include <cstdlib>
-#include <iostream>
+// The break screen: builds the full-screen window, counts down once a second and closes once.
 #include "screens/break_overlay.h"
 
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTimer>
+#include <QWidget>
+#include <exception>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include "screens/buddies/canvas.h"
+#include "screens/buddies/registry.h"
+#include "screens/first_paint_probe.h"
+#include "screens/stretch_tips.h"
+#include "screens/theme.h"
+#include "settings/snooze.h"
+
 namespace kelvora {
-BreakOverlay::BreakOverlay(std::string, std::int64_t, std::function<void()>) {}
-void BreakOverlay::show() {
-  std::cerr << "kelvora: the break screen is not built yet" << std::endl;
-  std::exit(3);
+namespace {
+
+// A window whose children keep their own size and have their centres pinned to fractions of
+// the window's width and height, re-pinned whenever the window or a child changes size.
+class PlacedWindow : public QWidget {
+ public:
+  void place(QWidget* child, double fx, double fy) {
+    placements_.push_back({child, fx, fy});
+    place_one(placements_.back());
+  }
+  void place_all() {
+    for (const Placement& p : placements_) place_one(p);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    place_all();
+  }
+  bool event(QEvent* event) override {
+    // A child whose text changed asks for new geometry this way.
+    if (event->type() == QEvent::LayoutRequest) place_all();
+    return QWidget::event(event);
+  }
+
+ private:
+  struct Placement {
+    QPointer<QWidget> child;
+    double fx, fy;
+  };
+  void place_one(const Placement& p) {
+    if (!p.child) return;
+    QSize size = p.child->sizeHint();
+    size = size.isValid()
+               ? size.expandedTo(p.child->minimumSize()).boundedTo(p.child->maximumSize())
+               : p.child->size();
+    const int cx = static_cast<int>(width() * p.fx + 0.5);
+    const int cy = static_cast<int>(height() * p.fy + 0.5);
+    p.child->setGeometry(cx - size.width() / 2, cy - size.height() / 2, size.width(),
+                         size.height());
+  }
+  std::vector<Placement> placements_;
+};
+
+// A text label that acts when the left mouse button goes down on it, not when it comes up.
+class PressLabel : public QLabel {
+ public:
+  PressLabel(const QString& text, std::function<void()> on_press, QWidget* parent)
+      : QLabel(text, parent), on_press_(std::move(on_press)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) {
+      on_press_();
+      return;
+    }
+    QLabel::mousePressEvent(event);
+  }
+
+ private:
+  std::function<void()> on_press_;
+};
+
+// Breaks `text` at word boundaries so that no line is wider than `width` pixels in `font`.
+QString wrap_lines(const QString& text, const QFont& font, int width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << text.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return lines.join('\n');
 }
+
+QLabel* make_label(const QString& text, const QFont& font, const char* color, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(font);
+  theme::set_colors(*label, color, theme::Navy);
+  return label;
+}
+
+}  // namespace
+
+std::string format_remaining(std::int64_t seconds) {
+  // Rounded down, so the seconds always lie in 0..59, even for a negative count.
+  std::int64_t minutes = seconds / 60;
+  std::int64_t rest = seconds % 60;
+  if (rest < 0) {
+    rest += 60;
+    minutes -= 1;
+  }
+  return std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+BreakOverlay::BreakOverlay(std::string buddy_, std::int64_t break_seconds_,
+                           std::function<void()> on_dismiss_)
+    : buddy(std::move(buddy_)),
+      break_seconds(break_seconds_),
+      remaining(break_seconds_),
+      on_dismiss(std::move(on_dismiss_)) {}
+
+BreakOverlay::~BreakOverlay() {
+  delete root.data();
+}
+
+void BreakOverlay::build() {
+  auto* window = new PlacedWindow;
+  root = window;
+  window->setWindowTitle(APP_NAME);
+  window->setAttribute(Qt::WA_DeleteOnClose);  // a window-manager close destroys it
+  // The flag first: changing flags re-creates the native window and would undo the geometry.
+  window->setWindowFlag(Qt::WindowStaysOnTopHint);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  window->setGeometry(0, 0, screen.width(), screen.height());
+  window->setWindowState(Qt::WindowFullScreen);
+  theme::set_colors(*window, theme::White, theme::Navy);
+  probe_first_paint(*window);
+
+  canvas = new Canvas(600, 420, window);
+  window->place(canvas, 0.5, 0.27);
+  // An identifier edited into the settings file by hand still gets a buddy: the cat.
+  DrawFn draw = draw_fn(buddy);
+  (draw ? draw : draw_cat)(*canvas, 300, 280);
+
+  const auto tip_index = QRandomGenerator::global()->bounded(static_cast<int>(STRETCH_TIPS.size()));
+  const std::string_view tip_text = STRETCH_TIPS[static_cast<std::size_t>(tip_index)];
+  const QFont tip_font = theme::font(22);
+  QLabel* tip = make_label(
+      wrap_lines(QString::fromUtf8(tip_text.data(), static_cast<qsizetype>(tip_text.size())),
+                 tip_font, 680),
+      tip_font, theme::White, window);
+  tip->setObjectName("tip");
+  tip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  window->place(tip, 0.5, 0.58);
+
+  ring_canvas = new Canvas(120, 120, window);
+  window->place(ring_canvas, 0.5, 0.72);
+
+  // Created after the ring so it lies above it; its Navy box hides the ring where they meet.
+  timer_label = make_label(QString(), theme::font(28, true), theme::Sun, window);
+  window->place(timer_label, 0.5, 0.72);
+
+  auto* done = new QPushButton(QString::fromUtf8("Done \u2014 back to work"), window);
+  theme::style_primary_button(*done, 16, 24, 12);
+  QObject::connect(done, &QPushButton::clicked, [this] { _dismiss(); });
+  window->place(done, 0.5, 0.83);
+
+  auto* links = new QWidget(window);
+  links->setObjectName("links");
+  theme::set_colors(*links, theme::Mist, theme::Navy);
+  auto* row = new QHBoxLayout(links);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(20);
+  auto* skip = new PressLabel(
+      "skip", [this] { _dismiss(); }, links);
+  auto* snooze_link = new PressLabel(
+      "snooze 30 min", [this] { _snooze_and_dismiss(30); }, links);
+  for (QLabel* link : {static_cast<QLabel*>(skip), static_cast<QLabel*>(snooze_link)}) {
+    link->setFont(theme::font(13));
+    theme::set_colors(*link, theme::Mist, theme::Navy);
+    link->setCursor(Qt::PointingHandCursor);
+    row->addWidget(link);
+  }
+  window->place(links, 0.5, 0.89);
+
+  // The first frame is set before the window is ever painted.
+  _tick();
+}
+
+void BreakOverlay::show() {
+  if (!root) build();
+  if (!dismissed && root) {
+    QEventLoop loop;
+    QObject::connect(root, &QObject::destroyed, &loop, &QEventLoop::quit);
+    root->show();
+    loop.exec();
+  }
+  // A screen that closed before the loop ran still has its deletion pending.
+  delete root.data();
+}
+
+void BreakOverlay::_tick() {
+  if (dismissed || !root) return;
+  timer_label->setText(QString::fromStdString(format_remaining(remaining)));
+  static_cast<PlacedWindow*>(root.data())->place_all();
+
+  ring_canvas->delete_all();
+  // A length of 0 has no fraction; it closes below in this same step, so the ring is never seen.
+  const double fraction =
+      break_seconds > 0 ? static_cast<double>(remaining) / static_cast<double>(break_seconds) : 0;
+  const double sweep = fraction * 360.0;
+  ShapeOptions track;
+  track.outline = theme::Slate;
+  track.width = 8;
+  ring_canvas->create_oval(10, 10, 110, 110, track);
+  if (sweep > 0) {
+    ShapeOptions arc;
+    arc.outline = theme::Sun;
+    arc.width = 8;
+    arc.start = 90;
+    arc.extent = -sweep;
+    ring_canvas->create_arc(10, 10, 110, 110, arc);
+  }
+
+  if (remaining <= 0) {
+    _dismiss();
+    return;
+  }
+  remaining -= 1;
+  QTimer::singleShot(1000, Qt::PreciseTimer, root, [this] { _tick(); });
+}
+
+void BreakOverlay::_dismiss() {
+  if (dismissed) return;
+  dismissed = true;
+  if (root) {
+    // Hidden at once; deleted once control is back in the event loop, because this may run
+    // inside an event handler of one of the window's own children.
+    root->hide();
+    root->deleteLater();
+  }
+  if (on_dismiss) on_dismiss();
+}
+
+void BreakOverlay::_snooze_and_dismiss(int minutes) {
+  try {
+    snooze(minutes);
+  } catch (const std::exception& error) {
+    // The screen stays: the user can still close it with the button, "skip" or the countdown.
+    std::cerr << "kelvora: could not snooze: " << error.what() << std::endl;
+    return;
+  }
+  _dismiss();
+}
+
 }  // namespace kelvora

@@ -1,6 +1,12 @@
 // The palette, the type and the display name: the only place colours and fonts are spelled.
 #pragma once
 
+#include <QColor>
+#include <QFont>
+
+class QPushButton;
+class QWidget;
+
 namespace kelvora {
 
 inline constexpr const char* APP_NAME = "Kelvora";
@@ -18,6 +24,18 @@ inline constexpr const char* FontFamily = "Helvetica";
 // The main body colours of the cat and the puppy, which also colour their tray disc.
 inline constexpr const char* CatOrange = "#F97316";
 inline constexpr const char* PuppyTan = "#D4863A";
+
+// Helvetica at `points` points, bold or normal weight.
+QFont font(int points, bool bold = false);
+
+// Paints `widget` with `text` on `background` (its own box filled, not the parent's showing
+// through), the way every label and frame of the screens is coloured.
+void set_colors(QWidget& widget, const char* text, const char* background);
+
+// The primary button: flat Pink with white bold text, DeepPink while the pointer is over it or
+// it is held down, a pointing-hand cursor, and `pad_x` / `pad_y` pixels around its text.
+// Keyboard focus is off, so no key (Space included) presses it behind the user's back.
+void style_primary_button(QPushButton& button, int points, int pad_x, int pad_y);
 }  // namespace theme
 
 }  // namespace kelvora

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# How fast the break screen gets its first frame on screen, and how much memory it takes at
+# most, against a minimal full-screen Qt program, under a private Xvfb at 1920x1080.
+#
+#   bench/overlay_startup.sh [build-dir] [runs]      (defaults: build, 20)
+#
+# Each run starts one process; the time is taken from just before exec to the moment the
+# program reports its first painted frame (KELVORA_BENCH_FIRST_PAINT makes it print a
+# wall-clock timestamp once its first frame has been drawn and flushed). Peak memory is the
+# maximum resident set size from /usr/bin/time. The two programs run alternately, so machine
+# noise falls on both alike, and the medians are compared as ratios.
+set -euo pipefail
+
+build=${1:-build}
+runs=${2:-20}
+kelvora=$build/kelvora
+minimal=$build/bench/minimal_fullscreen
+for exe in "$kelvora" "$minimal"; do
+  [ -x "$exe" ] || { echo "missing $exe: build the kelvora and minimal_fullscreen targets" >&2; exit 1; }
+done
+
+# A free display number: no socket and no lock file for it.
+display=""
+for n in $(seq 51 99); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
+
+work=$(mktemp -d)
+Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+cleanup() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+  DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.05
+done
+DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+
+export DISPLAY=":$display" HOME="$work" KELVORA_BENCH_FIRST_PAINT=1 QT_QPA_PLATFORM=xcb
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime" && export XDG_RUNTIME_DIR="$work/runtime"
+
+# One run: prints "<ms to first frame> <peak KiB>".
+measure() {
+  local out start paint rss
+  out=$( (
+    echo "start $EPOCHREALTIME"
+    exec /usr/bin/time -f "maxrss %M" "$@"
+  ) 2>&1)
+  start=$(awk '/^start /{print $2}' <<<"$out")
+  paint=$(awk '/^first-paint /{print $2}' <<<"$out")
+  rss=$(awk '/^maxrss /{print $2}' <<<"$out")
+  if [ -z "$paint" ] || [ -z "$rss" ]; then
+    echo "run failed: $*" >&2
+    echo "$out" >&2
+    exit 1
+  fi
+  awk -v s="$start" -v p="$paint" -v r="$rss" 'BEGIN { printf "%.2f %d\n", (p - s * 1e6) / 1000, r }'
+}
+
+overlay_cmd=("$kelvora" --overlay cat 2)
+minimal_cmd=("$minimal" 2)
+
+# One unmeasured run of each warms the font and shader caches for both.
+measure "${overlay_cmd[@]}" >/dev/null
+measure "${minimal_cmd[@]}" >/dev/null
+
+: >"$work/overlay" && : >"$work/minimal"
+for i in $(seq "$runs"); do
+  # Alternate which goes first, so neither always follows the other.
+  if ((i % 2)); then
+    measure "${overlay_cmd[@]}" >>"$work/overlay"
+    measure "${minimal_cmd[@]}" >>"$work/minimal"
+  else
+    measure "${minimal_cmd[@]}" >>"$work/minimal"
+    measure "${overlay_cmd[@]}" >>"$work/overlay"
+  fi
+done
+
+median() {  # column of file
+  sort -g -k"$2","$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END {
+    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+o_ms=$(median "$work/overlay" 1); m_ms=$(median "$work/minimal" 1)
+o_kb=$(median "$work/overlay" 2); m_kb=$(median "$work/minimal" 2)
+
+echo "runs each: $runs (display :$display, 1920x1080)"
+printf "%-22s %12s %12s\n" "" "first frame" "peak RSS"
+printf "%-22s %9.1f ms %9.0f KiB\n" "kelvora --overlay cat" "$o_ms" "$o_kb"
+printf "%-22s %9.1f ms %9.0f KiB\n" "minimal_fullscreen" "$m_ms" "$m_kb"
+awk -v a="$o_ms" -v b="$m_ms" -v c="$o_kb" -v d="$m_kb" 'BEGIN {
+  printf "%-22s %11.3fx %11.3fx   (targets: <= 1.15x, <= 1.20x)\n", "ratio", a / b, c / d }'

@@ -1,0 +1,361 @@
+// The break screen built offscreen: its countdown and ring, the three ways out, the snooze
+// deadline it leaves, and what it must not do (react to keys, paint a zero-length break).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "screens/break_overlay.h"
+#include "screens/buddies/canvas.h"
+#include "screens/buddies/registry.h"
+#include "screens/stretch_tips.h"
+#include "screens/theme.h"
+#include "settings/config.h"
+#include "settings/local_time.h"
+#include "support/temp_home.h"
+
+namespace kelvora {
+namespace {
+
+// Runs the deletions that the window's own event loop would run once control returns to it.
+void flush_deferred_deletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QLabel* link(BreakOverlay& overlay, const QString& text) {
+  for (QLabel* label : overlay.root->findChildren<QLabel*>())
+    if (label->text() == text) return label;
+  return nullptr;
+}
+
+QPushButton* done_button(BreakOverlay& overlay) {
+  return overlay.root->findChild<QPushButton*>();
+}
+
+QColor pixel(const QImage& image, int x, int y) {
+  return image.pixelColor(x, y);
+}
+
+bool same_items(const std::vector<CanvasItem>& a, const std::vector<CanvasItem>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const CanvasItem& x = a[i];
+    const CanvasItem& y = b[i];
+    if (x.kind != y.kind || x.points != y.points || x.fill != y.fill || x.outline != y.outline ||
+        x.width != y.width || x.smooth != y.smooth || x.capstyle != y.capstyle ||
+        x.start != y.start || x.extent != y.extent)
+      return false;
+  }
+  return true;
+}
+
+class BreakOverlayTest : public testing::Test {
+ protected:
+  void SetUp() override { test::remove_config(); }
+  void TearDown() override { flush_deferred_deletes(); }
+};
+
+TEST_F(BreakOverlayTest, FirstFrameShowsTheWholeLengthAsMinutesAndTwoDigitSeconds) {
+  const std::pair<int, const char*> cases[] = {{150, "2:30"},  {65, "1:05"}, {9, "0:09"},
+                                               {600, "10:00"}, {1, "0:01"},  {3600, "60:00"}};
+  for (const auto& [seconds, text] : cases) {
+    BreakOverlay overlay("cat", seconds);
+    overlay.build();
+    EXPECT_EQ(overlay.timer_label->text(), text) << seconds << " s";
+    EXPECT_EQ(overlay.remaining, seconds - 1) << seconds << " s";
+  }
+  EXPECT_EQ(format_remaining(0), "0:00");
+}
+
+TEST_F(BreakOverlayTest, RingIsTheTrackPlusAClockwiseArcThatShrinksEachStep) {
+  BreakOverlay overlay("cat", 120);
+  overlay.build();
+  auto items = overlay.ring_canvas->items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].kind, ShapeKind::oval);
+  EXPECT_EQ(items[0].points, (std::vector<QPointF>{{10, 10}, {110, 110}}));
+  EXPECT_EQ(items[0].outline, QColor(theme::Slate));
+  EXPECT_FALSE(items[0].fill.has_value());
+  EXPECT_EQ(items[0].width, 8);
+  EXPECT_EQ(items[1].kind, ShapeKind::arc);
+  EXPECT_EQ(items[1].points, (std::vector<QPointF>{{10, 10}, {110, 110}}));
+  EXPECT_EQ(items[1].outline, QColor(theme::Sun));
+  EXPECT_EQ(items[1].width, 8);
+  EXPECT_EQ(items[1].start, 90);
+  EXPECT_DOUBLE_EQ(items[1].extent, -360);
+
+  overlay._tick();
+  EXPECT_EQ(overlay.timer_label->text(), "1:59");
+  items = overlay.ring_canvas->items();
+  ASSERT_EQ(items.size(), 2u) << "old ring items must be deleted each step";
+  EXPECT_DOUBLE_EQ(items[1].extent, -357);
+
+  // 90 of 120 seconds left: the arc runs clockwise from 12 to 9 o'clock, so the quarter between
+  // 9 and 12 o'clock shows the track and the rest shows the arc.
+  while (overlay.remaining > 90) overlay._tick();
+  overlay._tick();
+  EXPECT_EQ(overlay.timer_label->text(), "1:30");
+  const QImage ring = overlay.ring_canvas->render();
+  EXPECT_EQ(pixel(ring, 25, 25), QColor(theme::Slate)) << "upper left (10:30)";
+  EXPECT_EQ(pixel(ring, 110, 60), QColor(theme::Sun)) << "3 o'clock";
+  EXPECT_EQ(pixel(ring, 60, 110), QColor(theme::Sun)) << "6 o'clock";
+  EXPECT_EQ(pixel(ring, 95, 95), QColor(theme::Sun)) << "lower right (4:30)";
+}
+
+TEST_F(BreakOverlayTest, StepThatReachesZeroDrawsOnlyTheTrackAndCloses) {
+  int closes = 0;
+  BreakOverlay overlay("cat", 1, [&] { ++closes; });
+  overlay.build();
+  EXPECT_EQ(overlay.timer_label->text(), "0:01");
+  EXPECT_DOUBLE_EQ(overlay.ring_canvas->items().at(1).extent, -360);
+  EXPECT_FALSE(overlay.dismissed);
+
+  overlay._tick();
+  EXPECT_EQ(overlay.timer_label->text(), "0:00");
+  ASSERT_EQ(overlay.ring_canvas->items().size(), 1u);
+  EXPECT_EQ(overlay.ring_canvas->items()[0].kind, ShapeKind::oval);
+  EXPECT_TRUE(overlay.dismissed);
+  EXPECT_EQ(closes, 1);
+  flush_deferred_deletes();
+  EXPECT_TRUE(overlay.root.isNull());
+}
+
+TEST_F(BreakOverlayTest, CountdownRunsOnTheEventLoopAboutOnceASecond) {
+  BreakOverlay overlay("cat", 2);
+  overlay.build();
+  EXPECT_EQ(overlay.timer_label->text(), "0:02");
+  QTRY_COMPARE_WITH_TIMEOUT(overlay.timer_label->text(), QString("0:01"), 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(overlay.dismissed, 3000);
+}
+
+TEST_F(BreakOverlayTest, ZeroOrNegativeLengthClosesInsideShowBeforeAnythingIsShown) {
+  // Records every window shown or painted while show() runs.
+  struct Watch : QObject {
+    int shown_or_painted = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Show || event->type() == QEvent::Paint) ++shown_or_painted;
+      return false;
+    }
+  } watch;
+  qApp->installEventFilter(&watch);
+  for (int seconds : {0, -5}) {
+    int closes = 0;
+    BreakOverlay overlay("cat", seconds, [&] { ++closes; });
+    overlay.show();  // must return, not wait in its event loop
+    EXPECT_TRUE(overlay.dismissed) << seconds;
+    EXPECT_EQ(closes, 1) << seconds;
+    EXPECT_TRUE(overlay.root.isNull()) << seconds;
+  }
+  qApp->removeEventFilter(&watch);
+  EXPECT_EQ(watch.shown_or_painted, 0);
+}
+
+TEST_F(BreakOverlayTest, SkipClosesOnThePressWithoutARelease) {
+  int closes = 0;
+  BreakOverlay overlay("cat", 120, [&] { ++closes; });
+  overlay.build();
+  QTest::mousePress(link(overlay, "skip"), Qt::LeftButton);
+  EXPECT_TRUE(overlay.dismissed);
+  EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(overlay.root->isHidden());
+  flush_deferred_deletes();
+  EXPECT_TRUE(overlay.root.isNull());
+  bool exists = true;
+  test::read_config_bytes(&exists);
+  EXPECT_FALSE(exists) << "skip must not touch the settings file";
+}
+
+TEST_F(BreakOverlayTest, ButtonActsOnAReleaseOverItOnly) {
+  int closes = 0;
+  BreakOverlay overlay("cat", 120, [&] { ++closes; });
+  overlay.build();
+  QPushButton* button = done_button(overlay);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QString::fromUtf8("Done \u2014 back to work"));
+
+  QTest::mousePress(button, Qt::LeftButton);
+  EXPECT_FALSE(overlay.dismissed) << "the button acts on the release, not the press";
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20));
+  EXPECT_FALSE(overlay.dismissed) << "released outside the button";
+  EXPECT_EQ(closes, 0);
+
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_TRUE(overlay.dismissed);
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(BreakOverlayTest, SecondCloseAndLaterStepsDoNothing) {
+  int closes = 0;
+  BreakOverlay overlay("cat", 120, [&] { ++closes; });
+  overlay.build();
+  QLabel* skip = link(overlay, "skip");
+  overlay._dismiss();
+  overlay._dismiss();
+  QTest::mousePress(skip, Qt::LeftButton);  // a click that arrives while the screen closes
+  overlay._tick();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(overlay.timer_label->text(), "2:00");
+  EXPECT_EQ(overlay.remaining, 119);
+}
+
+TEST_F(BreakOverlayTest, SnoozeWritesADeadlineHalfAnHourAheadThenCloses) {
+  int closes = 0;
+  BreakOverlay overlay("cat", 120, [&] { ++closes; });
+  overlay.build();
+  const LocalDateTime before = add_minutes(local_now(), 30);
+  QTest::mousePress(link(overlay, "snooze 30 min"), Qt::LeftButton);
+  const LocalDateTime after = add_minutes(local_now(), 30);
+
+  EXPECT_TRUE(overlay.dismissed);
+  EXPECT_EQ(closes, 1);
+  const Json stored = get("snooze_until");
+  ASSERT_TRUE(stored.is_string()) << stored.dump();
+  const auto deadline = parse_local(stored.get<std::string>());
+  ASSERT_TRUE(deadline.has_value()) << stored.dump();
+  EXPECT_LE(before, *deadline);
+  EXPECT_LE(*deadline, after);
+}
+
+TEST_F(BreakOverlayTest, FailedSnoozeWriteKeepsTheScreenOpenAndCounting) {
+  // A directory where the settings file should be: every write fails.
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(test::config_path())));
+  int closes = 0;
+  BreakOverlay overlay("cat", 120, [&] { ++closes; });
+  overlay.build();
+
+  testing::internal::CaptureStderr();
+  QTest::mousePress(link(overlay, "snooze 30 min"), Qt::LeftButton);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_FALSE(overlay.dismissed);
+  EXPECT_EQ(closes, 0);
+  flush_deferred_deletes();
+  ASSERT_FALSE(overlay.root.isNull());
+  QTRY_COMPARE_WITH_TIMEOUT(overlay.timer_label->text(), QString("1:59"), 3000);
+
+  // The other ways out still work.
+  QTest::mousePress(link(overlay, "skip"), Qt::LeftButton);
+  EXPECT_TRUE(overlay.dismissed);
+  EXPECT_EQ(closes, 1);
+  QDir(QString::fromStdString(test::config_path())).removeRecursively();
+}
+
+TEST_F(BreakOverlayTest, KeysDoNothing) {
+  BreakOverlay overlay("cat", 120);
+  overlay.build();
+  overlay.root->show();
+  QApplication::setActiveWindow(overlay.root);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(overlay.root));
+  QWindow* window = overlay.root->windowHandle();
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab,
+                      Qt::Key_Space, Qt::Key_Q}) {
+    QTest::keyClick(window, key);
+  }
+  QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_FALSE(overlay.dismissed);
+  flush_deferred_deletes();
+  ASSERT_FALSE(overlay.root.isNull());
+  EXPECT_TRUE(overlay.root->isVisible());
+}
+
+TEST_F(BreakOverlayTest, WindowManagerCloseEndsShowWithoutDismissOrSnooze) {
+  int closes = 0;
+  BreakOverlay overlay("cat", 120, [&] { ++closes; });
+  QTimer::singleShot(50, [&] { overlay.root->close(); });
+  overlay.show();
+  EXPECT_TRUE(overlay.root.isNull());
+  EXPECT_FALSE(overlay.dismissed);
+  EXPECT_EQ(closes, 0);
+  bool exists = true;
+  test::read_config_bytes(&exists);
+  EXPECT_FALSE(exists);
+}
+
+TEST_F(BreakOverlayTest, EachBuddyDrawsItsFigureAndAnUnknownOneDrawsTheCat) {
+  const std::pair<const char*, DrawFn> cases[] = {{"cat", draw_cat},       {"puppy", draw_puppy},
+                                                  {"banana", draw_banana}, {"dragon", draw_cat},
+                                                  {"", draw_cat},          {"Puppy", draw_cat}};
+  for (const auto& [buddy, draw] : cases) {
+    BreakOverlay overlay(buddy, 120);
+    overlay.build();
+    Canvas expected(600, 420);
+    draw(expected, 300, 280);
+    EXPECT_TRUE(same_items(overlay.canvas->items(), expected.items())) << '"' << buddy << '"';
+  }
+}
+
+TEST_F(BreakOverlayTest, WindowCoversTheScreenAndPinsEachWidgetCentre) {
+  BreakOverlay overlay("cat", 120);
+  overlay.build();
+  QWidget& root = *overlay.root;
+  EXPECT_EQ(root.windowTitle(), "Kelvora");
+  EXPECT_EQ(root.geometry(), QRect(QPoint(0, 0), QApplication::primaryScreen()->size()));
+  EXPECT_TRUE(root.windowState() & Qt::WindowFullScreen);
+  EXPECT_TRUE(root.windowFlags() & Qt::WindowStaysOnTopHint);
+
+  root.show();
+  root.resize(1920, 1080);
+  QLabel* tip = root.findChild<QLabel*>("tip");
+  QWidget* links = root.findChild<QWidget*>("links");
+  ASSERT_TRUE(tip && links);
+  const std::pair<QWidget*, QPointF> placed[] = {
+      {overlay.canvas, {0.5, 0.27}},       {tip, {0.5, 0.58}},
+      {overlay.ring_canvas, {0.5, 0.72}},  {overlay.timer_label, {0.5, 0.72}},
+      {done_button(overlay), {0.5, 0.83}}, {links, {0.5, 0.89}}};
+  for (const auto& [widget, at] : placed) {
+    const QPointF centre = widget->geometry().toRectF().center();
+    EXPECT_NEAR(centre.x(), 1920 * at.x(), 1) << widget->metaObject()->className();
+    EXPECT_NEAR(centre.y(), 1080 * at.y(), 1) << widget->metaObject()->className();
+  }
+  EXPECT_EQ(overlay.canvas->size(), QSize(600, 420));
+  EXPECT_EQ(overlay.ring_canvas->size(), QSize(120, 120));
+  EXPECT_EQ(link(overlay, "skip")->geometry().right() + 1 + 20,
+            link(overlay, "snooze 30 min")->geometry().left());
+}
+
+TEST_F(BreakOverlayTest, RenderedScreenShowsRingButtonAndNavyBackground) {
+  BreakOverlay overlay("cat", 120);
+  overlay.build();
+  overlay.root->resize(1920, 1080);
+  const QImage screen = overlay.root->grab().toImage();
+  const int ring_top = static_cast<int>(1080 * 0.72) - 50;  // 12 o'clock of the ring
+  EXPECT_EQ(pixel(screen, 960, ring_top), QColor(theme::Sun));
+  EXPECT_EQ(pixel(screen, 5, 5), QColor(theme::Navy));
+  const QRect button = done_button(overlay)->geometry();
+  EXPECT_EQ(pixel(screen, button.left() + 3, button.top() + 3), QColor(theme::Pink));
+}
+
+TEST_F(BreakOverlayTest, EveryTipIsShownWordForWordInLinesOf680PixelsAtMost) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 400 && seen.size() < STRETCH_TIPS.size(); ++i) {
+    BreakOverlay overlay("banana", 120);
+    overlay.build();
+    QLabel* tip = overlay.root->findChild<QLabel*>("tip");
+    ASSERT_NE(tip, nullptr);
+    const QStringList lines = tip->text().split('\n');
+    const std::string text = lines.join(' ').toStdString();
+    ASSERT_NE(std::find(STRETCH_TIPS.begin(), STRETCH_TIPS.end(), text), STRETCH_TIPS.end())
+        << text;
+    const QFontMetrics metrics(tip->font());
+    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), 680) << text;
+    EXPECT_TRUE(tip->alignment() & Qt::AlignHCenter);
+    seen.insert(text);
+  }
+  EXPECT_EQ(seen.size(), STRETCH_TIPS.size()) << "some tip is never chosen";
+}
+
+}  // namespace
+}  // namespace kelvora
