@@ -1,11 +1,142 @@
-// Placeholder until this screen is built: says so and ends the process.
-#include <cstdlib>
-#include <iostream>
+// The first-run buddy picker: full screen, three figures side by side, one button each. It runs
+// in the tray process itself and is gone before the timer and the front-end start.
 #include "screens/onboarding.h"
 
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <string>
+
+#include "screens/buddies/canvas.h"
+#include "screens/buddies/registry.h"
+#include "screens/emoji_font.h"
+#include "screens/padded.h"
+#include "screens/theme.h"
+#include "screens/window_loop.h"
+
 namespace kelvora {
-int show_onboarding(const std::function<int(const Json&)>&) {
-  std::cerr << "kelvora: the buddy picker is not built yet" << std::endl;
-  return 3;
+namespace {
+
+constexpr int CANVAS_WIDTH = 240;
+constexpr int CANVAS_HEIGHT = 320;
+constexpr int FIGURE_CX = 120;
+constexpr int FIGURE_CY = 200;
+
+QLabel* make_label(const QString& text, int points, bool bold, const char* color) {
+  auto* label = new QLabel(text);
+  label->setFont(theme::font(points, bold));
+  theme::set_colors(*label, color, theme::Navy);
+  label->setAlignment(Qt::AlignHCenter);
+  return label;
 }
+
+}  // namespace
+
+BuddyPicker::BuddyPicker() {
+  window_ = std::make_unique<QWidget>();
+  window_->setObjectName(QStringLiteral("picker_root"));
+  window_->setWindowTitle(QString::fromLatin1(APP_NAME));
+  theme::set_colors(*window_, theme::White, theme::Navy);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    window_->setGeometry(QRect(QPoint(0, 0), screen->size()));
+  }
+
+  auto* stack = new QVBoxLayout(window_.get());
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(0);
+  // The window keeps the screen's size even on a screen too small for the three columns.
+  stack->setSizeConstraint(QLayout::SetNoConstraint);
+  stack->addWidget(
+      padded(make_label(QStringLiteral("Pick your break buddy."), 42, true, theme::Pink),
+             {0, 60, 0, 8}, Qt::AlignHCenter),
+      0, Qt::AlignHCenter);
+  stack->addWidget(
+      padded(make_label(QStringLiteral("They'll show up every hour to make sure you actually "
+                                       "stretch."),
+                        18, false, theme::Silver),
+             {0, 0, 0, 40}, Qt::AlignHCenter),
+      0, Qt::AlignHCenter);
+
+  auto* row = new QWidget;
+  auto* columns = new QHBoxLayout(row);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(0);
+  for (const std::string_view b : BUDDIES) columns->addWidget(build_column(b));
+  stack->addWidget(row, 0, Qt::AlignHCenter);
+
+  error_ = make_label(QString(), 14, false, theme::Pink);
+  error_->setObjectName(QStringLiteral("pick_error"));
+  error_->setWordWrap(true);
+  error_->setFixedWidth(3 * (CANVAS_WIDTH + 80));
+  error_->hide();
+  stack->addWidget(padded(error_, {0, 24, 0, 0}, Qt::AlignHCenter), 0, Qt::AlignHCenter);
+  stack->addStretch(1);
+}
+
+BuddyPicker::~BuddyPicker() = default;
+
+QWidget* BuddyPicker::build_column(std::string_view b) {
+  const QString id = QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
+  auto* column = new QWidget;
+  column->setObjectName(QStringLiteral("column_%1").arg(id));
+  column->setCursor(Qt::PointingHandCursor);
+  auto* stack = new QVBoxLayout(column);
+  stack->setContentsMargins(40, 0, 40, 0);
+  stack->setSpacing(0);
+
+  auto* canvas = new Canvas(CANVAS_WIDTH, CANVAS_HEIGHT);
+  canvas->setObjectName(QStringLiteral("canvas_%1").arg(id));
+  if (const DrawFn draw = draw_fn(b)) draw(*canvas, FIGURE_CX, FIGURE_CY);
+  stack->addWidget(canvas, 0, Qt::AlignHCenter);
+
+  QLabel* name = make_label(QString::fromStdString(buddy_label(b)), 20, true, theme::White);
+  name->setFont(with_emoji(name->font()));
+  stack->addWidget(padded(name, {0, 12, 0, 0}, Qt::AlignHCenter), 0, Qt::AlignHCenter);
+
+  auto* button = new QPushButton(QStringLiteral("Choose this one"));
+  button->setObjectName(QStringLiteral("choose_%1").arg(id));
+  theme::style_primary_button(*button, 15, 20, 10);
+  // Each button keeps its own column's identifier, fixed now.
+  const std::string buddy(b);
+  QObject::connect(button, &QPushButton::clicked, [this, buddy] { pick(buddy); });
+  stack->addWidget(padded(button, {0, 10, 0, 0}, Qt::AlignHCenter), 0, Qt::AlignHCenter);
+  return column;
+}
+
+void BuddyPicker::run() {
+  window_->showFullScreen();
+  run_until_closed(*window_);
+  window_.reset();
+}
+
+void BuddyPicker::pick(std::string_view b) {
+  Json written;
+  try {
+    written = update_config([&](Json& record) {
+      record["buddy"] = std::string(b);
+      return true;
+    });
+  } catch (const ConfigWriteError& e) {
+    error_->setText(
+        QStringLiteral("Could not save your choice: %1").arg(QString::fromUtf8(e.what())));
+    error_->show();
+    return;
+  }
+  choice_ = std::move(written);
+  window_->close();
+}
+
+int show_onboarding(const std::function<int(const Json&)>& on_complete) {
+  std::optional<Json> choice;
+  {
+    BuddyPicker picker;
+    picker.run();
+    choice = picker.choice();
+  }
+  if (!choice) return 0;
+  return on_complete(*choice);
+}
+
 }  // namespace kelvora

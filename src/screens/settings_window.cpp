@@ -1,11 +1,288 @@
-// Placeholder until this screen is built: says so and ends the process.
-#include <cstdlib>
-#include <iostream>
+// The settings dialog. It reads the file when it opens and again, under the settings lock, at the
+// moment it saves, so a snooze or any other key written meanwhile is kept.
 #include "screens/settings_window.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "screens/buddies/registry.h"
+#include "screens/emoji_font.h"
+#include "screens/padded.h"
+#include "screens/theme.h"
+#include "screens/window_loop.h"
+
 namespace kelvora {
-SettingsWindow::SettingsWindow(std::function<void()>) {
-  std::cerr << "kelvora: the settings window is not built yet" << std::endl;
-  std::exit(3);
+namespace {
+
+constexpr const char* STANDARD = "standard";
+constexpr const char* POMODORO = "pomodoro";
+constexpr int POMODORO_INTERVAL = 25;
+constexpr int POMODORO_BREAK = 5;
+
+struct ModeChoice {
+  const char* value;
+  const char* text;
+  const char* hint;
+};
+constexpr ModeChoice MODES[] = {
+    {STANDARD, "Standard", "Custom interval"},
+    {POMODORO, "Pomodoro", "25 min work / 5 min break"},
+};
+
+const QString BAD_MINUTES = QStringLiteral("Enter a whole number of minutes, 1 or more");
+
+// A text setting as the radio groups hold it: null is "", another non-text its JSON form.
+std::string text_value(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_null()) return "";
+  return value.dump();
 }
+
+// What a minutes box first shows: a stored number as it is, else the usual default.
+QString minutes_text(const Json& value, int fallback) {
+  if (value.is_number()) return QString::fromStdString(value.dump());
+  return QString::number(fallback);
+}
+
+QString radio_style() {
+  return QStringLiteral(
+             "QRadioButton { color: %1; background: transparent; spacing: 8px; }"
+             "QRadioButton::indicator { width: 12px; height: 12px; border-radius: 8px; "
+             "border: 2px solid %2; background: %3; }"
+             // The selected mark: a Slate fill with a white dot, as the classic toolkits draw it.
+             "QRadioButton::indicator:checked { border-color: %1; background: qradialgradient("
+             "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.38 %1, "
+             "stop: 0.42 %4, stop: 1 %4); }")
+      .arg(QLatin1String(theme::White), QLatin1String(theme::Mist), QLatin1String(theme::Navy),
+           QLatin1String(theme::Slate));
+}
+
+QString box_style() {
+  return QStringLiteral(
+             "QAbstractSpinBox { background: %1; color: %2; border: none; padding: 2px; "
+             "selection-background-color: %3; selection-color: %2; }"
+             "QAbstractSpinBox:disabled { color: %4; }"
+             "QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { background: %1; "
+             "border: none; width: 16px; }")
+      .arg(QLatin1String(theme::Slate), QLatin1String(theme::White), QLatin1String(theme::Navy),
+           QLatin1String(theme::Mist));
+}
+
+QLabel* make_label(const QString& text, int points, bool bold, const char* color) {
+  auto* label = new QLabel(text);
+  label->setFont(theme::font(points, bold));
+  theme::set_colors(*label, color, theme::Navy);
+  return label;
+}
+
+QLabel* make_error_label(const char* name) {
+  QLabel* label = make_label(QString(), 11, false, theme::Pink);
+  label->setObjectName(QLatin1String(name));
+  label->hide();
+  return label;
+}
+
+void set_error(QLabel& label, const QString& text) {
+  label.setText(text);
+  label.setVisible(!text.isEmpty());
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(std::function<void()> on_save)
+    : SettingsWindow(std::move(on_save), NoLoop{}) {
+  root_->show();
+  run_until_closed(*root_);
+  root_.reset();
+}
+
+SettingsWindow::SettingsWindow(std::function<void()> on_save, NoLoop)
+    : on_save_(std::move(on_save)) {
+  build(load_config());
+  _on_mode_change();
+}
+
+SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::build(const Json& cfg) {
+  mode_var_ = text_value(cfg.value("mode", Json(STANDARD)));
+  buddy_var_ = text_value(cfg.value("buddy", Json("cat")));
+
+  root_ = std::make_unique<QWidget>();
+  root_->setObjectName(QStringLiteral("settings_root"));
+  root_->setWindowTitle(QString::fromUtf8("Kelvora \u2014 Settings"));
+  theme::set_colors(*root_, theme::White, theme::Navy);
+
+  auto* grid = new QGridLayout(root_.get());
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  // The window is exactly as large as its contents, and stays so when an error line appears.
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+
+  grid->addWidget(
+      padded(make_label(QStringLiteral("MODE"), 11, true, theme::Pink), {24, 24, 24, 4}), 0, 0,
+      Qt::AlignLeft);
+  grid->addWidget(padded(build_mode_frame(), {24, 0, 24, 8}), 1, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(padded(build_custom_frame(cfg), {24, 4, 24, 4}), 2, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(
+      padded(make_label(QStringLiteral("BUDDY"), 11, true, theme::Pink), {24, 20, 24, 4}), 3, 0,
+      Qt::AlignLeft);
+  grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 8}), 4, 0, 1, 2, Qt::AlignLeft);
+
+  save_error_ = make_error_label("save_error");
+  save_error_->setWordWrap(true);
+  grid->addWidget(padded(save_error_, {24, 0, 24, 0}), 5, 0, 1, 2, Qt::AlignLeft);
+
+  auto* save = new QPushButton(QStringLiteral("Save settings"));
+  save->setObjectName(QStringLiteral("save_button"));
+  theme::style_primary_button(*save, 14, 20, 10);
+  QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
+  grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 6, 0, 1, 2, Qt::AlignHCenter);
+}
+
+QWidget* SettingsWindow::build_mode_frame() {
+  auto* frame = new QWidget;
+  auto* row = new QHBoxLayout(frame);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  mode_group_ = new QButtonGroup(frame);
+  for (const ModeChoice& mode : MODES) {
+    auto* column = new QWidget;
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(0, 0, 20, 0);
+    stack->setSpacing(0);
+    auto* radio = new QRadioButton(QLatin1String(mode.text));
+    radio->setObjectName(QStringLiteral("mode_%1").arg(QLatin1String(mode.value)));
+    radio->setFont(theme::font(14, true));
+    radio->setStyleSheet(radio_style());
+    radio->setChecked(mode_var_ == mode.value);
+    mode_group_->addButton(radio);
+    const std::string value = mode.value;
+    QObject::connect(radio, &QRadioButton::clicked, [this, value] {
+      mode_var_ = value;
+      _on_mode_change();
+    });
+    stack->addWidget(radio, 0, Qt::AlignLeft);
+    stack->addWidget(make_label(QLatin1String(mode.hint), 11, false, theme::Mist), 0,
+                     Qt::AlignLeft);
+    row->addWidget(column);
+  }
+  return frame;
+}
+
+QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
+  custom_frame_ = new QWidget;
+  custom_frame_->setObjectName(QStringLiteral("custom_frame"));
+  auto* grid = new QGridLayout(custom_frame_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+
+  interval_label_ = make_label(QStringLiteral("Work interval (minutes)"), 12, false, theme::Silver);
+  break_label_ = make_label(QStringLiteral("Break duration (minutes)"), 12, false, theme::Silver);
+  // Greyed to Mist while Pomodoro holds the values.
+  for (QLabel* label : {interval_label_, break_label_}) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(theme::Mist));
+    label->setPalette(palette);
+  }
+
+  interval_box_ = new StepBox(10, 120, 5);
+  interval_box_->setObjectName(QStringLiteral("interval_box"));
+  interval_box_->set_text(minutes_text(cfg.value("interval", Json(60)), 60));
+  break_box_ = new StepBox(1, 15, 1);
+  break_box_->setObjectName(QStringLiteral("break_box"));
+  break_box_->set_text(minutes_text(cfg.value("break_duration", Json(2)), 2));
+  for (StepBox* box : {interval_box_, break_box_}) {
+    box->setFont(theme::font(14));
+    box->setStyleSheet(box_style());
+    box->set_arrow_colors(QColor(theme::White), QColor(theme::Mist));
+  }
+
+  interval_error_ = make_error_label("interval_error");
+  break_error_ = make_error_label("break_error");
+
+  grid->addWidget(padded(interval_label_, {0, 0, 0, 0}), 0, 0, Qt::AlignLeft);
+  grid->addWidget(padded(interval_box_, {12, 0, 0, 0}), 0, 1, Qt::AlignHCenter);
+  grid->addWidget(padded(interval_error_, {12, 0, 0, 0}), 0, 2, Qt::AlignLeft);
+  grid->addWidget(padded(break_label_, {0, 8, 0, 0}), 1, 0, Qt::AlignLeft);
+  grid->addWidget(padded(break_box_, {12, 8, 0, 0}), 1, 1, Qt::AlignHCenter);
+  grid->addWidget(padded(break_error_, {12, 8, 0, 0}), 1, 2, Qt::AlignLeft);
+  return custom_frame_;
+}
+
+QWidget* SettingsWindow::build_buddy_frame() {
+  auto* frame = new QWidget;
+  auto* row = new QHBoxLayout(frame);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  buddy_group_ = new QButtonGroup(frame);
+  for (const std::string_view id : BUDDIES) {
+    auto* radio = new QRadioButton(QString::fromStdString(buddy_label(id)));
+    radio->setObjectName(QStringLiteral("buddy_%1").arg(QLatin1String(id.data(), id.size())));
+    radio->setFont(with_emoji(theme::font(14)));
+    radio->setStyleSheet(radio_style());
+    radio->setChecked(buddy_var_ == id);
+    buddy_group_->addButton(radio);
+    const std::string value(id);
+    QObject::connect(radio, &QRadioButton::clicked, [this, value] { buddy_var_ = value; });
+    row->addWidget(padded(radio, {0, 0, 18, 0}));
+  }
+  return frame;
+}
+
+void SettingsWindow::_on_mode_change() {
+  const bool pomodoro = mode_var_ == POMODORO;
+  if (pomodoro) {
+    interval_box_->set_text(QString::number(POMODORO_INTERVAL));
+    break_box_->set_text(QString::number(POMODORO_BREAK));
+    set_error(*interval_error_, {});
+    set_error(*break_error_, {});
+  }
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{interval_label_, break_label_, interval_box_, break_box_}) {
+    widget->setEnabled(!pomodoro);
+  }
+}
+
+std::optional<std::int64_t> SettingsWindow::checked_minutes(StepBox& box, QLabel& error) {
+  const std::optional<std::int64_t> value = box.whole_value();
+  const bool usable = value && *value >= 1;
+  set_error(error, usable ? QString() : BAD_MINUTES);
+  return usable ? value : std::nullopt;
+}
+
+void SettingsWindow::show_save_error(const QString& message) {
+  // Wrapped to the width of the rest of the window, so a long path does not stretch the dialog.
+  set_error(*save_error_, {});
+  save_error_->setFixedWidth(std::max(200, root_->layout()->sizeHint().width() - 48));
+  set_error(*save_error_, message);
+}
+
+void SettingsWindow::_save() {
+  // Both boxes are checked before anything is written, so each wrong one is marked at once.
+  const std::optional<std::int64_t> interval = checked_minutes(*interval_box_, *interval_error_);
+  const std::optional<std::int64_t> break_minutes = checked_minutes(*break_box_, *break_error_);
+  if (!interval || !break_minutes) return;
+  try {
+    update_config([&](Json& record) {
+      record["mode"] = mode_var_;
+      record["interval"] = *interval;
+      record["break_duration"] = *break_minutes;
+      record["buddy"] = buddy_var_;
+      return true;
+    });
+  } catch (const ConfigWriteError& e) {
+    show_save_error(
+        QStringLiteral("Could not save the settings: %1").arg(QString::fromUtf8(e.what())));
+    return;
+  }
+  set_error(*save_error_, {});
+  if (on_save_) on_save_();
+  root_->close();
+}
+
 }  // namespace kelvora

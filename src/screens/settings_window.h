@@ -1,14 +1,63 @@
 // The settings dialog: mode, work interval, break length and buddy.
 #pragma once
 
+#include <QButtonGroup>
+#include <QLabel>
+#include <QWidget>
 #include <functional>
+#include <memory>
+#include <string>
+
+#include "screens/step_box.h"
+#include "settings/config.h"
 
 namespace kelvora {
 
 class SettingsWindow {
  public:
+  // Asks for the window to be built and left unshown, with no event loop of its own, so that a
+  // caller can drive and inspect it.
+  struct NoLoop {};
+
   // Builds the window and runs its event loop; returns once the window is destroyed.
   explicit SettingsWindow(std::function<void()> on_save = {});
+  SettingsWindow(std::function<void()> on_save, NoLoop);
+  ~SettingsWindow();
+  SettingsWindow(const SettingsWindow&) = delete;
+  SettingsWindow& operator=(const SettingsWindow&) = delete;
+
+  // The dialog itself; null once it has been destroyed.
+  QWidget* root() const { return root_.get(); }
+
+  // Pomodoro fixes 25 / 5 and locks the two boxes; any other mode unlocks them as they are.
+  void _on_mode_change();
+  // Writes mode, interval, break length and buddy, then closes. A box that holds no whole number
+  // of at least 1, or a failed write, is told in the window, which then stays open.
+  void _save();
+
+ private:
+  void build(const Json& cfg);
+  QWidget* build_mode_frame();
+  QWidget* build_custom_frame(const Json& cfg);
+  QWidget* build_buddy_frame();
+  // The box's value, or nullopt after saying in its error label what is wrong.
+  std::optional<std::int64_t> checked_minutes(StepBox& box, QLabel& error);
+  void show_save_error(const QString& message);
+
+  std::function<void()> on_save_;
+  std::unique_ptr<QWidget> root_;
+  std::string mode_var_;
+  std::string buddy_var_;
+  QButtonGroup* mode_group_ = nullptr;
+  QButtonGroup* buddy_group_ = nullptr;
+  QWidget* custom_frame_ = nullptr;
+  QLabel* interval_label_ = nullptr;
+  QLabel* break_label_ = nullptr;
+  StepBox* interval_box_ = nullptr;
+  StepBox* break_box_ = nullptr;
+  QLabel* interval_error_ = nullptr;
+  QLabel* break_error_ = nullptr;
+  QLabel* save_error_ = nullptr;
 };
 
 }  // namespace kelvora

@@ -21,6 +21,9 @@ inline constexpr const char* Silver = "#D8D9DB";
 inline constexpr const char* Sun = "#F9E052";
 inline constexpr const char* White = "white";
 inline constexpr const char* FontFamily = "Helvetica";
+// The main body colours of the cat and the puppy, which also colour their tray disc.
+inline constexpr const char* CatOrange = "#F97316";
+inline constexpr const char* PuppyTan = "#D4863A";
 
 // Helvetica at `points` points, bold or normal weight.
 QFont font(int points, bool bold = false);

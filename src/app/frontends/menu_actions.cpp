@@ -1,0 +1,60 @@
+// The shared menu actions and the guard that keeps their failures inside the action.
+#include "app/frontends/menu_actions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <exception>
+#include <iostream>
+
+#include "scheduling/break_settings.h"
+#include "settings/snooze.h"
+
+namespace kelvora {
+
+MenuActions::MenuActions(BreakTimer& timer, Spawner spawn)
+    : _timer(timer), _spawn(std::move(spawn)) {}
+
+void MenuActions::test_now() {
+  _spawn(overlay_args());
+}
+void MenuActions::reset_timer() {
+  _timer.reset();
+}
+void MenuActions::snooze_for(int minutes) {
+  snooze(minutes);
+}
+void MenuActions::open_settings() {
+  _spawn({"--settings"});
+}
+void MenuActions::stop_timer() {
+  _timer.stop();
+}
+
+void run_guarded(const QString& what, const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    std::cerr << "kelvora: \"" << what.toStdString() << "\" failed: " << e.what() << std::endl;
+  } catch (...) {
+    std::cerr << "kelvora: \"" << what.toStdString() << "\" failed" << std::endl;
+  }
+}
+
+QAction* add_entry(QMenu& menu, const QString& text, std::function<void()> action) {
+  QAction* entry = menu.addAction(text);
+  QObject::connect(entry, &QAction::triggered, &menu,
+                   [text, action = std::move(action)] { run_guarded(text, action); });
+  return entry;
+}
+
+QMenu* add_snooze_menu(QMenu& menu, MenuActions& actions) {
+  QMenu* submenu = menu.addMenu(QStringLiteral("Snooze"));
+  for (const SnoozeChoice& choice : SNOOZE_CHOICES) {
+    const int minutes = choice.minutes;
+    add_entry(*submenu, QString::fromUtf8(choice.text),
+              [&actions, minutes] { actions.snooze_for(minutes); });
+  }
+  return submenu;
+}
+
+}  // namespace kelvora

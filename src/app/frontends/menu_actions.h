@@ -1,0 +1,57 @@
+// What the menu entries do, shared by the tray icon and the menu-bar item so both behave alike.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "scheduling/break_timer.h"
+
+class QAction;
+class QMenu;
+
+namespace kelvora {
+
+// The actions behind the entries. None waits for a child; each may throw, so they are wired to
+// the menu through `add_entry`, which catches.
+class MenuActions {
+ public:
+  MenuActions(BreakTimer& timer, Spawner spawn);
+
+  // Starts a break screen with the current buddy and break length; the work count goes on.
+  void test_now();
+  // The work count restarts from zero at the timer's next step.
+  void reset_timer();
+  // Writes a snooze deadline `minutes` from now, replacing any earlier one.
+  void snooze_for(int minutes);
+  // Starts a settings window; every choice starts a new one.
+  void open_settings();
+  // The first half of quitting: the timer ends before its next pass.
+  void stop_timer();
+
+ private:
+  BreakTimer& _timer;
+  Spawner _spawn;
+};
+
+struct SnoozeChoice {
+  const char* text;
+  int minutes;
+};
+inline constexpr std::array<SnoozeChoice, 3> SNOOZE_CHOICES = {{
+    {"30 minutes", 30},
+    {"1 hour", 60},
+    {"2 hours", 120},
+}};
+
+// Runs `action`. A failure must never cross the event loop: it is reported as one line on
+// stderr, naming `what`, and the menu goes on working.
+void run_guarded(const QString& what, const std::function<void()>& action);
+
+// Appends an entry whose choice runs `action` through `run_guarded`.
+QAction* add_entry(QMenu& menu, const QString& text, std::function<void()> action);
+
+// Appends the "Snooze" submenu with one entry per SNOOZE_CHOICES row.
+QMenu* add_snooze_menu(QMenu& menu, MenuActions& actions);
+
+}  // namespace kelvora

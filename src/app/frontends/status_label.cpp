@@ -1,0 +1,40 @@
+// The toolkit's status item shows an image, not text, so the emoji is painted into one.
+#include "app/frontends/status_label.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "screens/buddies/registry.h"
+
+namespace kelvora {
+namespace {
+constexpr int LABEL_SIZE = 64;
+constexpr int EMOJI_PIXELS = 52;
+
+QString from_view(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+QString status_label(const Json& buddy) {
+  const std::string_view fallback = BUDDY_ICONS[0].emoji;
+  if (!buddy.is_string()) return from_view(fallback);
+  const std::string& id = buddy.get_ref<const std::string&>();
+  for (const BuddyIcon& row : BUDDY_ICONS)
+    if (row.id == id) return from_view(row.emoji);
+  return from_view(fallback);
+}
+
+QImage draw_status_label(const QString& label) {
+  QImage image(LABEL_SIZE, LABEL_SIZE, QImage::Format_RGBA8888);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(EMOJI_PIXELS);
+  painter.setFont(font);
+  painter.drawText(image.rect(), Qt::AlignCenter, label);
+  return image;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,51 @@
+// The disc is drawn without antialiasing, so every pixel is either the buddy's colour at full
+// opacity or untouched transparent black; no half-tone fringe.
+#include "app/frontends/tray_icon.h"
+
+#include <QPainter>
+#include <array>
+#include <string_view>
+
+#include "screens/theme.h"
+
+namespace kelvora {
+namespace {
+
+struct DiscColour {
+  std::string_view buddy;
+  const char* colour;
+};
+constexpr std::array<DiscColour, 3> DISC_COLOURS = {{
+    {"cat", theme::CatOrange},
+    {"puppy", theme::PuppyTan},
+    {"banana", theme::Sun},
+}};
+
+constexpr int ICON_SIZE = 64;
+constexpr int DISC_FROM = 4;
+constexpr int DISC_TO = 60;
+
+}  // namespace
+
+QColor icon_colour(const Json& buddy) {
+  if (is_empty_value(buddy)) return QColor(theme::CatOrange);
+  if (buddy.is_string()) {
+    const std::string& id = buddy.get_ref<const std::string&>();
+    for (const DiscColour& row : DISC_COLOURS)
+      if (row.buddy == id) return QColor(row.colour);
+  }
+  return QColor(theme::Pink);
+}
+
+QImage make_icon() {
+  QImage image(ICON_SIZE, ICON_SIZE, QImage::Format_RGBA8888);
+  image.fill(QColor(0, 0, 0, 0));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(icon_colour(get("buddy")));
+  painter.drawEllipse(QRectF(DISC_FROM, DISC_FROM, DISC_TO - DISC_FROM, DISC_TO - DISC_FROM));
+  return image;
+}
+
+}  // namespace kelvora

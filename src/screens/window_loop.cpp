@@ -1,0 +1,48 @@
+// A nested loop rather than QApplication::exec, so the tray front-end can still run the
+// application's main loop later in the same process (the picker runs before it).
+#include "screens/window_loop.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QPointer>
+
+namespace kelvora {
+namespace {
+
+// A close event may still be refused by the window; look again once it has been handled.
+class CloseWatcher : public QObject {
+ public:
+  CloseWatcher(QWidget& window, QEventLoop& loop) : window_(&window), loop_(loop) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
+      QMetaObject::invokeMethod(
+          this, [this] { quit_if_closed(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+  void quit_if_closed() {
+    if (!window_ || !window_->isVisible()) loop_.quit();
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  QEventLoop& loop_;
+};
+
+}  // namespace
+
+void run_until_closed(QWidget& window) {
+  if (!window.isVisible()) return;
+  QEventLoop loop;
+  CloseWatcher watcher(window, loop);
+  const QPointer<QWidget> alive(&window);
+  window.installEventFilter(&watcher);
+  QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+  loop.exec();
+  if (alive) window.removeEventFilter(&watcher);
+}
+
+}  // namespace kelvora

@@ -1,0 +1,62 @@
+// The harness keeps the timer's thread out of the way: tests drive single passes by hand.
+#include "frontend_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace kelvora::test {
+
+std::string kind_name(Kind kind) {
+  return kind == Kind::tray ? "tray" : "menubar";
+}
+
+FrontendHarness::FrontendHarness(Kind kind)
+    : timer([](const Args&) { ADD_FAILURE() << "the timer started a break of its own"; }, [] {},
+            [] { return false; }) {
+  if (kind == Kind::tray)
+    tray = std::make_unique<TrayFrontend>(timer, recording_spawner());
+  else
+    app = std::make_unique<App>(timer, recording_spawner());
+}
+
+Spawner FrontendHarness::recording_spawner() {
+  return [this](const Args& args) {
+    if (spawn_fails) throw std::runtime_error("cannot start /nonexistent/kelvora");
+    spawned.push_back(args);
+  };
+}
+
+QMenu& FrontendHarness::menu() {
+  return tray ? tray->menu() : app->menu();
+}
+
+QAction* FrontendHarness::entry(const QString& path) {
+  QMenu* menu = &this->menu();
+  const QStringList parts = path.split('/');
+  QAction* found = nullptr;
+  for (const QString& part : parts) {
+    found = nullptr;
+    if (!menu) break;
+    for (QAction* action : menu->actions())
+      if (action->text() == part) found = action;
+    menu = found ? found->menu() : nullptr;
+  }
+  EXPECT_NE(found, nullptr) << "no entry " << path.toStdString();
+  if (!found) throw std::runtime_error("missing entry");
+  return found;
+}
+
+std::int64_t FrontendHarness::pass_from(std::int64_t count) {
+  timer._pass(count);
+  return count;
+}
+
+std::vector<QString> entry_texts(const QMenu& menu) {
+  std::vector<QString> texts;
+  for (const QAction* action : menu.actions())
+    texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+  return texts;
+}
+
+}  // namespace kelvora::test

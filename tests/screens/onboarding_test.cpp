@@ -1,0 +1,202 @@
+// The first-run picker: what each button stores, what reaches the callback, and closing unpicked.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "screens/buddies/canvas.h"
+#include "screens/onboarding.h"
+#include "screens/theme.h"
+#include "settings/config.h"
+#include "support/temp_home.h"
+
+namespace kelvora {
+namespace {
+
+class PickerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().rmdir(QString::fromStdString(test::config_path()));
+    test::remove_config();
+  }
+  void TearDown() override { QDir().rmdir(QString::fromStdString(test::config_path())); }
+
+  BuddyPicker& open() {
+    picker_ = std::make_unique<BuddyPicker>();
+    picker_->window()->show();
+    return *picker_;
+  }
+  template <typename T>
+  T* child(const QString& name) {
+    T* widget = picker_->window()->findChild<T*>(name);
+    if (!widget) ADD_FAILURE() << "no widget " << name.toStdString();
+    return widget;
+  }
+  void choose(const char* buddy) {
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("choose_%1").arg(QLatin1String(buddy))),
+                      Qt::LeftButton);
+  }
+
+  std::unique_ptr<BuddyPicker> picker_;
+};
+
+TEST_F(PickerTest, EachButtonStoresItsOwnBuddy) {
+  for (const char* buddy : {"cat", "puppy", "banana"}) {
+    SCOPED_TRACE(buddy);
+    test::remove_config();
+    open();
+    choose(buddy);
+    const Json written = load_config();
+    EXPECT_EQ(written["buddy"], buddy);
+    ASSERT_TRUE(picker_->choice().has_value());
+    EXPECT_EQ(*picker_->choice(), written);
+    EXPECT_FALSE(picker_->window()->isVisible());
+  }
+}
+
+TEST_F(PickerTest, FirstSaveFromNoFileIsTheExact107Bytes) {
+  open();
+  choose("cat");
+  const std::string expected =
+      "{\n"
+      "  \"buddy\": \"cat\",\n"
+      "  \"mode\": \"standard\",\n"
+      "  \"interval\": 60,\n"
+      "  \"break_duration\": 2,\n"
+      "  \"snooze_until\": null\n"
+      "}";
+  EXPECT_EQ(test::read_config_bytes(), expected);
+  EXPECT_EQ(expected.size(), 107u);
+}
+
+TEST_F(PickerTest, OtherKeysStayAndTheSubheadingStillSaysEveryHour) {
+  test::write_config_bytes(R"({"interval": 30, "buddy": null, "theme": "dark"})");
+  open();
+  bool subheading = false;
+  for (QLabel* label : picker_->window()->findChildren<QLabel*>()) {
+    subheading |= label->text() ==
+                  QStringLiteral("They'll show up every hour to make sure you actually stretch.");
+  }
+  EXPECT_TRUE(subheading);
+  choose("puppy");
+  const Json written = load_config();
+  EXPECT_EQ(written["interval"], 30);
+  EXPECT_EQ(written["theme"], "dark");
+  EXPECT_EQ(written["buddy"], "puppy");
+  EXPECT_EQ(written.begin().key(), "interval");
+}
+
+TEST_F(PickerTest, ColumnsStandCatPuppyBanana80PixelsApart) {
+  open();
+  picker_->window()->resize(1920, 1080);
+  QApplication::processEvents();
+  const char* ids[] = {"cat", "puppy", "banana"};
+  const char* names[] = {"\U0001F431 Cat", "\U0001F436 Puppy", "\U0001F34C Banana"};
+  int previous_right = -1;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(ids[i]);
+    QWidget* canvas = child<QWidget>(QStringLiteral("canvas_%1").arg(QLatin1String(ids[i])));
+    EXPECT_EQ(canvas->size(), QSize(240, 320));
+    const QRect on_window(canvas->mapTo(picker_->window(), QPoint(0, 0)), canvas->size());
+    if (previous_right >= 0) {
+      EXPECT_EQ(on_window.left() - previous_right, 80);
+    }
+    previous_right = on_window.left() + on_window.width();
+
+    QWidget* column = child<QWidget>(QStringLiteral("column_%1").arg(QLatin1String(ids[i])));
+    EXPECT_EQ(column->cursor().shape(), Qt::PointingHandCursor);
+    bool named = false;
+    for (QLabel* label : column->findChildren<QLabel*>()) {
+      named |= label->text() == QString::fromUtf8(names[i]);
+    }
+    EXPECT_TRUE(named);
+    // The figure is drawn: the canvas is not bare Navy.
+    const QImage image = canvas->grab().toImage();
+    int figure_pixels = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+      for (int x = 0; x < image.width(); x += 4) {
+        figure_pixels += image.pixelColor(x, y) != QColor(theme::Navy);
+      }
+    }
+    EXPECT_GT(figure_pixels, 100);
+  }
+  // The row stands centred.
+  QWidget* cat = child<QWidget>(QStringLiteral("canvas_cat"));
+  EXPECT_EQ(cat->mapTo(picker_->window(), QPoint(0, 0)).x() - 40, (1920 - 3 * 320) / 2);
+}
+
+TEST_F(PickerTest, FailedWriteIsToldAndThePickerStaysOpen) {
+  open();
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(test::config_path())));
+  choose("banana");
+  EXPECT_FALSE(picker_->choice().has_value());
+  EXPECT_TRUE(picker_->window()->isVisible());
+  QLabel* error = child<QLabel>(QStringLiteral("pick_error"));
+  EXPECT_TRUE(error->isVisible());
+  EXPECT_TRUE(error->text().contains(QStringLiteral("Could not save")));
+
+  ASSERT_TRUE(QDir().rmdir(QString::fromStdString(test::config_path())));
+  choose("banana");
+  ASSERT_TRUE(picker_->choice().has_value());
+  EXPECT_EQ(load_config()["buddy"], "banana");
+}
+
+QWidget* shown_picker() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->windowTitle() == QStringLiteral("Kelvora")) return w;
+  }
+  return nullptr;
+}
+
+TEST_F(PickerTest, ShowOnboardingHandsTheWrittenRecordOn) {
+  test::write_config_bytes(R"({"buddy": null, "snooze_until": "2026-12-15T14:35:09"})");
+  bool fullscreen = false;
+  QRect geometry;
+  QTimer::singleShot(0, [&] {
+    QWidget* window = shown_picker();
+    ASSERT_NE(window, nullptr);
+    fullscreen = window->isFullScreen();
+    geometry = window->geometry();
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("choose_puppy")),
+                      Qt::LeftButton);
+  });
+  std::optional<Json> handed;
+  const int status = show_onboarding([&](const Json& record) {
+    EXPECT_EQ(shown_picker(), nullptr);  // the picker is gone before the tray starts
+    handed = record;
+    return 7;
+  });
+  EXPECT_EQ(status, 7);
+  ASSERT_TRUE(handed.has_value());
+  EXPECT_EQ(*handed, load_config());
+  EXPECT_EQ((*handed)["buddy"], "puppy");
+  EXPECT_EQ((*handed)["snooze_until"], "2026-12-15T14:35:09");
+  EXPECT_TRUE(fullscreen);
+  EXPECT_EQ(geometry, QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size()));
+}
+
+TEST_F(PickerTest, ClosingWithoutAChoiceWritesAndCallsNothing) {
+  bool closed = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* window = shown_picker()) closed = window->close();
+  });
+  bool called = false;
+  const int status = show_onboarding([&](const Json&) {
+    called = true;
+    return 7;
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(called);
+  bool exists = true;
+  test::read_config_bytes(&exists);
+  EXPECT_FALSE(exists);
+}
+
+}  // namespace
+}  // namespace kelvora

@@ -1,0 +1,259 @@
+// The settings window opened on different files, driven by clicks and typing, and what it writes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "screens/settings_window.h"
+#include "screens/step_box.h"
+#include "screens/theme.h"
+#include "settings/config.h"
+#include "support/temp_home.h"
+
+namespace kelvora {
+namespace {
+
+class SettingsWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().rmdir(QString::fromStdString(test::config_path()));
+    test::remove_config();
+  }
+  void TearDown() override { QDir().rmdir(QString::fromStdString(test::config_path())); }
+
+  // Opens the window on a settings file holding `file` (no file when empty).
+  void open(const std::string& file = {}) {
+    if (!file.empty()) test::write_config_bytes(file);
+    window_ = std::make_unique<SettingsWindow>([this] { ++saved_; }, SettingsWindow::NoLoop{});
+    window_->root()->show();
+  }
+
+  template <typename T>
+  T* child(const char* name) {
+    T* widget = window_->root()->findChild<T*>(QLatin1String(name));
+    if (!widget) ADD_FAILURE() << "no widget " << name;
+    return widget;
+  }
+  StepBox& interval() { return *child<StepBox>("interval_box"); }
+  StepBox& brk() { return *child<StepBox>("break_box"); }
+  void click(const char* name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+  void type_into(StepBox& box, const QString& text) {
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, text);
+  }
+  bool all_boxes_enabled(bool enabled) {
+    for (QWidget* w : child<QWidget>("custom_frame")->findChildren<QWidget*>()) {
+      if ((qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty()) ||
+          qobject_cast<StepBox*>(w)) {
+        if (w->isEnabled() != enabled) return false;
+      }
+    }
+    return true;
+  }
+
+  std::unique_ptr<SettingsWindow> window_;
+  int saved_ = 0;
+};
+
+TEST_F(SettingsWindowTest, OpensOnWhatTheFileHolds) {
+  struct Case {
+    const char* file;
+    const char* checked_mode;
+    const char* interval;
+    const char* brk;
+    bool editable;
+  };
+  const Case cases[] = {
+      {R"({"mode": "pomodoro", "interval": 45, "break_duration": 3})", "mode_pomodoro", "25", "5",
+       false},
+      {R"({"mode": "standard", "interval": 45, "break_duration": 3})", "mode_standard", "45", "3",
+       true},
+      {R"({"interval": 45, "break_duration": 3})", "mode_standard", "45", "3", true},
+      {R"({"mode": "standard", "interval": 200, "break_duration": null})", "mode_standard", "200",
+       "2", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    open(c.file);
+    EXPECT_TRUE(child<QRadioButton>(c.checked_mode)->isChecked());
+    EXPECT_EQ(interval().text(), QString::fromLatin1(c.interval));
+    EXPECT_EQ(brk().text(), QString::fromLatin1(c.brk));
+    EXPECT_TRUE(all_boxes_enabled(c.editable));
+  }
+  EXPECT_EQ(window_->root()->windowTitle(), QString::fromUtf8("Kelvora \u2014 Settings"));
+}
+
+TEST_F(SettingsWindowTest, BuddyRadiosStandInOrderWithTheStoredOneSelected) {
+  open(R"({"buddy": "puppy"})");
+  const char* names[] = {"buddy_cat", "buddy_puppy", "buddy_banana"};
+  const char* texts[] = {"\U0001F431 Cat", "\U0001F436 Puppy", "\U0001F34C Banana"};
+  int last_x = -1;
+  for (int i = 0; i < 3; ++i) {
+    QRadioButton* radio = child<QRadioButton>(names[i]);
+    EXPECT_EQ(radio->text(), QString::fromUtf8(texts[i]));
+    EXPECT_EQ(radio->isChecked(), i == 1);
+    const int x = radio->mapTo(window_->root(), QPoint(0, 0)).x();
+    EXPECT_GT(x, last_x);
+    last_x = x;
+  }
+}
+
+TEST_F(SettingsWindowTest, PomodoroAtOnceSaves25And5) {
+  open(R"({"buddy": "cat", "mode": "pomodoro", "interval": 45, "break_duration": 3})");
+  click("save_button");
+  const Json saved = load_config();
+  EXPECT_EQ(saved["mode"], "pomodoro");
+  EXPECT_EQ(saved["interval"], 25);
+  EXPECT_EQ(saved["break_duration"], 5);
+  EXPECT_EQ(saved_, 1);
+  EXPECT_FALSE(window_->root()->isVisible());
+}
+
+TEST_F(SettingsWindowTest, PomodoroThenStandardKeeps25And5Editable) {
+  open(R"({"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3})");
+  click("mode_pomodoro");
+  EXPECT_TRUE(all_boxes_enabled(false));
+  EXPECT_EQ(interval().text(), QStringLiteral("25"));
+  click("mode_standard");
+  EXPECT_TRUE(all_boxes_enabled(true));
+  EXPECT_EQ(interval().text(), QStringLiteral("25"));
+  EXPECT_EQ(brk().text(), QStringLiteral("5"));
+  type_into(brk(), QStringLiteral("7"));
+  click("save_button");
+  const Json saved = load_config();
+  EXPECT_EQ(saved["mode"], "standard");
+  EXPECT_EQ(saved["interval"], 25);
+  EXPECT_EQ(saved["break_duration"], 7);
+}
+
+TEST_F(SettingsWindowTest, TypedIntervalTable) {
+  struct Case {
+    const char* typed;
+    std::optional<int> saved;  // nullopt: refused, said next to the box, window stays open
+  };
+  const Case cases[] = {{"200", 200},          {"12.9", 12},        {"", std::nullopt},
+                        {"abc", std::nullopt}, {"0", std::nullopt}, {"-3", std::nullopt}};
+  const std::string file =
+      R"({"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3})";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    test::write_config_bytes(file);
+    saved_ = 0;
+    open();
+    type_into(interval(), QString::fromLatin1(c.typed));
+    click("save_button");
+    QLabel* error = child<QLabel>("interval_error");
+    if (c.saved) {
+      EXPECT_EQ(load_config()["interval"], *c.saved);
+      EXPECT_FALSE(window_->root()->isVisible());
+      EXPECT_EQ(saved_, 1);
+    } else {
+      EXPECT_EQ(test::read_config_bytes(), file);
+      EXPECT_TRUE(window_->root()->isVisible());
+      EXPECT_TRUE(error->isVisible());
+      EXPECT_FALSE(error->text().isEmpty());
+      EXPECT_FALSE(child<QLabel>("break_error")->isVisible());
+      EXPECT_EQ(saved_, 0);
+    }
+  }
+}
+
+TEST_F(SettingsWindowTest, BadBreakIsRefusedUntilCorrected) {
+  open(R"({"buddy": "cat", "interval": 45, "break_duration": 3})");
+  type_into(brk(), QStringLiteral("0.5"));
+  click("save_button");
+  EXPECT_TRUE(child<QLabel>("break_error")->isVisible());
+  EXPECT_FALSE(child<QLabel>("interval_error")->isVisible());
+  EXPECT_EQ(load_config()["break_duration"], 3);
+  type_into(brk(), QStringLiteral("30"));
+  click("save_button");
+  EXPECT_EQ(load_config()["break_duration"], 30);
+  EXPECT_FALSE(window_->root()->isVisible());
+}
+
+TEST_F(SettingsWindowTest, SaveKeepsWhatTheFileHoldsAtThatMoment) {
+  open(R"({"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3})");
+  // Written by another process (a snooze from the menu) while the window is open.
+  test::write_config_bytes(R"({"extra": "caf\u00e9", "buddy": "cat", "mode": "standard",
+      "interval": 45, "break_duration": 3, "snooze_until": "2026-12-15T14:35:09.000120"})");
+  click("buddy_banana");
+  click("save_button");
+  const Json saved = load_config();
+  EXPECT_EQ(saved["snooze_until"], "2026-12-15T14:35:09.000120");
+  EXPECT_EQ(saved["buddy"], "banana");
+  EXPECT_EQ(saved.begin().key(), "extra");
+  EXPECT_EQ(saved["extra"], "caf\u00e9");
+}
+
+TEST_F(SettingsWindowTest, NoBuddyYetSelectsNoneAndSavesEmptyText) {
+  open();
+  for (const char* name : {"buddy_cat", "buddy_puppy", "buddy_banana"}) {
+    EXPECT_FALSE(child<QRadioButton>(name)->isChecked()) << name;
+  }
+  click("save_button");
+  const Json saved = load_config();
+  EXPECT_EQ(saved["buddy"], "");
+  EXPECT_TRUE(is_empty_value(saved["buddy"]));  // so the next start shows the picker again
+  EXPECT_EQ(saved["mode"], "standard");
+  EXPECT_EQ(saved["interval"], 60);
+  EXPECT_EQ(saved["break_duration"], 2);
+}
+
+TEST_F(SettingsWindowTest, FailedWriteIsToldAndTheWindowStaysOpen) {
+  open(R"({"buddy": "cat"})");
+  test::remove_config();
+  // A folder where the file belongs cannot be replaced by the file, even for root.
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(test::config_path())));
+  click("save_button");
+  QLabel* error = child<QLabel>("save_error");
+  EXPECT_TRUE(error->isVisible());
+  EXPECT_TRUE(error->text().contains(QStringLiteral("Could not save")));
+  EXPECT_TRUE(window_->root()->isVisible());
+  EXPECT_EQ(saved_, 0);
+
+  ASSERT_TRUE(QDir().rmdir(QString::fromStdString(test::config_path())));
+  click("save_button");
+  EXPECT_FALSE(window_->root()->isVisible());
+  EXPECT_EQ(saved_, 1);
+  EXPECT_EQ(load_config()["buddy"], "cat");
+}
+
+TEST_F(SettingsWindowTest, WindowManagerCloseWritesNothing) {
+  // The real constructor: it returns only once its own loop has ended.
+  bool found = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible() && w->windowTitle().startsWith(QStringLiteral("Kelvora"))) {
+        found = true;
+        w->close();
+      }
+    }
+  });
+  int saved = 0;
+  SettingsWindow window([&] { ++saved; });
+  EXPECT_TRUE(found);
+  EXPECT_EQ(window.root(), nullptr);
+  EXPECT_EQ(saved, 0);
+  bool exists = true;
+  test::read_config_bytes(&exists);
+  EXPECT_FALSE(exists);
+}
+
+TEST_F(SettingsWindowTest, DrawsNavyWithAPinkButton) {
+  open(R"({"buddy": "cat"})");
+  QApplication::processEvents();
+  const QImage image = window_->root()->grab().toImage();
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(theme::Navy));
+  QPushButton* save = child<QPushButton>("save_button");
+  const QPoint inside = save->mapTo(window_->root(), QPoint(4, 4));
+  EXPECT_EQ(image.pixelColor(inside * image.devicePixelRatio()), QColor(theme::Pink));
+}
+
+}  // namespace
+}  // namespace kelvora
