@@ -179,6 +179,8 @@ void BreakOverlay::build() {
 
   auto* done = new QPushButton(QString::fromUtf8("Done \u2014 back to work"), window);
   theme::style_primary_button(*done, 16, 24, 12);
+  // The screen binds no keys: without focus, not even Space presses the button.
+  done->setFocusPolicy(Qt::NoFocus);
   QObject::connect(done, &QPushButton::clicked, [this] { _dismiss(); });
   window->place(done, 0.5, 0.83);
 

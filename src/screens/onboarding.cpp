@@ -11,7 +11,6 @@
 
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/registry.h"
-#include "screens/emoji_font.h"
 #include "screens/padded.h"
 #include "screens/theme.h"
 #include "screens/window_loop.h"
@@ -92,7 +91,7 @@ QWidget* BuddyPicker::build_column(std::string_view b) {
   stack->addWidget(canvas, 0, Qt::AlignHCenter);
 
   QLabel* name = make_label(QString::fromStdString(buddy_label(b)), 20, true, theme::White);
-  name->setFont(with_emoji(name->font()));
+  name->setFont(theme::with_emoji(name->font()));
   stack->addWidget(padded(name, {0, 12, 0, 0}, Qt::AlignHCenter), 0, Qt::AlignHCenter);
 
   auto* button = new QPushButton(QStringLiteral("Choose this one"));

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "screens/buddies/registry.h"
-#include "screens/emoji_font.h"
 #include "screens/padded.h"
 #include "screens/theme.h"
 #include "screens/window_loop.h"
@@ -223,7 +222,7 @@ QWidget* SettingsWindow::build_buddy_frame() {
   for (const std::string_view id : BUDDIES) {
     auto* radio = new QRadioButton(QString::fromStdString(buddy_label(id)));
     radio->setObjectName(QStringLiteral("buddy_%1").arg(QLatin1String(id.data(), id.size())));
-    radio->setFont(with_emoji(theme::font(14)));
+    radio->setFont(theme::with_emoji(theme::font(14)));
     radio->setStyleSheet(radio_style());
     radio->setChecked(buddy_var_ == id);
     buddy_group_->addButton(radio);

@@ -1,6 +1,7 @@
 // Fonts, widget colours and the primary-button look shared by every screen.
 #include "screens/theme.h"
 
+#include <QFontInfo>
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
@@ -10,6 +11,15 @@ namespace kelvora::theme {
 
 QFont font(int points, bool bold) {
   return QFont(QString::fromLatin1(FontFamily), points, bold ? QFont::Bold : QFont::Normal);
+}
+
+QFont with_emoji(QFont font) {
+  // The family actually drawn (Nimbus Sans for Helvetica) goes first: a substituted name at the
+  // head of the list would not resolve, and every character, spaces included, would then come
+  // from the emoji font.
+  const QString drawn = QFontInfo(font).family();
+  font.setFamilies({drawn, QString::fromLatin1(EmojiFamily)});
+  return font;
 }
 
 void set_colors(QWidget& widget, const char* text, const char* background) {
@@ -32,7 +42,6 @@ void style_primary_button(QPushButton& button, int points, int pad_x, int pad_y)
                            .arg(DeepPink));
   button.setFont(font(points, true));
   button.setCursor(Qt::PointingHandCursor);
-  button.setFocusPolicy(Qt::NoFocus);
 }
 
 }  // namespace kelvora::theme

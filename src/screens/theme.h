@@ -21,6 +21,7 @@ inline constexpr const char* Silver = "#D8D9DB";
 inline constexpr const char* Sun = "#F9E052";
 inline constexpr const char* White = "white";
 inline constexpr const char* FontFamily = "Helvetica";
+inline constexpr const char* EmojiFamily = "Noto Color Emoji";
 // The main body colours of the cat and the puppy, which also colour their tray disc.
 inline constexpr const char* CatOrange = "#F97316";
 inline constexpr const char* PuppyTan = "#D4863A";
@@ -28,13 +29,17 @@ inline constexpr const char* PuppyTan = "#D4863A";
 // Helvetica at `points` points, bold or normal weight.
 QFont font(int points, bool bold = false);
 
+// `font`, with the colour-emoji family tried right after the family the system draws for it.
+// Left to itself, fontconfig may take an emoji from the first font with any glyph for it (a plain
+// outline cat from DejaVu, say).
+QFont with_emoji(QFont font);
+
 // Paints `widget` with `text` on `background` (its own box filled, not the parent's showing
 // through), the way every label and frame of the screens is coloured.
 void set_colors(QWidget& widget, const char* text, const char* background);
 
 // The primary button: flat Pink with white bold text, DeepPink while the pointer is over it or
 // it is held down, a pointing-hand cursor, and `pad_x` / `pad_y` pixels around its text.
-// Keyboard focus is off, so no key (Space included) presses it behind the user's back.
 void style_primary_button(QPushButton& button, int points, int pad_x, int pad_y);
 }  // namespace theme
 

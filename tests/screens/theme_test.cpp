@@ -39,14 +39,15 @@ TEST(PrimaryButton, FlatPinkThatTurnsDeepPinkWhilePressedOrUnderThePointer) {
   EXPECT_EQ(face(*button), QColor(theme::Pink)) << "pointer gone";
 }
 
-TEST(PrimaryButton, WhiteBoldHelveticaWithPaddingHandCursorAndNoKeyboardFocus) {
+TEST(PrimaryButton, WhiteBoldHelveticaWithPaddingHandCursorAndKeyboardReach) {
   QPushButton button("Done");
   theme::style_primary_button(button, 16, 24, 12);
   EXPECT_EQ(button.font().family(), "Helvetica");
   EXPECT_EQ(button.font().pointSize(), 16);
   EXPECT_TRUE(button.font().bold());
   EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+  // Keyboard users can reach the settings window's and the picker's buttons with Tab.
+  EXPECT_EQ(button.focusPolicy() & Qt::TabFocus, Qt::TabFocus);
 
   const QFontMetrics metrics(button.font());
   const QSize hint = button.sizeHint();

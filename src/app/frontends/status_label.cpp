@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "screens/buddies/registry.h"
+#include "screens/theme.h"
 
 namespace kelvora {
 namespace {
@@ -18,19 +19,16 @@ QString from_view(std::string_view text) {
 }  // namespace
 
 QString status_label(const Json& buddy) {
-  const std::string_view fallback = BUDDY_ICONS[0].emoji;
-  if (!buddy.is_string()) return from_view(fallback);
-  const std::string& id = buddy.get_ref<const std::string&>();
-  for (const BuddyIcon& row : BUDDY_ICONS)
-    if (row.id == id) return from_view(row.emoji);
-  return from_view(fallback);
+  const std::string_view emoji =
+      buddy.is_string() ? buddy_icon(buddy.get_ref<const std::string&>()) : std::string_view();
+  return from_view(emoji.empty() ? buddy_icon("cat") : emoji);
 }
 
 QImage draw_status_label(const QString& label) {
   QImage image(LABEL_SIZE, LABEL_SIZE, QImage::Format_RGBA8888);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  QFont font = QGuiApplication::font();
+  QFont font = theme::with_emoji(QGuiApplication::font());
   font.setPixelSize(EMOJI_PIXELS);
   painter.setFont(font);
   painter.drawText(image.rect(), Qt::AlignCenter, label);
