@@ -5,24 +5,17 @@
 # Usage: tray_e2e.sh <path of the kelvora executable>
 set -uo pipefail
 
-kelvora=$(realpath "$1")
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-e2e-XXXXXX")
-started=()  # every pid this script starts, and only those, is stopped at the end
+exe=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/x_session.sh
+source "$here/x_session.sh"
 
-cleanup() {
-  for pid in "${started[@]}"; do
-    kill "$pid" 2>/dev/null
-  done
-  for pid in "${started[@]}"; do
-    wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-e2e-XXXXXX")
+trap 'x_cleanup; rm -rf "$scratch"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  for f in "$work"/*.out "$work"/*.err; do
+  for f in "$scratch"/*.out "$scratch"/*.err; do
     [ -s "$f" ] && { echo "--- ${f##*/}"; cat "$f"; } >&2
   done
   exit 1
@@ -32,67 +25,49 @@ for tool in Xvfb trayer xdotool xwininfo; do
   command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps installs it"
 done
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.out" 2>&1 &
-started+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-
 # A fresh home holding a chosen buddy, so no first-run picker shows.
-mkdir -p "$work/home" "$work/xdg"
-chmod 700 "$work/xdg"
-printf '{\n  "buddy": "banana"\n}' >"$work/home/.kelvora_config.json"
+mkdir -p "$scratch/home"
+printf '{\n  "buddy": "banana"\n}' >"$scratch/home/.kelvora_config.json"
 
 start_kelvora() {  # $1: name for its output files; sets kpid
   # No session bus: Qt then uses the XEmbed tray protocol that trayer speaks.
-  env -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" XDG_RUNTIME_DIR="$work/xdg" \
-    QT_QPA_PLATFORM=xcb "$kelvora" >"$work/$1.out" 2>"$work/$1.err" &
+  env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" QT_QPA_PLATFORM=xcb "$exe" \
+    >"$scratch/$1.out" 2>"$scratch/$1.err" &
   kpid=$!
-  started+=("$kpid")
+  x_track "$kpid"
 }
 
+not_running() { ! kill -0 "$1" 2>/dev/null; }
+
 wait_exit() {  # $1: pid, $2: seconds; sets status, fails when the process is still running
-  for _ in $(seq $(($2 * 10))); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$1" 2>/dev/null && fail "kelvora (pid $1) did not end within $2 s"
+  x_wait_for "$2" not_running "$1" || fail "kelvora (pid $1) did not end within $2 s"
   wait "$1"
   status=$?
+  x_untrack "$1"
 }
+
+x_start_display 1024x768 "$scratch" || fail "Xvfb did not start"
 
 # 1. No tray anywhere: after its wait, one line on stdout and status 1.
 start_kelvora no_tray
 wait_exit "$kpid" 15
 [ "$status" -eq 1 ] || fail "without a tray the status was $status, not 1"
-[ "$(wc -l <"$work/no_tray.out")" -eq 1 ] || fail "without a tray stdout was not one line"
-grep -q "no system tray" "$work/no_tray.out" || fail "the line does not say there is no tray"
+[ "$(wc -l <"$scratch/no_tray.out")" -eq 1 ] || fail "without a tray stdout was not one line"
+grep -q "no system tray" "$scratch/no_tray.out" || fail "the line does not say there is no tray"
 
 # 2. The tray host starts a moment after the program, as a desktop's autostart often does.
 start_kelvora tray
 sleep 1
-trayer --edge top --align right --widthtype pixel --width 200 --height 32 \
-  >"$work/trayer.out" 2>&1 &
-trayer_pid=$!
-started+=("$trayer_pid")
+x_start_tray_host || fail "the tray host did not start"
 
-parent_of() { xwininfo -id "$1" -children 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
-# The window of kelvora that sits inside one of trayer's windows, if any.
+# The window of kelvora that sits inside the tray host's panel, if any.
 embedded_icon() {
-  local trayer_windows win w
-  trayer_windows=$(xdotool search --class '^trayer$' 2>/dev/null | xargs -r printf '0x%x\n')
+  local win
   for win in $(xdotool search --pid "$kpid" 2>/dev/null); do
-    w=$(printf '0x%x' "$win")
-    while w=$(parent_of "$w") && [ -n "$w" ] && [ "$w" != 0x0 ]; do
-      if grep -qx "$w" <<<"$trayer_windows"; then
-        printf '0x%x\n' "$win"
-        return 0
-      fi
-    done
+    if xwininfo -tree -id "$(x_panel_id)" 2>/dev/null | grep -q "$(printf '0x%x' "$win") "; then
+      printf '0x%x\n' "$win"
+      return 0
+    fi
   done
   return 1
 }
@@ -135,5 +110,5 @@ sleep 0.3
 xdotool click 1
 wait_exit "$kpid" 10
 [ "$status" -eq 0 ] || fail "after Quit the status was $status, not 0"
-[ ! -s "$work/tray.out" ] || fail "kelvora wrote to stdout in the tray"
+[ ! -s "$scratch/tray.out" ] || fail "kelvora wrote to stdout in the tray"
 echo "tray e2e: passed (display $DISPLAY)"
