@@ -49,6 +49,10 @@ void write_file(const Json& data) {
   } catch (const nlohmann::json::exception& e) {
     fail_write(QString::fromUtf8(e.what()));
   }
+  // Indenting can make a small file's record far larger when written; a file past the read limit
+  // would read back as the defaults, so refuse it and keep the old file.
+  if (text.size() > static_cast<std::size_t>(MAX_FILE_BYTES))
+    fail_write(QString("the settings would be larger than %1 bytes").arg(MAX_FILE_BYTES));
   QSaveFile file(path_q());
   if (!file.open(QIODevice::WriteOnly)) fail_write(file.errorString());
   if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
