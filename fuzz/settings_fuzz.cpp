@@ -39,7 +39,10 @@ int depth(const Json& v) {
 }
 
 void check_key_order(std::string_view text, const Json& record) {
-  const Json raw = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // The reader stops at a NUL byte, but the file's whole content must be one JSON document.
+  const Json raw = text.find('\0') != std::string_view::npos
+                       ? Json()
+                       : Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!raw.is_object()) {
     FUZZ_CHECK(record == kelvora::DEFAULTS());
     return;

@@ -76,6 +76,7 @@ TEST_F(ConfigTest, UnreadableFilesFallBackToDefaultsAndStayUntouched) {
       {"garbage", "\x00\xFF\xFE not json"},
       {"nested too deep", "{\"a\": " + deep_nesting + "}"},
       {"larger than 1 MiB", huge},
+      {"a whole record, then a NUL byte", std::string("{\"interval\": 30}\0 x", 19)},
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
