@@ -50,7 +50,7 @@ TEST(KilledWriter, ALockLeftEmptyIsBrokenAtItsStaleTime) {
 }
 
 TEST(KilledWriter, FileIsAlwaysWholeAndTheNextWriterIsNotHeldUp) {
-  constexpr int KILLS = 250;
+  constexpr int KILLS = 300;
   const unsigned seed = std::random_device{}();
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> delay_us(0, 4000);
@@ -62,7 +62,7 @@ TEST(KilledWriter, FileIsAlwaysWholeAndTheNextWriterIsNotHeldUp) {
   save_config(test::with_count(base, 0));
   std::int64_t known = 0;  // the last count known to be in the file
 
-  int new_file = 0, old_file = 0, locks_left = 0;
+  int new_file = 0, old_file = 0, locks_left = 0, empty_locks = 0;
   milliseconds slowest_next_write{0};
   for (int kill = 0; kill < KILLS; ++kill) {
     test::ChildProcess writer({KELVORA_SETTINGS_WRITER, "count"});
@@ -83,7 +83,16 @@ TEST(KilledWriter, FileIsAlwaysWholeAndTheNextWriterIsNotHeldUp) {
     EXPECT_EQ(bytes, dump_config(test::with_count(base, n))) << "kill " << kill;
     EXPECT_EQ(load_config(), test::with_count(base, n));
     (n == reported ? old_file : new_file) += 1;
-    if (QFile::exists(QString::fromStdString(CONFIG_FILE() + ".lock"))) ++locks_left;
+    // A lock that names its dead owner must be broken at once by the next writer. One left empty
+    // (killed between creating it and writing the pid) yields only to age, which the test above
+    // times once; here it is counted and cleared, so that a few of them do not cost minutes.
+    QFile lock(QString::fromStdString(CONFIG_FILE() + ".lock"));
+    if (lock.exists() && lock.size() == 0) {
+      ++empty_locks;
+      lock.remove();
+    } else if (lock.exists()) {
+      ++locks_left;
+    }
 
     const auto start = steady_clock::now();
     update_config([&](Json& record) {
@@ -99,10 +108,10 @@ TEST(KilledWriter, FileIsAlwaysWholeAndTheNextWriterIsNotHeldUp) {
   // Kills that never landed inside a write would prove nothing.
   EXPECT_GT(new_file + locks_left, 0);
   std::printf(
-      "%d kills: %d left the previous file, %d the new one; %d left a lock behind; slowest "
-      "next write %lld ms; left in the home folder: %s\n",
-      KILLS, old_file, new_file, locks_left, static_cast<long long>(slowest_next_write.count()),
-      qPrintable(stray_files().join(' ')));
+      "%d kills: %d left the previous file, %d the new one; %d left a lock naming the dead "
+      "writer, %d an empty lock; slowest next write %lld ms; left in the home folder: %s\n",
+      KILLS, old_file, new_file, locks_left, empty_locks,
+      static_cast<long long>(slowest_next_write.count()), qPrintable(stray_files().join(' ')));
 }
 
 }  // namespace
