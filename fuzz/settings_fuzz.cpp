@@ -31,11 +31,12 @@ bool counts_as_minutes(const Json& v) {
   return v.is_number() && v.get<double>() >= 1.0;
 }
 
-int depth(const Json& v) {
-  int deepest = 0;
-  if (v.is_structured())
-    for (const auto& child : v) deepest = std::max(deepest, depth(child));
-  return v.is_structured() ? deepest + 1 : 0;
+// Nesting depth of a value, counted no further than one past the limit.
+int depth(const Json& v, int seen = 0) {
+  if (!v.is_structured() || seen > DEPTH_LIMIT) return seen;
+  int deepest = seen + 1;
+  for (const auto& child : v) deepest = std::max(deepest, depth(child, seen + 1));
+  return deepest;
 }
 
 void check_key_order(std::string_view text, const Json& record) {
