@@ -2,10 +2,12 @@
 // old one, under a lock file held for the whole read-change-write.
 #include "settings/config.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 
 namespace kelvora {
 namespace {
@@ -14,6 +16,7 @@ constexpr qint64 MAX_FILE_BYTES = 1024 * 1024;
 constexpr int MAX_DEPTH = 256;
 constexpr int LOCK_STALE_MS = 10'000;
 constexpr int LOCK_WAIT_MS = 15'000;
+constexpr int LOCK_RETRY_MS = 10;
 
 // Nesting depth of the brackets outside strings; stops counting once past the limit.
 bool nesting_within_limit(std::string_view text) {
@@ -49,6 +52,10 @@ void write_file(const Json& data) {
   } catch (const nlohmann::json::exception& e) {
     fail_write(QString::fromUtf8(e.what()));
   }
+  // Indenting can make a small file's record far larger when written; a file past the read limit
+  // would read back as the defaults, so refuse it and keep the old file.
+  if (text.size() > static_cast<std::size_t>(MAX_FILE_BYTES))
+    fail_write(QString("the settings would be larger than %1 bytes").arg(MAX_FILE_BYTES));
   QSaveFile file(path_q());
   if (!file.open(QIODevice::WriteOnly)) fail_write(file.errorString());
   if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
@@ -61,7 +68,18 @@ class ConfigLock {
  public:
   ConfigLock() : lock_(path_q() + ".lock") {
     lock_.setStaleLockTime(LOCK_STALE_MS);
-    if (lock_.tryLock(LOCK_WAIT_MS)) return;
+    // Retried here every few milliseconds, not by tryLock(timeout), whose pauses double up to
+    // 6.4 s: a lock left empty by a writer killed as it made it is broken only by its age, and
+    // must not hold the next writer long past the stale time.
+    const QDeadlineTimer deadline(LOCK_WAIT_MS);
+    while (!lock_.tryLock(0)) {
+      if (lock_.error() != QLockFile::LockFailedError || deadline.hasExpired()) fail();
+      QThread::msleep(LOCK_RETRY_MS);
+    }
+  }
+
+ private:
+  [[noreturn]] void fail() {
     switch (lock_.error()) {
       case QLockFile::PermissionError:
         fail_write("no permission to create its lock file " + lock_.fileName());
@@ -72,7 +90,6 @@ class ConfigLock {
     }
   }
 
- private:
   QLockFile lock_;
 };
 
@@ -110,7 +127,10 @@ bool is_empty_value(const Json& v) {
 }
 
 Json parse_config(std::string_view text) {
-  if (text.size() > static_cast<std::size_t>(MAX_FILE_BYTES) || !nesting_within_limit(text))
+  // The JSON reader takes a NUL byte for the end of the text and would accept whatever came
+  // before it; no JSON document holds a raw NUL, so such a file is malformed as a whole.
+  if (text.size() > static_cast<std::size_t>(MAX_FILE_BYTES) ||
+      text.find('\0') != std::string_view::npos || !nesting_within_limit(text))
     return DEFAULTS();
   Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!parsed.is_object()) return DEFAULTS();

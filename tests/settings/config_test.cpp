@@ -76,6 +76,7 @@ TEST_F(ConfigTest, UnreadableFilesFallBackToDefaultsAndStayUntouched) {
       {"garbage", "\x00\xFF\xFE not json"},
       {"nested too deep", "{\"a\": " + deep_nesting + "}"},
       {"larger than 1 MiB", huge},
+      {"a whole record, then a NUL byte", std::string("{\"interval\": 30}\0 x", 19)},
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
@@ -140,6 +141,20 @@ TEST_F(ConfigTest, EmptyValueRule) {
   for (const Json& v : {Json(true), Json(1), Json(-1), Json(0.5), Json("cat"), Json::array({0}),
                         Json::object({{"a", 0}})})
     EXPECT_FALSE(is_empty_value(v)) << v.dump();
+}
+
+TEST_F(ConfigTest, AWriteThatWouldNotReadBackIsRefusedAndTheFileKept) {
+  // A 5 KB file of deeply nested numbers is readable, but written back with two spaces per level
+  // it passes 1 MiB, which would read as the defaults and lose every setting at the next write.
+  std::string zeros = "0";
+  for (int i = 1; i < 2100; ++i) zeros += ",0";
+  const std::string bytes = "{\"buddy\": \"puppy\", \"deep\": " + std::string(255, '[') + zeros +
+                            std::string(255, ']') + "}";
+  test::write_config_bytes(bytes);
+  ASSERT_EQ(get("buddy"), "puppy");
+  EXPECT_THROW(set_config("snooze_until", "2030-01-01T00:00:00"), ConfigWriteError);
+  EXPECT_EQ(test::read_config_bytes(), bytes);
+  EXPECT_EQ(get("buddy"), "puppy");
 }
 
 TEST_F(ConfigTest, FailedWriteRaisesWithTheFileAndTheReason) {
