@@ -13,9 +13,9 @@ enum class Role { overlay, settings, tray };
 
 struct RoleChoice {
   Role role = Role::tray;
-  std::string buddy;          // overlay only
-  std::int64_t seconds = 0;   // overlay only
-  std::string error;          // set when the overlay's seconds are not a whole number
+  std::string buddy;         // overlay only
+  std::int64_t seconds = 0;  // overlay only
+  std::string error;         // set when the overlay's seconds are not a whole number
 };
 
 // `args` are the arguments after the executable's path.

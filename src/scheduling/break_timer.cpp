@@ -28,13 +28,25 @@ void BreakTimer::start() {
   _thread = true;
 }
 
-void BreakTimer::reset() { _state->reset = true; }
-void BreakTimer::stop() { _state->stop = true; }
-bool BreakTimer::stopping() const { return _state->stop; }
+void BreakTimer::reset() {
+  _state->reset = true;
+}
+void BreakTimer::stop() {
+  _state->stop = true;
+}
+bool BreakTimer::stopping() const {
+  return _state->stop;
+}
 
-void BreakTimer::_run() { run_loop(_state); }
-void BreakTimer::_pass(std::int64_t& count) { pass(*_state, count); }
-void BreakTimer::_trigger_break() { trigger_break(*_state); }
+void BreakTimer::_run() {
+  run_loop(_state);
+}
+void BreakTimer::_pass(std::int64_t& count) {
+  pass(*_state, count);
+}
+void BreakTimer::_trigger_break() {
+  trigger_break(*_state);
+}
 
 void BreakTimer::run_loop(const std::shared_ptr<State>& state) {
   std::int64_t count = 0;

@@ -11,10 +11,11 @@ namespace kelvora {
 namespace {
 
 constexpr std::array<std::string_view, 23> MEETING_PROCESSES = {
-    "bjndesktop",  "bluejeans", "ciscowebexstart", "discord",   "discord.exe", "g2mstart",
-    "google meet", "gotomeeting", "loom",          "microsoft teams", "skype", "skype.exe",
-    "slack",       "slack.exe", "teams",           "teams.exe", "webex",       "webexmta",
-    "whereby",     "zoom",      "zoomphone",       "zoomus",    "zoom.us",
+    "bjndesktop", "bluejeans",   "ciscowebexstart", "discord",   "discord.exe",
+    "g2mstart",   "google meet", "gotomeeting",     "loom",      "microsoft teams",
+    "skype",      "skype.exe",   "slack",           "slack.exe", "teams",
+    "teams.exe",  "webex",       "webexmta",        "whereby",   "zoom",
+    "zoomphone",  "zoomus",      "zoom.us",
 };
 
 std::string lower(std::string_view s) {

@@ -7,7 +7,9 @@
 
 namespace kelvora {
 
-bool HAS_PROCESS_LIST() { return true; }
+bool HAS_PROCESS_LIST() {
+  return true;
+}
 
 std::optional<std::set<std::string>> running_process_names() {
   const int count = proc_listallpids(nullptr, 0);

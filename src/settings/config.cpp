@@ -25,8 +25,10 @@ bool nesting_within_limit(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (in_string) {
-      if (c == '\\') ++i;
-      else if (c == '"') in_string = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_string = false;
     } else if (c == '"') {
       in_string = true;
     } else if (c == '{' || c == '[') {
@@ -38,7 +40,9 @@ bool nesting_within_limit(std::string_view text) {
   return true;
 }
 
-QString path_q() { return QString::fromStdString(CONFIG_FILE()); }
+QString path_q() {
+  return QString::fromStdString(CONFIG_FILE());
+}
 
 [[noreturn]] void fail_write(const QString& reason) {
   throw ConfigWriteError("cannot write settings file " + CONFIG_FILE() + ": " +
@@ -114,15 +118,23 @@ Json DEFAULTS() {
 
 bool is_empty_value(const Json& v) {
   switch (v.type()) {
-    case Json::value_t::null: return true;
-    case Json::value_t::boolean: return !v.get<bool>();
-    case Json::value_t::number_integer: return v.get<std::int64_t>() == 0;
-    case Json::value_t::number_unsigned: return v.get<std::uint64_t>() == 0;
-    case Json::value_t::number_float: return v.get<double>() == 0.0;
-    case Json::value_t::string: return v.get_ref<const std::string&>().empty();
+    case Json::value_t::null:
+      return true;
+    case Json::value_t::boolean:
+      return !v.get<bool>();
+    case Json::value_t::number_integer:
+      return v.get<std::int64_t>() == 0;
+    case Json::value_t::number_unsigned:
+      return v.get<std::uint64_t>() == 0;
+    case Json::value_t::number_float:
+      return v.get<double>() == 0.0;
+    case Json::value_t::string:
+      return v.get_ref<const std::string&>().empty();
     case Json::value_t::array:
-    case Json::value_t::object: return v.empty();
-    default: return false;
+    case Json::value_t::object:
+      return v.empty();
+    default:
+      return false;
   }
 }
 

@@ -1,4 +1,5 @@
-// The settings file: its path, the default record, reading with fall-back, and locked atomic writes.
+// The settings file: its path, the default record, reading with fall-back, and locked atomic
+// writes.
 #pragma once
 
 #include <functional>

@@ -14,8 +14,8 @@ using Micros = duration<std::int64_t, std::micro>;
 
 // Field-wise time as a count on a naive (zone-less) time line.
 Micros to_count(const LocalDateTime& t) {
-  const sys_days date = year{t.year} / month{static_cast<unsigned>(t.month)} /
-                        day{static_cast<unsigned>(t.day)};
+  const sys_days date =
+      year{t.year} / month{static_cast<unsigned>(t.month)} / day{static_cast<unsigned>(t.day)};
   return duration_cast<Micros>(date.time_since_epoch()) + hours{t.hour} + minutes{t.minute} +
          seconds{t.second} + Micros{t.microsecond};
 }
@@ -53,8 +53,13 @@ LocalDateTime local_now() {
   const QDateTime local = QDateTime::fromSecsSinceEpoch(secs.time_since_epoch().count());
   const QDate d = local.date();
   const QTime t = local.time();
-  return LocalDateTime{d.year(),   d.month(),  d.day(), t.hour(), t.minute(),
-                       t.second(), static_cast<int>((now - secs).count())};
+  return LocalDateTime{d.year(),
+                       d.month(),
+                       d.day(),
+                       t.hour(),
+                       t.minute(),
+                       t.second(),
+                       static_cast<int>((now - secs).count())};
 }
 
 LocalDateTime add_minutes(const LocalDateTime& t, std::int64_t minutes_to_add) {

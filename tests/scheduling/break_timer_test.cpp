@@ -21,8 +21,11 @@ class BreakTimerTest : public testing::Test {
   void SetUp() override { test::remove_config(); }
 
   BreakTimer make_timer() {
-    return BreakTimer([this](const Args& a) { spawned.push_back({count, a}); }, [] {},
-                      [this] { return meeting; });
+    return BreakTimer(
+        [this](const Args& a) {
+          spawned.push_back({count, a});
+        },
+        [] {}, [this] { return meeting; });
   }
   // Makes `n` passes and returns the pass numbers (1-based, since `first`) that spawned.
   void passes(BreakTimer& timer, int n) {
@@ -162,14 +165,15 @@ TEST(BreakTimerThread, StopEndsTheThreadAfterThePassUnderWay) {
   std::atomic<int> slept{0};
   std::atomic<int> spawns{0};
   std::atomic<bool> release{false};
-  auto timer = std::make_unique<BreakTimer>(
-      [&](const Args&) { ++spawns; },
-      [&] {
-        // The 60th pass is due; stop arrives while it sleeps.
-        if (++slept == 60)
-          while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      },
-      [] { return false; });
+  auto timer =
+      std::make_unique<BreakTimer>([&](const Args&) { ++spawns; },
+                                   [&] {
+                                     // The 60th pass is due; stop arrives while it sleeps.
+                                     if (++slept == 60)
+                                       while (!release)
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                   },
+                                   [] { return false; });
   timer->start();
   while (slept < 60) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   timer->stop();

@@ -9,11 +9,10 @@ namespace {
 
 TEST(Meeting, WholeNameMatchingAfterLowerCasing) {
   const std::pair<const char*, bool> cases[] = {
-      {"slack", true},          {"SLACK", true},        {"sLaCk", true},
-      {"SLACK.EXE", true},      {"Microsoft Teams", true}, {"zoom.us", true},
-      {"zoom", true},           {"zoom.exe", false},    {"zoom helper", false},
-      {"zoomus ", false},       {"slackbot", false},    {"teams2", false},
-      {"Google Meet", true},    {"google", false},      {"", false},
+      {"slack", true},           {"SLACK", true},    {"sLaCk", true},     {"SLACK.EXE", true},
+      {"Microsoft Teams", true}, {"zoom.us", true},  {"zoom", true},      {"zoom.exe", false},
+      {"zoom helper", false},    {"zoomus ", false}, {"slackbot", false}, {"teams2", false},
+      {"Google Meet", true},     {"google", false},  {"", false},
   };
   for (const auto& [name, want] : cases)
     EXPECT_EQ(any_meeting_process({name}), want) << '"' << name << '"';

@@ -113,8 +113,7 @@ TEST_F(ConfigTest, ExtraKeysAndOddValuesAreCarriedAtTheirPlace) {
   for (const auto& [k, v] : record.items()) keys.push_back(k);
   EXPECT_EQ(keys, (std::vector<std::string>{"note", "buddy", "interval", "mode", "break_duration",
                                             "snooze_until", "new_key"}));
-  EXPECT_NE(test::read_config_bytes().find("\"note\": \"d\\u00e9j\\u00e0 vu\""),
-            std::string::npos);
+  EXPECT_NE(test::read_config_bytes().find("\"note\": \"d\\u00e9j\\u00e0 vu\""), std::string::npos);
   EXPECT_TRUE(record["buddy"].is_null());
 }
 
@@ -135,8 +134,8 @@ TEST_F(ConfigTest, SetConfigOverAnUnreadableFileWritesDefaultsPlusTheChange) {
 }
 
 TEST_F(ConfigTest, EmptyValueRule) {
-  for (const Json& v : {Json(nullptr), Json(false), Json(0), Json(0.0), Json(""), Json::array(),
-                        Json::object()})
+  for (const Json& v :
+       {Json(nullptr), Json(false), Json(0), Json(0.0), Json(""), Json::array(), Json::object()})
     EXPECT_TRUE(is_empty_value(v)) << v.dump();
   for (const Json& v : {Json(true), Json(1), Json(-1), Json(0.5), Json("cat"), Json::array({0}),
                         Json::object({{"a", 0}})})

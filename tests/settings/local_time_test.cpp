@@ -25,7 +25,8 @@ TEST(LocalTime, AddMinutesRollsOverDaysMonthsYearsAndLeapDays) {
       {{2027, 2, 28, 23, 0, 0, 0}, 60, {2027, 3, 1, 0, 0, 0, 0}},
       {{2026, 3, 29, 1, 30, 0, 0}, 60, {2026, 3, 29, 2, 30, 0, 0}},  // no zone: no DST jump
   };
-  for (const auto& c : cases) EXPECT_EQ(add_minutes(c.from, c.minutes), c.to) << format_local(c.from);
+  for (const auto& c : cases)
+    EXPECT_EQ(add_minutes(c.from, c.minutes), c.to) << format_local(c.from);
 }
 
 TEST(LocalTime, ParsesWhatFormatWritesAndTheOtherLocalForms) {
@@ -44,12 +45,27 @@ TEST(LocalTime, ParsesWhatFormatWritesAndTheOtherLocalForms) {
 }
 
 TEST(LocalTime, RefusesZonesOffsetsAndMalformedText) {
-  for (const char* text :
-       {"", "soon", "2026-12-15Z", "2026-12-15T14:05:09Z", "2026-12-15T14:05:09+01:00",
-        "2026-12-15T14:05:09.123456-05:00", "2026-12-15T14:05:09.1234567", "2026-12-15T14:05:09.",
-        "2026-13-01", "2027-02-29", "2026-12-32", "2026-12-15T24:00", "2026-12-15T12:60",
-        "2026-12-15T12:00:60", "2026-12-15T", "2026-12-15T1:05", "26-12-15", "2026/12/15",
-        "0000-01-01", "2026-12-15T14:05:09 ", " 2026-12-15"})
+  for (const char* text : {"",
+                           "soon",
+                           "2026-12-15Z",
+                           "2026-12-15T14:05:09Z",
+                           "2026-12-15T14:05:09+01:00",
+                           "2026-12-15T14:05:09.123456-05:00",
+                           "2026-12-15T14:05:09.1234567",
+                           "2026-12-15T14:05:09.",
+                           "2026-13-01",
+                           "2027-02-29",
+                           "2026-12-32",
+                           "2026-12-15T24:00",
+                           "2026-12-15T12:60",
+                           "2026-12-15T12:00:60",
+                           "2026-12-15T",
+                           "2026-12-15T1:05",
+                           "26-12-15",
+                           "2026/12/15",
+                           "0000-01-01",
+                           "2026-12-15T14:05:09 ",
+                           " 2026-12-15"})
     EXPECT_FALSE(parse_local(text).has_value()) << text;
 }
 

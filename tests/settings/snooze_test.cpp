@@ -9,7 +9,9 @@ namespace kelvora {
 namespace {
 
 constexpr LocalDateTime NOW{2026, 12, 15, 14, 5, 9, 120};
-LocalDateTime fake_now() { return NOW; }
+LocalDateTime fake_now() {
+  return NOW;
+}
 
 class SnoozeTest : public testing::Test {
  protected:

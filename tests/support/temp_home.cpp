@@ -21,7 +21,9 @@ std::string use_temp_home() {
   return path.toStdString();
 }
 
-std::string config_path() { return home_dir()->path().toStdString() + "/.kelvora_config.json"; }
+std::string config_path() {
+  return home_dir()->path().toStdString() + "/.kelvora_config.json";
+}
 
 void write_config_bytes(const std::string& bytes) {
   QFile f(QString::fromStdString(config_path()));
@@ -36,6 +38,8 @@ std::string read_config_bytes(bool* exists) {
   return f.readAll().toStdString();
 }
 
-void remove_config() { QFile::remove(QString::fromStdString(config_path())); }
+void remove_config() {
+  QFile::remove(QString::fromStdString(config_path()));
+}
 
 }  // namespace kelvora::test
