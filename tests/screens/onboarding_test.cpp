@@ -62,16 +62,7 @@ TEST_F(PickerTest, EachButtonStoresItsOwnBuddy) {
 TEST_F(PickerTest, FirstSaveFromNoFileIsTheExact107Bytes) {
   open();
   choose("cat");
-  const std::string expected =
-      "{\n"
-      "  \"buddy\": \"cat\",\n"
-      "  \"mode\": \"standard\",\n"
-      "  \"interval\": 60,\n"
-      "  \"break_duration\": 2,\n"
-      "  \"snooze_until\": null\n"
-      "}";
-  EXPECT_EQ(test::read_config_bytes(), expected);
-  EXPECT_EQ(expected.size(), 107u);
+  EXPECT_EQ(test::read_config_bytes(), test::FIRST_SAVE_WITH_CAT);
 }
 
 TEST_F(PickerTest, OtherKeysStayAndTheSubheadingStillSaysEveryHour) {

@@ -24,18 +24,9 @@ TEST_F(ConfigTest, FirstSaveFromNoFileIsTheExact107Bytes) {
   Json record = load_config();
   record["buddy"] = "cat";
   save_config(record);
-  const std::string expected =
-      "{\n"
-      "  \"buddy\": \"cat\",\n"
-      "  \"mode\": \"standard\",\n"
-      "  \"interval\": 60,\n"
-      "  \"break_duration\": 2,\n"
-      "  \"snooze_until\": null\n"
-      "}";
   bool exists = false;
-  EXPECT_EQ(test::read_config_bytes(&exists), expected);
+  EXPECT_EQ(test::read_config_bytes(&exists), test::FIRST_SAVE_WITH_CAT);
   EXPECT_TRUE(exists);
-  EXPECT_EQ(expected.size(), 107u);
 }
 
 TEST_F(ConfigTest, FileFormEscapesAndNesting) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kelvora::test {
 
@@ -19,5 +20,16 @@ std::string read_config_bytes(bool* exists = nullptr);
 
 // Removes the settings file if present.
 void remove_config();
+
+// What the first save writes after the cat is chosen with no settings file present: 107 bytes.
+inline constexpr std::string_view FIRST_SAVE_WITH_CAT =
+    "{\n"
+    "  \"buddy\": \"cat\",\n"
+    "  \"mode\": \"standard\",\n"
+    "  \"interval\": 60,\n"
+    "  \"break_duration\": 2,\n"
+    "  \"snooze_until\": null\n"
+    "}";
+static_assert(FIRST_SAVE_WITH_CAT.size() == 107);
 
 }  // namespace kelvora::test
