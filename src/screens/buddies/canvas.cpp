@@ -93,22 +93,26 @@ void Canvas::set_background(const QColor& colour) {
 }
 
 void Canvas::create_oval(double x1, double y1, double x2, double y2, const ShapeOptions& options) {
-  const auto corners = normalised(x1, y1, x2, y2);
-  CanvasItem item = new_item(ShapeKind::oval, {corners[0], corners[1]});
-  item.fill = resolve_colour(options.fill, std::nullopt);
-  item.outline = resolve_colour(options.outline, QColor(Qt::black));
-  item.width = options.width.value_or(1);
-  items_.push_back(std::move(item));
-  update();
+  add_box(ShapeKind::oval, x1, y1, x2, y2, options);
 }
 
 void Canvas::create_rectangle(double x1, double y1, double x2, double y2,
                               const ShapeOptions& options) {
+  add_box(ShapeKind::rectangle, x1, y1, x2, y2, options);
+}
+
+// Ovals and rectangles share their defaults: no fill, a black outline of width 1.
+void Canvas::add_box(ShapeKind kind, double x1, double y1, double x2, double y2,
+                     const ShapeOptions& options) {
   const auto corners = normalised(x1, y1, x2, y2);
-  CanvasItem item = new_item(ShapeKind::rectangle, {corners[0], corners[1]});
+  CanvasItem item = new_item(kind, {corners[0], corners[1]});
   item.fill = resolve_colour(options.fill, std::nullopt);
   item.outline = resolve_colour(options.outline, QColor(Qt::black));
   item.width = options.width.value_or(1);
+  add(std::move(item));
+}
+
+void Canvas::add(CanvasItem item) {
   items_.push_back(std::move(item));
   update();
 }
@@ -121,8 +125,7 @@ void Canvas::create_arc(double x1, double y1, double x2, double y2, const ShapeO
   item.width = options.width.value_or(1);
   item.start = options.start;
   item.extent = options.extent;
-  items_.push_back(std::move(item));
-  update();
+  add(std::move(item));
 }
 
 void Canvas::create_polygon(const std::vector<QPointF>& points, const ShapeOptions& options) {
@@ -132,8 +135,7 @@ void Canvas::create_polygon(const std::vector<QPointF>& points, const ShapeOptio
   item.outline = resolve_colour(options.outline, std::nullopt);
   item.width = options.width.value_or(1);
   item.smooth = options.smooth;
-  items_.push_back(std::move(item));
-  update();
+  add(std::move(item));
 }
 
 void Canvas::create_line(const std::vector<QPointF>& points, const ShapeOptions& options) {
@@ -144,8 +146,7 @@ void Canvas::create_line(const std::vector<QPointF>& points, const ShapeOptions&
   item.width = options.width.value_or(1);
   item.smooth = options.smooth;
   item.capstyle = options.capstyle;
-  items_.push_back(std::move(item));
-  update();
+  add(std::move(item));
 }
 
 void Canvas::delete_all() {

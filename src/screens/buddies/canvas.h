@@ -70,6 +70,9 @@ class Canvas : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void add_box(ShapeKind kind, double x1, double y1, double x2, double y2,
+               const ShapeOptions& options);
+  void add(CanvasItem item);
   void paint(QPainter& painter) const;
   QColor background_;
   std::vector<CanvasItem> items_;
