@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <iostream>
 
+#include "app/autostart.h"
 #include "app/launch.h"
 #include "app/roles.h"
 #include "app/startup_check.h"
@@ -45,7 +46,8 @@ int run(int argc, char** argv) {
       break;
   }
   const Json cfg = load_config();
-  if (is_empty_value(cfg["buddy"])) return show_onboarding(launch);
+  if (is_empty_value(cfg["buddy"]))
+    return show_onboarding([](const Json& picked) { return after_first_pick(picked, launch); });
   return launch(cfg);
 }
 

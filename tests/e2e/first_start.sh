@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A first start as a new user meets it, on a real X display with a real tray host: no settings
 # file, so the full-screen picker opens; clicking a buddy's button stores that buddy and the tray
-# icon appears; a second start goes straight to the tray.
+# icon appears and the desktop will start it at login; a second start goes straight to the tray.
 # Usage: first_start.sh <path to the kelvora executable> [cat|puppy|banana]
 set -euo pipefail
 
@@ -15,6 +15,7 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-first-start-XXXXXX")
 trap 'x_cleanup; rm -rf "$scratch"' EXIT
 home="$scratch/home"
 config="$home/.kelvora_config.json"
+login_entry="$home/.config/autostart/kelvora.desktop"
 mkdir -p "$home"
 
 fail() {
@@ -27,7 +28,7 @@ fail() {
 # Starts the tray role as a user would from a desktop without a session bus, so the tray icon
 # goes through the XEmbed tray host. Sets kelvora_pid.
 start_kelvora() {
-  env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" QT_QPA_PLATFORM=xcb "$exe" \
+  env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME HOME="$home" QT_QPA_PLATFORM=xcb "$exe" \
     >>"$scratch/kelvora.log" 2>&1 &
   kelvora_pid=$!
   x_track "$kelvora_pid"
@@ -99,8 +100,12 @@ x_wait_for 20 grep -q "\"buddy\": \"$buddy\"" "$config" ||
 x_wait_for 30 tray_icon_shown || fail "no tray icon after the pick"
 ! picker_shown || fail "the picker is still open after the pick"
 kill -0 "$kelvora_pid" || fail "kelvora ended after the pick"
+grep -qxF "Exec=$exe" "$login_entry" || fail "no login entry starting $exe"
 stop_kelvora
 cp "$config" "$scratch/after-pick.json"
+# The user turns the entry off in their desktop's start-up settings.
+echo "Hidden=true" >>"$login_entry"
+cp "$login_entry" "$scratch/entry-off.desktop"
 
 # Second start: straight to the tray, no picker, the file left alone.
 start_kelvora
@@ -108,6 +113,7 @@ x_wait_for 30 tray_icon_shown || fail "no tray icon on the second start"
 sleep 1
 ! picker_shown || fail "the picker opened on the second start"
 cmp -s "$config" "$scratch/after-pick.json" || fail "the second start changed the settings file"
+cmp -s "$login_entry" "$scratch/entry-off.desktop" || fail "the second start changed the login entry"
 stop_kelvora
 
-echo "first start: picked $buddy, tray icon shown, second start went straight to the tray"
+echo "first start: picked $buddy, tray icon shown, login entry written, second start went straight to the tray"

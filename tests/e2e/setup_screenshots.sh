@@ -23,7 +23,7 @@ shoot() {
   local home="$scratch/home-$file"
   mkdir -p "$home"
   [ -z "$config" ] || printf '%s' "$config" >"$home/.kelvora_config.json"
-  env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" QT_QPA_PLATFORM=xcb "$exe" "$@" \
+  env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME HOME="$home" QT_QPA_PLATFORM=xcb "$exe" "$@" \
     >"$scratch/kelvora.log" 2>&1 &
   local pid=$!
   x_track "$pid"

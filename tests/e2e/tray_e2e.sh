@@ -31,7 +31,7 @@ printf '{\n  "buddy": "banana"\n}' >"$scratch/home/.kelvora_config.json"
 
 start_kelvora() {  # $1: name for its output files; sets kpid
   # No session bus: Qt then uses the XEmbed tray protocol that trayer speaks.
-  env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" QT_QPA_PLATFORM=xcb "$exe" \
+  env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME HOME="$scratch/home" QT_QPA_PLATFORM=xcb "$exe" \
     >"$scratch/$1.out" 2>"$scratch/$1.err" &
   kpid=$!
   x_track "$kpid"
