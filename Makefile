@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-asan fuzz bench format clean
+.PHONY: all deps build run test package test-asan fuzz bench format clean
 
 all: build
 
@@ -22,6 +22,11 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package of the build: program, launcher, icon and AppStream metadata.
+package: build
+	cd $(BUILD) && cpack -G DEB
+	@echo "package: $$(ls -1 $(CURDIR)/$(BUILD)/kelvora_*.deb)"
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF
