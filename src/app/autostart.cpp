@@ -64,8 +64,10 @@ std::optional<std::string> autostart_entry(const QString& program) {
          "Name=" +
          std::string(APP_NAME) +
          "\n"
-         "Comment=Reminds you to take breaks and stretch\n"
-         "Icon=app.kelvora.Kelvora\n"
+         "Comment=" KELVORA_SUMMARY
+         "\n"
+         "Icon=" KELVORA_APP_ID
+         "\n"
          "TryExec=" +
          escape_value(path) +
          "\n"
