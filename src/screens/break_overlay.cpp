@@ -23,6 +23,7 @@
 #include "screens/buddies/registry.h"
 #include "screens/first_paint_probe.h"
 #include "screens/font_warm_up.h"
+#include "screens/screen_covers.h"
 #include "screens/stretch_tips.h"
 #include "screens/theme.h"
 #include "settings/snooze.h"
@@ -147,9 +148,10 @@ void BreakOverlay::build() {
   window->setAttribute(Qt::WA_DeleteOnClose);  // a window-manager close destroys it
   // The flag first: changing flags re-creates the native window and would undo the geometry.
   window->setWindowFlag(Qt::WindowStaysOnTopHint);
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  window->setGeometry(0, 0, screen.width(), screen.height());
-  window->setWindowState(Qt::WindowFullScreen);
+  // The primary screen's own corner, which on a desktop of several screens need not be 0,0.
+  fill_screen(*window, *QGuiApplication::primaryScreen());
+  // The other screens are covered while the window is shown, and only as long as it lives.
+  covers = new ScreenCovers(*window);
   theme::set_colors(*window, theme::White, theme::Navy);
   probe_first_paint(*window);
 

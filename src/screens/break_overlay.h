@@ -9,6 +9,7 @@
 #include <string>
 
 #include "screens/buddies/canvas.h"
+#include "screens/screen_covers.h"
 
 namespace kelvora {
 
@@ -50,6 +51,8 @@ class BreakOverlay {
   QPointer<Canvas> canvas;
   QPointer<Canvas> ring_canvas;
   QPointer<QLabel> timer_label;
+  // The plain windows over the other screens; a child of `root`.
+  QPointer<ScreenCovers> covers;
 };
 
 }  // namespace kelvora

@@ -54,6 +54,64 @@ x_start_display() {
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
+# Starts Debian's X server with its dummy video driver on a free display (-displayfd) and makes
+# it two 1280x1024 monitors side by side, as a desktop's RandR shows them: DUMMY0 at 0,0 (the
+# primary) and RIGHT at 1280,0. Xvfb cannot show several monitors. Exports DISPLAY.
+# $1: a scratch folder. Returns 2 when the server does not start (it wants root on most systems).
+x_start_two_monitor_display() {
+  local scratch=$1
+  cat >"$scratch/xorg.conf" <<'CONF'
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 65536
+EndSection
+Section "Monitor"
+  Identifier "mon"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "mon"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual 2560 1024
+  EndSubSection
+EndSection
+Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+  Option "AutoEnableDevices" "false"
+EndSection
+CONF
+  : >"$scratch/display"
+  Xorg -displayfd 3 -config "$scratch/xorg.conf" -logfile "$scratch/xorg.log" -noreset \
+    -nolisten tcp 3>"$scratch/display" >"$scratch/xorg.out" 2>&1 &
+  local pid=$!
+  x_track "$pid"
+  x_wait_for 20 _x_started "$scratch/display" "$pid"
+  [ -s "$scratch/display" ] || {
+    echo "Xorg did not start:" >&2
+    tail -n 5 "$scratch/xorg.out" >&2
+    return 2
+  }
+  DISPLAY=":$(head -n1 "$scratch/display")"
+  export DISPLAY
+  export XDG_RUNTIME_DIR="$scratch/runtime"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  xrandr --fb 2560x1024 --output DUMMY0 --mode 1280x1024 &&
+    x_add_right_monitor
+}
+
+# True once the server has written its display number, or has ended. $1: the file; $2: its pid.
+_x_started() { [ -s "$1" ] || ! kill -0 "$2" 2>/dev/null; }
+
+# The second monitor of x_start_two_monitor_display, plugged in (again) or removed.
+x_add_right_monitor() { xrandr --setmonitor RIGHT 1280/339x1024/271+1280+0 none; }
+x_remove_right_monitor() { xrandr --delmonitor RIGHT; }
+
 # Starts trayer, an XEmbed system-tray host, and waits for its panel window.
 x_start_tray_host() {
   trayer --edge top --align right --widthtype request --height 32 >/dev/null 2>&1 &

@@ -21,6 +21,7 @@
 #include "screens/break_overlay.h"
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/registry.h"
+#include "screens/overlay/overlay_controls.h"
 #include "screens/stretch_tips.h"
 #include "screens/theme.h"
 #include "settings/config.h"
@@ -30,20 +31,9 @@
 namespace kelvora {
 namespace {
 
-// Runs the deletions that the window's own event loop would run once control returns to it.
-void flush_deferred_deletes() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QLabel* link(BreakOverlay& overlay, const QString& text) {
-  for (QLabel* label : overlay.root->findChildren<QLabel*>())
-    if (label->text() == text) return label;
-  return nullptr;
-}
-
-QPushButton* done_button(BreakOverlay& overlay) {
-  return overlay.root->findChild<QPushButton*>();
-}
+using test::done_button;
+using test::flush_deferred_deletes;
+using test::link;
 
 QColor pixel(const QImage& image, int x, int y) {
   return image.pixelColor(x, y);
@@ -324,6 +314,16 @@ TEST_F(BreakOverlayTest, WindowCoversTheScreenAndPinsEachWidgetCentre) {
   EXPECT_EQ(overlay.ring_canvas->size(), QSize(120, 120));
   EXPECT_EQ(link(overlay, "skip")->geometry().right() + 1 + 20,
             link(overlay, "snooze 30 min")->geometry().left());
+}
+
+TEST_F(BreakOverlayTest, OnOneScreenTheBreakScreenIsTheOnlyWindow) {
+  ASSERT_EQ(QGuiApplication::screens().size(), 1);
+  BreakOverlay overlay("cat", 120);
+  overlay.build();
+  overlay.root->show();
+  // Even asked outright, the one screen holds the break screen and gets no cover.
+  overlay.covers->cover(QGuiApplication::primaryScreen());
+  EXPECT_EQ(QApplication::topLevelWidgets(), QWidgetList{overlay.root.data()});
 }
 
 TEST_F(BreakOverlayTest, RenderedScreenShowsRingButtonAndNavyBackground) {

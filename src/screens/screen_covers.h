@@ -1,0 +1,55 @@
+// During a break, a plain Navy window on every screen other than the break screen's own, kept in
+// step with screens plugged in, removed, moved or made primary while the break lasts.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+class QEvent;
+class QScreen;
+
+namespace kelvora {
+
+// Puts a full-screen `window` on `screen`, whether or not it is already shown.
+void fill_screen(QWidget& window, QScreen& screen);
+
+// Lives as a child of the break screen's window (`owner`), so no cover outlives it. Covers exist
+// only while the owner is shown: they appear with it and are destroyed the moment it hides,
+// whichever way it closes. The owner is kept on the primary screen.
+class ScreenCovers : public QObject {
+ public:
+  explicit ScreenCovers(QWidget& owner);
+  ~ScreenCovers() override;
+  ScreenCovers(const ScreenCovers&) = delete;
+  ScreenCovers& operator=(const ScreenCovers&) = delete;
+
+  // The handlers of the toolkit's screenAdded, screenRemoved and primaryScreenChanged.
+  // Covers `screen` unless it holds the break screen; a second call refits the cover.
+  void cover(QScreen* screen);
+  // Destroys the cover of `screen`, if it has one.
+  void uncover(QScreen* screen);
+  // Moves the break screen to `primary` and covers every other screen instead.
+  void follow_primary(QScreen* primary);
+
+  // The cover on `screen`, or null.
+  QWidget* cover_of(QScreen* screen) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool wants_cover(QScreen* screen) const;
+  void watch(QScreen* screen);
+  void refresh();
+  void clear();
+
+  QWidget& owner_;
+  QPointer<QScreen> primary_;
+  bool shown_ = false;
+  std::vector<std::pair<QScreen*, QPointer<QWidget>>> covers_;
+};
+
+}  // namespace kelvora
