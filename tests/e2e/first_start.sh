@@ -11,8 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-first-start-XXXXXX")
-trap 'x_cleanup; rm -rf "$scratch"' EXIT
+x_begin first-start
 home="$scratch/home"
 config="$home/.kelvora_config.json"
 login_entry="$home/.config/autostart/kelvora.desktop"

@@ -10,8 +10,7 @@ out=$(realpath "${2:-$here/../../docs/screenshots}")
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-shots-XXXXXX")
-trap 'x_cleanup; rm -rf "$scratch"' EXIT
+x_begin shots
 mkdir -p "$out"
 x_start_display 1920x1080 "$scratch"
 

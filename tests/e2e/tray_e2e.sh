@@ -10,8 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-e2e-XXXXXX")
-trap 'x_cleanup; rm -rf "$scratch"' EXIT
+x_begin e2e
 
 fail() {
   echo "FAIL: $*" >&2

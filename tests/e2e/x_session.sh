@@ -3,6 +3,13 @@
 
 x_pids=()
 
+# Makes the script's scratch folder, $scratch, and at the script's exit stops every process
+# started through these functions and removes the folder. $1: a word for the folder's name.
+x_begin() {
+  scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-$1-XXXXXX")
+  trap 'x_cleanup; rm -rf "$scratch"' EXIT
+}
+
 # Remembers a started process so that x_cleanup stops it.
 x_track() { x_pids+=("$1"); }
 
