@@ -36,8 +36,8 @@ struct Disc {
 // Painted in order. The rim keeps the orange disc apart from a light or an orange background;
 // four units make it one pixel wide at 16 px.
 constexpr std::array<Disc, 2> SHAPES = {{
-    {32, 32, 28, theme::Navy},
-    {32, 32, 24, theme::CatOrange},
+    {32, 32, 28, theme::NAVY},
+    {32, 32, 24, theme::CAT_ORANGE},
 }};
 
 constexpr int MAX_SIZE = 4096;

@@ -111,7 +111,7 @@ QString wrap_lines(const QString& text, const QFont& font, int width) {
 QLabel* make_label(const QString& text, const QFont& font, const char* color, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setFont(font);
-  theme::set_colors(*label, color, theme::Navy);
+  theme::set_colors(*label, color, theme::NAVY);
   return label;
 }
 
@@ -152,7 +152,7 @@ void BreakOverlay::build() {
   fill_screen(*window, *QGuiApplication::primaryScreen());
   // The other screens are covered while the window is shown, and only as long as it lives.
   covers = new ScreenCovers(*window);
-  theme::set_colors(*window, theme::White, theme::Navy);
+  theme::set_colors(*window, theme::WHITE, theme::NAVY);
   probe_first_paint(*window);
 
   canvas = new Canvas(600, 420, window);
@@ -167,7 +167,7 @@ void BreakOverlay::build() {
   QLabel* tip = make_label(
       wrap_lines(QString::fromUtf8(tip_text.data(), static_cast<qsizetype>(tip_text.size())),
                  tip_font, 680),
-      tip_font, theme::White, window);
+      tip_font, theme::WHITE, window);
   tip->setObjectName("tip");
   tip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   window->place(tip, 0.5, 0.58);
@@ -176,7 +176,7 @@ void BreakOverlay::build() {
   window->place(ring_canvas, 0.5, 0.72);
 
   // Created after the ring so it lies above it; its Navy box hides the ring where they meet.
-  timer_label = make_label(QString(), theme::font(28, true), theme::Sun, window);
+  timer_label = make_label(QString(), theme::font(28, true), theme::SUN, window);
   window->place(timer_label, 0.5, 0.72);
 
   auto* done = new QPushButton(QString::fromUtf8("Done \u2014 back to work"), window);
@@ -188,7 +188,7 @@ void BreakOverlay::build() {
 
   auto* links = new QWidget(window);
   links->setObjectName("links");
-  theme::set_colors(*links, theme::Mist, theme::Navy);
+  theme::set_colors(*links, theme::MIST, theme::NAVY);
   auto* row = new QHBoxLayout(links);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(20);
@@ -198,7 +198,7 @@ void BreakOverlay::build() {
       "snooze 30 min", [this] { _snooze_and_dismiss(30); }, links);
   for (QLabel* link : {static_cast<QLabel*>(skip), static_cast<QLabel*>(snooze_link)}) {
     link->setFont(theme::font(13));
-    theme::set_colors(*link, theme::Mist, theme::Navy);
+    theme::set_colors(*link, theme::MIST, theme::NAVY);
     link->setCursor(Qt::PointingHandCursor);
     row->addWidget(link);
   }
@@ -231,12 +231,12 @@ void BreakOverlay::_tick() {
       break_seconds > 0 ? static_cast<double>(remaining) / static_cast<double>(break_seconds) : 0;
   const double sweep = fraction * 360.0;
   ShapeOptions track;
-  track.outline = theme::Slate;
+  track.outline = theme::SLATE;
   track.width = 8;
   ring_canvas->create_oval(10, 10, 110, 110, track);
   if (sweep > 0) {
     ShapeOptions arc;
-    arc.outline = theme::Sun;
+    arc.outline = theme::SUN;
     arc.width = 8;
     arc.start = 90;
     arc.extent = -sweep;

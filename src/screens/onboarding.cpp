@@ -26,7 +26,7 @@ constexpr int FIGURE_CY = 200;
 QLabel* make_label(const QString& text, int points, bool bold, const char* color) {
   auto* label = new QLabel(text);
   label->setFont(theme::font(points, bold));
-  theme::set_colors(*label, color, theme::Navy);
+  theme::set_colors(*label, color, theme::NAVY);
   label->setAlignment(Qt::AlignHCenter);
   return label;
 }
@@ -37,7 +37,7 @@ BuddyPicker::BuddyPicker() {
   window_ = std::make_unique<QWidget>();
   window_->setObjectName(QStringLiteral("picker_root"));
   window_->setWindowTitle(QString::fromLatin1(APP_NAME));
-  theme::set_colors(*window_, theme::White, theme::Navy);
+  theme::set_colors(*window_, theme::WHITE, theme::NAVY);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     window_->setGeometry(QRect(QPoint(0, 0), screen->size()));
   }
@@ -48,13 +48,13 @@ BuddyPicker::BuddyPicker() {
   // The window keeps the screen's size even on a screen too small for the three columns.
   stack->setSizeConstraint(QLayout::SetNoConstraint);
   stack->addWidget(
-      padded(make_label(QStringLiteral("Pick your break buddy."), 42, true, theme::Pink),
+      padded(make_label(QStringLiteral("Pick your break buddy."), 42, true, theme::PINK),
              {0, 60, 0, 8}, Qt::AlignHCenter),
       0, Qt::AlignHCenter);
   stack->addWidget(
       padded(make_label(QStringLiteral("They'll show up every hour to make sure you actually "
                                        "stretch."),
-                        18, false, theme::Silver),
+                        18, false, theme::SILVER),
              {0, 0, 0, 40}, Qt::AlignHCenter),
       0, Qt::AlignHCenter);
 
@@ -65,7 +65,7 @@ BuddyPicker::BuddyPicker() {
   for (const std::string_view b : BUDDIES) columns->addWidget(build_column(b));
   stack->addWidget(row, 0, Qt::AlignHCenter);
 
-  error_ = make_label(QString(), 14, false, theme::Pink);
+  error_ = make_label(QString(), 14, false, theme::PINK);
   error_->setObjectName(QStringLiteral("pick_error"));
   error_->setWordWrap(true);
   error_->setFixedWidth(3 * (CANVAS_WIDTH + 80));
@@ -90,7 +90,7 @@ QWidget* BuddyPicker::build_column(std::string_view b) {
   if (const DrawFn draw = draw_fn(b)) draw(*canvas, FIGURE_CX, FIGURE_CY);
   stack->addWidget(canvas, 0, Qt::AlignHCenter);
 
-  QLabel* name = make_label(QString::fromStdString(buddy_label(b)), 20, true, theme::White);
+  QLabel* name = make_label(QString::fromStdString(buddy_label(b)), 20, true, theme::WHITE);
   name->setFont(theme::with_emoji(name->font()));
   stack->addWidget(padded(name, {0, 12, 0, 0}, Qt::AlignHCenter), 0, Qt::AlignHCenter);
 

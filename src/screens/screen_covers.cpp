@@ -18,7 +18,7 @@ QWidget* make_cover(QScreen& screen) {
   auto* cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint |
                                          Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
   cover->setWindowTitle(APP_NAME);
-  theme::set_colors(*cover, theme::White, theme::Navy);
+  theme::set_colors(*cover, theme::WHITE, theme::NAVY);
   fill_screen(*cover, screen);
   cover->show();
   return cover;

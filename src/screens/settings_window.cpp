@@ -56,8 +56,8 @@ QString radio_style() {
              "QRadioButton::indicator:checked { border-color: %1; background: qradialgradient("
              "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.38 %1, "
              "stop: 0.42 %4, stop: 1 %4); }")
-      .arg(QLatin1String(theme::White), QLatin1String(theme::Mist), QLatin1String(theme::Navy),
-           QLatin1String(theme::Slate));
+      .arg(QLatin1String(theme::WHITE), QLatin1String(theme::MIST), QLatin1String(theme::NAVY),
+           QLatin1String(theme::SLATE));
 }
 
 QString box_style() {
@@ -67,19 +67,19 @@ QString box_style() {
              "QAbstractSpinBox:disabled { color: %4; }"
              "QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { background: %1; "
              "border: none; width: 16px; }")
-      .arg(QLatin1String(theme::Slate), QLatin1String(theme::White), QLatin1String(theme::Navy),
-           QLatin1String(theme::Mist));
+      .arg(QLatin1String(theme::SLATE), QLatin1String(theme::WHITE), QLatin1String(theme::NAVY),
+           QLatin1String(theme::MIST));
 }
 
 QLabel* make_label(const QString& text, int points, bool bold, const char* color) {
   auto* label = new QLabel(text);
   label->setFont(theme::font(points, bold));
-  theme::set_colors(*label, color, theme::Navy);
+  theme::set_colors(*label, color, theme::NAVY);
   return label;
 }
 
 QLabel* make_error_label(const char* name) {
-  QLabel* label = make_label(QString(), 11, false, theme::Pink);
+  QLabel* label = make_label(QString(), 11, false, theme::PINK);
   label->setObjectName(QLatin1String(name));
   label->hide();
   return label;
@@ -114,7 +114,7 @@ void SettingsWindow::build(const Json& cfg) {
   root_ = std::make_unique<QWidget>();
   root_->setObjectName(QStringLiteral("settings_root"));
   root_->setWindowTitle(QString::fromUtf8("Kelvora \u2014 Settings"));
-  theme::set_colors(*root_, theme::White, theme::Navy);
+  theme::set_colors(*root_, theme::WHITE, theme::NAVY);
 
   auto* grid = new QGridLayout(root_.get());
   grid->setContentsMargins(0, 0, 0, 0);
@@ -123,12 +123,12 @@ void SettingsWindow::build(const Json& cfg) {
   grid->setSizeConstraint(QLayout::SetFixedSize);
 
   grid->addWidget(
-      padded(make_label(QStringLiteral("MODE"), 11, true, theme::Pink), {24, 24, 24, 4}), 0, 0,
+      padded(make_label(QStringLiteral("MODE"), 11, true, theme::PINK), {24, 24, 24, 4}), 0, 0,
       Qt::AlignLeft);
   grid->addWidget(padded(build_mode_frame(), {24, 0, 24, 8}), 1, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(padded(build_custom_frame(cfg), {24, 4, 24, 4}), 2, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(
-      padded(make_label(QStringLiteral("BUDDY"), 11, true, theme::Pink), {24, 20, 24, 4}), 3, 0,
+      padded(make_label(QStringLiteral("BUDDY"), 11, true, theme::PINK), {24, 20, 24, 4}), 3, 0,
       Qt::AlignLeft);
   grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 8}), 4, 0, 1, 2, Qt::AlignLeft);
 
@@ -166,7 +166,7 @@ QWidget* SettingsWindow::build_mode_frame() {
       _on_mode_change();
     });
     stack->addWidget(radio, 0, Qt::AlignLeft);
-    stack->addWidget(make_label(QLatin1String(mode.hint), 11, false, theme::Mist), 0,
+    stack->addWidget(make_label(QLatin1String(mode.hint), 11, false, theme::MIST), 0,
                      Qt::AlignLeft);
     row->addWidget(column);
   }
@@ -180,12 +180,12 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
 
-  interval_label_ = make_label(QStringLiteral("Work interval (minutes)"), 12, false, theme::Silver);
-  break_label_ = make_label(QStringLiteral("Break duration (minutes)"), 12, false, theme::Silver);
+  interval_label_ = make_label(QStringLiteral("Work interval (minutes)"), 12, false, theme::SILVER);
+  break_label_ = make_label(QStringLiteral("Break duration (minutes)"), 12, false, theme::SILVER);
   // Greyed to Mist while Pomodoro holds the values.
   for (QLabel* label : {interval_label_, break_label_}) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(theme::Mist));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(theme::MIST));
     label->setPalette(palette);
   }
 
@@ -198,7 +198,7 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
   for (StepBox* box : {interval_box_, break_box_}) {
     box->setFont(theme::font(14));
     box->setStyleSheet(box_style());
-    box->set_arrow_colors(QColor(theme::White), QColor(theme::Mist));
+    box->set_arrow_colors(QColor(theme::WHITE), QColor(theme::MIST));
   }
 
   interval_error_ = make_error_label("interval_error");

@@ -10,7 +10,7 @@
 namespace kelvora::theme {
 
 QFont font(int points, bool bold) {
-  return QFont(QString::fromLatin1(FontFamily), points, bold ? QFont::Bold : QFont::Normal);
+  return QFont(QString::fromLatin1(FONT_FAMILY), points, bold ? QFont::Bold : QFont::Normal);
 }
 
 QFont with_emoji(QFont font) {
@@ -18,7 +18,7 @@ QFont with_emoji(QFont font) {
   // head of the list would not resolve, and every character, spaces included, would then come
   // from the emoji font.
   const QString drawn = QFontInfo(font).family();
-  font.setFamilies({drawn, QString::fromLatin1(EmojiFamily)});
+  font.setFamilies({drawn, QString::fromLatin1(EMOJI_FAMILY)});
   return font;
 }
 
@@ -36,10 +36,10 @@ void style_primary_button(QPushButton& button, int points, int pad_x, int pad_y)
   button.setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: none;"
                                " padding: %3px %4px; }"
                                "QPushButton:hover, QPushButton:pressed { background-color: %5; }")
-                           .arg(Pink, White)
+                           .arg(PINK, WHITE)
                            .arg(pad_y)
                            .arg(pad_x)
-                           .arg(DeepPink));
+                           .arg(DEEP_PINK));
   button.setFont(font(points, true));
   button.setCursor(Qt::PointingHandCursor);
 }

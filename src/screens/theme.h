@@ -12,19 +12,19 @@ namespace kelvora {
 inline constexpr const char* APP_NAME = "Kelvora";
 
 namespace theme {
-inline constexpr const char* Navy = "#19293E";
-inline constexpr const char* Pink = "#F960B1";
-inline constexpr const char* DeepPink = "#CE0F69";
-inline constexpr const char* Slate = "#2D3F55";
-inline constexpr const char* Mist = "#98A4AE";
-inline constexpr const char* Silver = "#D8D9DB";
-inline constexpr const char* Sun = "#F9E052";
-inline constexpr const char* White = "white";
-inline constexpr const char* FontFamily = "Helvetica";
-inline constexpr const char* EmojiFamily = "Noto Color Emoji";
+inline constexpr const char* NAVY = "#19293E";
+inline constexpr const char* PINK = "#F960B1";
+inline constexpr const char* DEEP_PINK = "#CE0F69";
+inline constexpr const char* SLATE = "#2D3F55";
+inline constexpr const char* MIST = "#98A4AE";
+inline constexpr const char* SILVER = "#D8D9DB";
+inline constexpr const char* SUN = "#F9E052";
+inline constexpr const char* WHITE = "white";
+inline constexpr const char* FONT_FAMILY = "Helvetica";
+inline constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
 // The main body colours of the cat and the puppy, which also colour their tray disc.
-inline constexpr const char* CatOrange = "#F97316";
-inline constexpr const char* PuppyTan = "#D4863A";
+inline constexpr const char* CAT_ORANGE = "#F97316";
+inline constexpr const char* PUPPY_TAN = "#D4863A";
 
 // Helvetica at `points` points, bold or normal weight.
 QFont font(int points, bool bold = false);

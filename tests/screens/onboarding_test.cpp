@@ -111,7 +111,7 @@ TEST_F(PickerTest, ColumnsStandCatPuppyBanana80PixelsApart) {
     int figure_pixels = 0;
     for (int y = 0; y < image.height(); y += 4) {
       for (int x = 0; x < image.width(); x += 4) {
-        figure_pixels += image.pixelColor(x, y) != QColor(theme::Navy);
+        figure_pixels += image.pixelColor(x, y) != QColor(theme::NAVY);
       }
     }
     EXPECT_GT(figure_pixels, 100);

@@ -249,10 +249,10 @@ TEST_F(SettingsWindowTest, DrawsNavyWithAPinkButton) {
   open(R"({"buddy": "cat"})");
   QApplication::processEvents();
   const QImage image = window_->root()->grab().toImage();
-  EXPECT_EQ(image.pixelColor(2, 2), QColor(theme::Navy));
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(theme::NAVY));
   QPushButton* save = child<QPushButton>("save_button");
   const QPoint inside = save->mapTo(window_->root(), QPoint(4, 4));
-  EXPECT_EQ(image.pixelColor(inside * image.devicePixelRatio()), QColor(theme::Pink));
+  EXPECT_EQ(image.pixelColor(inside * image.devicePixelRatio()), QColor(theme::PINK));
 }
 
 }  // namespace

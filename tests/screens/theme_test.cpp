@@ -25,18 +25,18 @@ TEST(PrimaryButton, FlatPinkThatTurnsDeepPinkWhilePressedOrUnderThePointer) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-  EXPECT_EQ(face(*button), QColor(theme::Pink));
+  EXPECT_EQ(face(*button), QColor(theme::PINK));
   QTest::mousePress(button, Qt::LeftButton);
-  EXPECT_EQ(face(*button), QColor(theme::DeepPink)) << "pressed";
+  EXPECT_EQ(face(*button), QColor(theme::DEEP_PINK)) << "pressed";
   QTest::mouseRelease(button, Qt::LeftButton);
-  EXPECT_EQ(face(*button), QColor(theme::Pink)) << "released";
+  EXPECT_EQ(face(*button), QColor(theme::PINK)) << "released";
 
   QTest::mouseMove(&window, button->geometry().center());
   QTRY_VERIFY(button->underMouse());
-  EXPECT_EQ(face(*button), QColor(theme::DeepPink)) << "pointer over it";
+  EXPECT_EQ(face(*button), QColor(theme::DEEP_PINK)) << "pointer over it";
   QTest::mouseMove(&window, QPoint(5, 5));
   QTRY_VERIFY(!button->underMouse());
-  EXPECT_EQ(face(*button), QColor(theme::Pink)) << "pointer gone";
+  EXPECT_EQ(face(*button), QColor(theme::PINK)) << "pointer gone";
 }
 
 TEST(PrimaryButton, WhiteBoldHelveticaWithPaddingHandCursorAndKeyboardReach) {

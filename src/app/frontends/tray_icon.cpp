@@ -16,9 +16,9 @@ struct DiscColour {
   const char* colour;
 };
 constexpr std::array<DiscColour, 3> DISC_COLOURS = {{
-    {"cat", theme::CatOrange},
-    {"puppy", theme::PuppyTan},
-    {"banana", theme::Sun},
+    {"cat", theme::CAT_ORANGE},
+    {"puppy", theme::PUPPY_TAN},
+    {"banana", theme::SUN},
 }};
 
 constexpr int ICON_SIZE = 64;
@@ -28,13 +28,13 @@ constexpr int DISC_TO = 60;
 }  // namespace
 
 QColor icon_colour(const Json& buddy) {
-  if (is_empty_value(buddy)) return QColor(theme::CatOrange);
+  if (is_empty_value(buddy)) return QColor(theme::CAT_ORANGE);
   if (buddy.is_string()) {
     const std::string& id = buddy.get_ref<const std::string&>();
     for (const DiscColour& row : DISC_COLOURS)
       if (row.buddy == id) return QColor(row.colour);
   }
-  return QColor(theme::Pink);
+  return QColor(theme::PINK);
 }
 
 QImage make_icon() {

@@ -12,13 +12,13 @@ namespace {
 
 using namespace figure;
 
-constexpr Paint yellow = theme::Sun;
+constexpr Paint yellow = theme::SUN;
 constexpr Paint dark = "#C4A800";
 constexpr Paint brown = "#7B4F00";
 constexpr Paint green = "#BCE094";
 constexpr Paint pink = "#F4A0A0";
 constexpr Paint highlight = "#FFF8A0";
-constexpr Paint Navy = theme::Navy;
+constexpr Paint Navy = theme::NAVY;
 
 constexpr auto round_caps = CapStyle::round;
 constexpr auto smoothed = Path::smoothed;
@@ -52,8 +52,8 @@ constexpr std::array<FigureShape, 17> BANANA = {
     // smiling mouth along the bottom of its box
     arc({fx - 22, fy + 2}, {fx + 22, fy + 30}, Navy, 3, 200, 140),
     // cheeks, with no outline at all
-    oval({fx - 38, fy + 2}, {fx - 18, fy + 16}, pink, kNone),
-    oval({fx + 18, fy + 2}, {fx + 38, fy + 16}, pink, kNone),
+    oval({fx - 38, fy + 2}, {fx - 18, fy + 16}, pink, NO_PAINT),
+    oval({fx + 18, fy + 2}, {fx + 38, fy + 16}, pink, NO_PAINT),
     // arms and hands, left then right
     line({{-42, 10}, {-80, -20}, {-90, -50}}, yellow, 8, smoothed, round_caps),
     oval({-102, -62}, {-76, -38}, yellow, dark, 2),

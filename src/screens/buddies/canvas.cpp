@@ -18,7 +18,7 @@ namespace kelvora {
 
 namespace {
 
-constexpr int kSegmentsPerPiece = 12;
+constexpr int SEGMENTS_PER_PIECE = 12;
 
 // Colours come as "#RRGGBB" or "white"; "" means none. Anything else is a caller's mistake and
 // is refused at once rather than painted in some guessed colour.
@@ -45,8 +45,8 @@ QPointF midpoint(QPointF a, QPointF b) {
 // Appends the quadratic piece from `from` to `to` with control point `control`, without its
 // first point (the chain already ends there).
 void append_piece(std::vector<QPointF>& path, QPointF from, QPointF control, QPointF to) {
-  for (int k = 1; k <= kSegmentsPerPiece; ++k) {
-    const double t = static_cast<double>(k) / kSegmentsPerPiece;
+  for (int k = 1; k <= SEGMENTS_PER_PIECE; ++k) {
+    const double t = static_cast<double>(k) / SEGMENTS_PER_PIECE;
     const double u = 1.0 - t;
     path.push_back(u * u * from + 2.0 * u * t * control + t * t * to);
   }
@@ -83,7 +83,7 @@ Qt::PenCapStyle qt_cap(CapStyle cap) {
 }  // namespace
 
 Canvas::Canvas(int width, int height, QWidget* parent)
-    : QWidget(parent), background_(QString::fromLatin1(theme::Navy)) {
+    : QWidget(parent), background_(QString::fromLatin1(theme::NAVY)) {
   setFixedSize(width, height);
 }
 
@@ -177,7 +177,7 @@ std::vector<QPointF> Canvas::outline_path(const std::vector<QPointF>& points, bo
 
   std::vector<QPointF> path;
   if (closed) {
-    path.reserve(n * kSegmentsPerPiece);
+    path.reserve(n * SEGMENTS_PER_PIECE);
     path.push_back(midpoint(vertices[n - 1], vertices[0]));
     for (std::size_t i = 0; i < n; ++i) {
       const QPointF& before = vertices[(i + n - 1) % n];
@@ -188,7 +188,7 @@ std::vector<QPointF> Canvas::outline_path(const std::vector<QPointF>& points, bo
     return path;
   }
 
-  path.reserve((n - 2) * kSegmentsPerPiece + 1);
+  path.reserve((n - 2) * SEGMENTS_PER_PIECE + 1);
   path.push_back(vertices.front());
   for (std::size_t i = 1; i + 1 < n; ++i) {
     const QPointF from = i == 1 ? vertices[0] : midpoint(vertices[i - 1], vertices[i]);

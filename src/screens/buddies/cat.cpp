@@ -15,9 +15,9 @@ using namespace figure;
 constexpr Paint orange = "#F97316";
 constexpr Paint dark = "#C2490A";
 constexpr Paint light = "#F4A261";
-constexpr Paint white = theme::White;
-constexpr Paint Navy = theme::Navy;
-constexpr Paint DeepPink = theme::DeepPink;
+constexpr Paint white = theme::WHITE;
+constexpr Paint Navy = theme::NAVY;
+constexpr Paint DeepPink = theme::DEEP_PINK;
 
 constexpr auto round_caps = CapStyle::round;
 constexpr auto smoothed = Path::smoothed;

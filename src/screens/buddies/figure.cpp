@@ -10,7 +10,7 @@ namespace kelvora {
 namespace {
 
 std::optional<std::string> option(Paint paint) {
-  if (paint == kDefault) return std::nullopt;
+  if (paint == DEFAULT_PAINT) return std::nullopt;
   return std::string(paint);
 }
 

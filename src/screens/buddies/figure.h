@@ -19,19 +19,19 @@ struct Offset {
 
 // A colour option of a row: nullptr leaves it to the shape kind's default, "" means none.
 using Paint = const char*;
-inline constexpr Paint kDefault = nullptr;
-inline constexpr Paint kNone = "";
+inline constexpr Paint DEFAULT_PAINT = nullptr;
+inline constexpr Paint NO_PAINT = "";
 
 enum class Path { straight, smoothed };
 
-inline constexpr std::size_t kMaxFigurePoints = 12;
+inline constexpr std::size_t MAX_FIGURE_POINTS = 12;
 
 struct FigureShape {
   ShapeKind kind = ShapeKind::oval;
-  std::array<Offset, kMaxFigurePoints> points{};
+  std::array<Offset, MAX_FIGURE_POINTS> points{};
   std::size_t count = 0;
-  Paint fill = kDefault;
-  Paint outline = kDefault;
+  Paint fill = DEFAULT_PAINT;
+  Paint outline = DEFAULT_PAINT;
   std::optional<int> width;  // unset: the shape kind's default
   bool smooth = false;
   CapStyle capstyle = CapStyle::butt;
@@ -48,7 +48,7 @@ constexpr FigureShape shape(ShapeKind kind, std::initializer_list<Offset> points
   return row;
 }
 
-constexpr FigureShape oval(Offset a, Offset b, Paint fill, Paint outline = kDefault,
+constexpr FigureShape oval(Offset a, Offset b, Paint fill, Paint outline = DEFAULT_PAINT,
                            std::optional<int> width = std::nullopt) {
   FigureShape row = shape(ShapeKind::oval, {a, b});
   row.fill = fill;
@@ -57,7 +57,7 @@ constexpr FigureShape oval(Offset a, Offset b, Paint fill, Paint outline = kDefa
   return row;
 }
 
-constexpr FigureShape rectangle(Offset a, Offset b, Paint fill, Paint outline = kDefault,
+constexpr FigureShape rectangle(Offset a, Offset b, Paint fill, Paint outline = DEFAULT_PAINT,
                                 std::optional<int> width = std::nullopt) {
   FigureShape row = oval(a, b, fill, outline, width);
   row.kind = ShapeKind::rectangle;
@@ -75,7 +75,7 @@ constexpr FigureShape arc(Offset a, Offset b, Paint outline, int width, int star
 }
 
 constexpr FigureShape polygon(std::initializer_list<Offset> points, Paint fill,
-                              Paint outline = kDefault, std::optional<int> width = std::nullopt,
+                              Paint outline = DEFAULT_PAINT, std::optional<int> width = std::nullopt,
                               Path path = Path::straight) {
   FigureShape row = shape(ShapeKind::polygon, points);
   row.fill = fill;

@@ -17,8 +17,8 @@ constexpr Paint dark = "#8B5213";
 constexpr Paint light = "#F0B060";
 constexpr Paint pink = "#F4A0A0";
 constexpr Paint tongue_red = "#D04040";
-constexpr Paint white = theme::White;
-constexpr Paint Navy = theme::Navy;
+constexpr Paint white = theme::WHITE;
+constexpr Paint Navy = theme::NAVY;
 
 constexpr auto round_caps = CapStyle::round;
 constexpr auto smoothed = Path::smoothed;

@@ -16,8 +16,8 @@ namespace {
 using test::pixel_is;
 using test::pixel_name;
 
-const QColor kNavy(theme::Navy);
-const QColor kWhite(Qt::white);
+const QColor NAVY(theme::NAVY);
+const QColor WHITE(Qt::white);
 const QColor kBlack(Qt::black);
 
 double distance(QPointF a, QPointF b) {
@@ -193,12 +193,12 @@ TEST(Painting, RenderIsTheCanvasSizeOnItsBackground) {
   Canvas canvas(37, 23);
   QImage image = canvas.render();
   EXPECT_EQ(image.size(), QSize(37, 23));
-  EXPECT_TRUE(pixel_is(image, 0, 0, kNavy, 0));
-  EXPECT_TRUE(pixel_is(image, 36, 22, kNavy, 0));
+  EXPECT_TRUE(pixel_is(image, 0, 0, NAVY, 0));
+  EXPECT_TRUE(pixel_is(image, 36, 22, NAVY, 0));
 
   canvas.set_background(Qt::white);
   image = canvas.render();
-  EXPECT_TRUE(pixel_is(image, 18, 11, kWhite, 0));
+  EXPECT_TRUE(pixel_is(image, 18, 11, WHITE, 0));
 }
 
 TEST(Painting, StrokesAreCentredOnTheEdgeAndUnfilledShapesShowWhatIsBeneath) {
@@ -208,11 +208,11 @@ TEST(Painting, StrokesAreCentredOnTheEdgeAndUnfilledShapesShowWhatIsBeneath) {
   options.width = 4;
   canvas.create_rectangle(20, 20, 60, 60, options);  // stroke spans 18..22 on the left edge
   const QImage image = canvas.render();
-  EXPECT_TRUE(pixel_is(image, 18, 40, kWhite)) << pixel_name(image, 18, 40);
-  EXPECT_TRUE(pixel_is(image, 21, 40, kWhite)) << pixel_name(image, 21, 40);
-  EXPECT_TRUE(pixel_is(image, 17, 40, kNavy)) << pixel_name(image, 17, 40);
-  EXPECT_TRUE(pixel_is(image, 23, 40, kNavy)) << pixel_name(image, 23, 40);
-  EXPECT_TRUE(pixel_is(image, 40, 40, kNavy)) << "no fill unless one is given";
+  EXPECT_TRUE(pixel_is(image, 18, 40, WHITE)) << pixel_name(image, 18, 40);
+  EXPECT_TRUE(pixel_is(image, 21, 40, WHITE)) << pixel_name(image, 21, 40);
+  EXPECT_TRUE(pixel_is(image, 17, 40, NAVY)) << pixel_name(image, 17, 40);
+  EXPECT_TRUE(pixel_is(image, 23, 40, NAVY)) << pixel_name(image, 23, 40);
+  EXPECT_TRUE(pixel_is(image, 40, 40, NAVY)) << "no fill unless one is given";
 }
 
 TEST(Painting, LaterShapesCoverEarlierOnes) {
@@ -220,12 +220,12 @@ TEST(Painting, LaterShapesCoverEarlierOnes) {
   ShapeOptions white;
   white.fill = "white";
   ShapeOptions pink;
-  pink.fill = theme::Pink;
+  pink.fill = theme::PINK;
   canvas.create_rectangle(0, 0, 30, 30, white);
   canvas.create_rectangle(10, 10, 40, 40, pink);
   const QImage image = canvas.render();
-  EXPECT_TRUE(pixel_is(image, 5, 5, kWhite));
-  EXPECT_TRUE(pixel_is(image, 20, 20, QColor(theme::Pink)));
+  EXPECT_TRUE(pixel_is(image, 5, 5, WHITE));
+  EXPECT_TRUE(pixel_is(image, 20, 20, QColor(theme::PINK)));
 }
 
 struct CapCase {
@@ -244,9 +244,9 @@ TEST_P(LineCaps, ButtCapsEndFlatAtTheEndPointAndRoundCapsReachBeyond) {
   options.capstyle = GetParam().cap;
   canvas.create_line({{20, 50}, {80, 50}}, options);
   const QImage image = canvas.render();
-  EXPECT_TRUE(pixel_is(image, 50, 46, kWhite));
-  EXPECT_TRUE(pixel_is(image, 21, 50, kWhite));
-  const QColor beyond = GetParam().painted_beyond_end ? kWhite : kNavy;
+  EXPECT_TRUE(pixel_is(image, 50, 46, WHITE));
+  EXPECT_TRUE(pixel_is(image, 21, 50, WHITE));
+  const QColor beyond = GetParam().painted_beyond_end ? WHITE : NAVY;
   EXPECT_TRUE(pixel_is(image, 16, 50, beyond)) << pixel_name(image, 16, 50);
   EXPECT_TRUE(pixel_is(image, 83, 50, beyond)) << pixel_name(image, 83, 50);
 }
@@ -278,25 +278,25 @@ QImage ring(double start, double extent) {
 TEST(Arcs, NegativeExtentRunsClockwiseFromTheStart) {
   const QImage image = ring(90, -90);  // 12 o'clock to 3 o'clock
   const QPoint top_right = on_circle(45, 50);
-  EXPECT_TRUE(pixel_is(image, top_right.x(), top_right.y(), kWhite));
+  EXPECT_TRUE(pixel_is(image, top_right.x(), top_right.y(), WHITE));
   for (double degrees : {135.0, 225.0, 315.0}) {
     const QPoint p = on_circle(degrees, 50);
-    EXPECT_TRUE(pixel_is(image, p.x(), p.y(), kNavy))
+    EXPECT_TRUE(pixel_is(image, p.x(), p.y(), NAVY))
         << degrees << "° " << pixel_name(image, p.x(), p.y());
   }
   // Flat ends: nothing left of 12 o'clock, nothing below 3 o'clock.
-  EXPECT_TRUE(pixel_is(image, 56, 12, kNavy)) << pixel_name(image, 56, 12);
-  EXPECT_TRUE(pixel_is(image, 63, 12, kWhite)) << pixel_name(image, 63, 12);
-  EXPECT_TRUE(pixel_is(image, 106, 63, kNavy)) << pixel_name(image, 106, 63);
+  EXPECT_TRUE(pixel_is(image, 56, 12, NAVY)) << pixel_name(image, 56, 12);
+  EXPECT_TRUE(pixel_is(image, 63, 12, WHITE)) << pixel_name(image, 63, 12);
+  EXPECT_TRUE(pixel_is(image, 106, 63, NAVY)) << pixel_name(image, 106, 63);
 }
 
 TEST(Arcs, PositiveExtentRunsCounterClockwise) {
   const QImage image = ring(200, 140);  // through 6 o'clock, as the banana's smile
   const QPoint bottom = on_circle(270, 50);
   const QPoint top = on_circle(90, 50);
-  EXPECT_TRUE(pixel_is(image, bottom.x(), bottom.y(), kWhite));
-  EXPECT_TRUE(pixel_is(image, top.x(), top.y(), kNavy));
-  EXPECT_TRUE(pixel_is(image, 60, 60, kNavy)) << "an arc has no fill and no radii";
+  EXPECT_TRUE(pixel_is(image, bottom.x(), bottom.y(), WHITE));
+  EXPECT_TRUE(pixel_is(image, top.x(), top.y(), NAVY));
+  EXPECT_TRUE(pixel_is(image, 60, 60, NAVY)) << "an arc has no fill and no radii";
 }
 
 TEST(Arcs, FullExtentCoversTheWholeCircleBetweenRadii46And54) {
@@ -304,16 +304,16 @@ TEST(Arcs, FullExtentCoversTheWholeCircleBetweenRadii46And54) {
     const QImage image = ring(90, extent);
     for (double degrees = 0; degrees < 360; degrees += 15) {
       const QPoint p = on_circle(degrees, 50);
-      EXPECT_TRUE(pixel_is(image, p.x(), p.y(), kWhite)) << extent << " at " << degrees << "°";
+      EXPECT_TRUE(pixel_is(image, p.x(), p.y(), WHITE)) << extent << " at " << degrees << "°";
     }
     const QPoint inside = on_circle(30, 44);
     const QPoint outside = on_circle(30, 56);
-    EXPECT_TRUE(pixel_is(image, inside.x(), inside.y(), kNavy));
-    EXPECT_TRUE(pixel_is(image, outside.x(), outside.y(), kNavy));
+    EXPECT_TRUE(pixel_is(image, inside.x(), inside.y(), NAVY));
+    EXPECT_TRUE(pixel_is(image, outside.x(), outside.y(), NAVY));
     // The stroke stays inside the 120 × 120 canvas: its border rows and columns are bare.
     for (int i = 0; i < 120; ++i) {
-      EXPECT_TRUE(pixel_is(image, i, 0, kNavy) && pixel_is(image, 0, i, kNavy) &&
-                  pixel_is(image, i, 119, kNavy) && pixel_is(image, 119, i, kNavy))
+      EXPECT_TRUE(pixel_is(image, i, 0, NAVY) && pixel_is(image, 0, i, NAVY) &&
+                  pixel_is(image, i, 119, NAVY) && pixel_is(image, 119, i, NAVY))
           << i;
     }
   }
@@ -325,7 +325,7 @@ TEST(Painting, ShapesAreCutAtTheCanvasEdges) {
   Canvas large(100, 100);
   ShapeOptions options;
   options.fill = "white";
-  options.outline = theme::Pink;
+  options.outline = theme::PINK;
   options.width = 3;
   small.create_oval(20, 20, 80, 80, options);
   large.create_oval(20, 20, 80, 80, options);
@@ -341,7 +341,7 @@ TEST(Painting, DeleteAllLeavesTheBareBackground) {
   canvas.create_rectangle(0, 0, 30, 30, options);
   canvas.delete_all();
   EXPECT_TRUE(canvas.items().empty());
-  EXPECT_TRUE(pixel_is(canvas.render(), 15, 15, kNavy, 0));
+  EXPECT_TRUE(pixel_is(canvas.render(), 15, 15, NAVY, 0));
 }
 
 }  // namespace

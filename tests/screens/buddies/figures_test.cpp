@@ -16,7 +16,7 @@ using test::darker_than;
 using test::pixel_is;
 using test::pixel_name;
 
-const QColor kNavy(theme::Navy);
+const QColor NAVY(theme::NAVY);
 
 char letter(ShapeKind kind) {
   switch (kind) {
@@ -125,7 +125,7 @@ TEST_P(Figure, DrawingTwiceAddsASecondCopyOverTheFirst) {
 }
 
 bool painted(const QImage& image, int x, int y) {
-  return !pixel_is(image, x, y, kNavy, 8);
+  return !pixel_is(image, x, y, NAVY, 8);
 }
 
 TEST_P(Figure, ReachesAsFarAsItsShapesAndIsCutBelowOnTheBreakScreen) {
@@ -202,7 +202,7 @@ TEST(CatFigure, BodyAndPupilRows) {
   // Given only a fill, the pupil still carries the default black outline of width 1.
   const CanvasItem& pupil = canvas.items()[7];
   EXPECT_EQ(pupil.points, (std::vector<QPointF>{{270, 162}, {286, 178}}));
-  EXPECT_EQ(pupil.fill, QColor(theme::Navy));
+  EXPECT_EQ(pupil.fill, QColor(theme::NAVY));
   EXPECT_EQ(pupil.outline, QColor(Qt::black));
   EXPECT_EQ(pupil.width, 1);
 
@@ -230,7 +230,7 @@ TEST(BananaFigure, MouthAndCheekRows) {
   const CanvasItem& mouth = canvas.items()[6];
   EXPECT_EQ(mouth.kind, ShapeKind::arc);
   EXPECT_EQ(mouth.points, (std::vector<QPointF>{{288, 242}, {332, 270}}));
-  EXPECT_EQ(mouth.outline, QColor(theme::Navy));
+  EXPECT_EQ(mouth.outline, QColor(theme::NAVY));
   EXPECT_EQ(mouth.width, 3);
   EXPECT_EQ(mouth.start, 200);
   EXPECT_EQ(mouth.extent, 140);
@@ -253,17 +253,17 @@ QImage rendered(DrawFn draw) {
 TEST(CatFigure, PaintsItsBodyAndOutlinedNavyPupils) {
   const QImage image = rendered(draw_cat);
   EXPECT_TRUE(pixel_is(image, 300, 310, QColor("#F97316"))) << pixel_name(image, 300, 310);
-  EXPECT_TRUE(pixel_is(image, 278, 170, kNavy)) << pixel_name(image, 278, 170);
+  EXPECT_TRUE(pixel_is(image, 278, 170, NAVY)) << pixel_name(image, 278, 170);
   // The pupil's left edge at x = 270: its black ring makes it darker than Navy and than white.
   bool ring = false;
-  for (int x = 267; x <= 273; ++x) ring = ring || darker_than(image, x, 170, kNavy, 8);
+  for (int x = 267; x <= 273; ++x) ring = ring || darker_than(image, x, 170, NAVY, 8);
   EXPECT_TRUE(ring);
 }
 
 TEST(BananaFigure, CheeksHaveNoOutline) {
   const QImage image = rendered(draw_banana);
   const QColor pink("#F4A0A0");
-  const QColor yellow(theme::Sun);
+  const QColor yellow(theme::SUN);
   const QColor floor(std::min(pink.red(), yellow.red()), std::min(pink.green(), yellow.green()),
                      std::min(pink.blue(), yellow.blue()));
   EXPECT_TRUE(pixel_is(image, 282, 249, pink)) << pixel_name(image, 282, 249);
@@ -296,9 +296,9 @@ TEST(BananaFigure, BodyIsLowestOnlyAtTheMiddleOfItsClosingEdge) {
   const QColor rim("#C4A800");
   EXPECT_TRUE(pixel_is(image, 292, 380, rim)) << pixel_name(image, 292, 380);
   EXPECT_TRUE(pixel_is(image, 292, 381, rim)) << pixel_name(image, 292, 381);
-  EXPECT_TRUE(pixel_is(image, 292, 383, kNavy)) << pixel_name(image, 292, 383);
+  EXPECT_TRUE(pixel_is(image, 292, 383, NAVY)) << pixel_name(image, 292, 383);
   // The bottom-left vertex itself lies outside the smoothed body.
-  EXPECT_TRUE(pixel_is(image, 255, 379, kNavy)) << pixel_name(image, 255, 379);
+  EXPECT_TRUE(pixel_is(image, 255, 379, NAVY)) << pixel_name(image, 255, 379);
 }
 
 }  // namespace

@@ -77,12 +77,12 @@ TEST_F(BreakOverlayTest, RingIsTheTrackPlusAClockwiseArcThatShrinksEachStep) {
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].kind, ShapeKind::oval);
   EXPECT_EQ(items[0].points, (std::vector<QPointF>{{10, 10}, {110, 110}}));
-  EXPECT_EQ(items[0].outline, QColor(theme::Slate));
+  EXPECT_EQ(items[0].outline, QColor(theme::SLATE));
   EXPECT_FALSE(items[0].fill.has_value());
   EXPECT_EQ(items[0].width, 8);
   EXPECT_EQ(items[1].kind, ShapeKind::arc);
   EXPECT_EQ(items[1].points, (std::vector<QPointF>{{10, 10}, {110, 110}}));
-  EXPECT_EQ(items[1].outline, QColor(theme::Sun));
+  EXPECT_EQ(items[1].outline, QColor(theme::SUN));
   EXPECT_EQ(items[1].width, 8);
   EXPECT_EQ(items[1].start, 90);
   EXPECT_DOUBLE_EQ(items[1].extent, -360);
@@ -99,10 +99,10 @@ TEST_F(BreakOverlayTest, RingIsTheTrackPlusAClockwiseArcThatShrinksEachStep) {
   overlay._tick();
   EXPECT_EQ(overlay.timer_label->text(), "1:30");
   const QImage ring = overlay.ring_canvas->render();
-  EXPECT_EQ(pixel(ring, 25, 25), QColor(theme::Slate)) << "upper left (10:30)";
-  EXPECT_EQ(pixel(ring, 110, 60), QColor(theme::Sun)) << "3 o'clock";
-  EXPECT_EQ(pixel(ring, 60, 110), QColor(theme::Sun)) << "6 o'clock";
-  EXPECT_EQ(pixel(ring, 95, 95), QColor(theme::Sun)) << "lower right (4:30)";
+  EXPECT_EQ(pixel(ring, 25, 25), QColor(theme::SLATE)) << "upper left (10:30)";
+  EXPECT_EQ(pixel(ring, 110, 60), QColor(theme::SUN)) << "3 o'clock";
+  EXPECT_EQ(pixel(ring, 60, 110), QColor(theme::SUN)) << "6 o'clock";
+  EXPECT_EQ(pixel(ring, 95, 95), QColor(theme::SUN)) << "lower right (4:30)";
 }
 
 TEST_F(BreakOverlayTest, StepThatReachesZeroDrawsOnlyTheTrackAndCloses) {
@@ -332,10 +332,10 @@ TEST_F(BreakOverlayTest, RenderedScreenShowsRingButtonAndNavyBackground) {
   overlay.root->resize(1920, 1080);
   const QImage screen = overlay.root->grab().toImage();
   const int ring_top = static_cast<int>(1080 * 0.72) - 50;  // 12 o'clock of the ring
-  EXPECT_EQ(pixel(screen, 960, ring_top), QColor(theme::Sun));
-  EXPECT_EQ(pixel(screen, 5, 5), QColor(theme::Navy));
+  EXPECT_EQ(pixel(screen, 960, ring_top), QColor(theme::SUN));
+  EXPECT_EQ(pixel(screen, 5, 5), QColor(theme::NAVY));
   const QRect button = done_button(overlay)->geometry();
-  EXPECT_EQ(pixel(screen, button.left() + 3, button.top() + 3), QColor(theme::Pink));
+  EXPECT_EQ(pixel(screen, button.left() + 3, button.top() + 3), QColor(theme::PINK));
 
   // Text colours: some fully covered pixel of each text shows its colour exactly.
   const auto shows = [&](const QRect& area, const QColor& colour) {
@@ -344,7 +344,7 @@ TEST_F(BreakOverlayTest, RenderedScreenShowsRingButtonAndNavyBackground) {
         if (screen.pixelColor(x, y) == colour) return true;
     return false;
   };
-  EXPECT_TRUE(shows(overlay.root->findChild<QWidget*>("links")->geometry(), QColor(theme::Mist)));
+  EXPECT_TRUE(shows(overlay.root->findChild<QWidget*>("links")->geometry(), QColor(theme::MIST)));
   EXPECT_FALSE(shows(overlay.root->findChild<QWidget*>("links")->geometry(), QColor(Qt::white)));
   EXPECT_TRUE(shows(overlay.root->findChild<QLabel*>("tip")->geometry(), QColor(Qt::white)));
   EXPECT_TRUE(shows(button, QColor(Qt::white)));

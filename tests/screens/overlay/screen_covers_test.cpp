@@ -90,7 +90,7 @@ TEST_F(ScreenCoversTest, BreakScreenOnThePrimaryAndAPlainNavyCoverOnTheScreenBes
   int other = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (image.pixelColor(x, y) != QColor(theme::Navy)) ++other;
+      if (image.pixelColor(x, y) != QColor(theme::NAVY)) ++other;
   EXPECT_EQ(other, 0) << "pixels of the cover that are not Navy";
 }
 
