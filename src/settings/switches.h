@@ -1,0 +1,19 @@
+// The on/off settings: absent from the file until the user first changes one, and on by default.
+#pragma once
+
+#include <string>
+
+#include "settings/config.h"
+
+namespace kelvora {
+
+// Whether time without keyboard or pointer input counts as a break.
+inline constexpr const char* COUNT_TIME_AWAY = "count_time_away";
+// Whether a notice comes shortly before each break.
+inline constexpr const char* WARN_BEFORE_BREAK = "warn_before_break";
+
+// The switch `key` of `record`: its value when it is true or false; on when absent. Any other
+// value is on too, and `warning` (if given) receives one line saying so.
+bool switch_on(const Json& record, const char* key, std::string* warning = nullptr);
+
+}  // namespace kelvora
