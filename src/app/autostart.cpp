@@ -9,7 +9,7 @@
 #include <QtGlobal>
 #include <iostream>
 
-#include "screens/theme.h"
+#include "app/identity.h"
 
 namespace kelvora {
 namespace {
@@ -63,11 +63,7 @@ std::optional<std::string> autostart_entry(const QString& program) {
          "Type=Application\n"
          "Name=" +
          std::string(APP_NAME) +
-         "\n"
-         "Comment=" KELVORA_SUMMARY
-         "\n"
-         "Icon=" KELVORA_APP_ID
-         "\n"
+         "\nComment=" + APP_SUMMARY + "\nIcon=" + APP_ID + "\n"
          "TryExec=" +
          escape_value(path) +
          "\n"

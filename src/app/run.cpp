@@ -11,6 +11,7 @@
 #include "screens/font_warm_up.h"
 #include "screens/onboarding.h"
 #include "screens/settings_window.h"
+#include "app/identity.h"
 #include "screens/theme.h"
 #include "settings/config.h"
 
@@ -29,6 +30,8 @@ int run(int argc, char** argv) {
   if (choice.role == Role::overlay) begin_font_warm_up();
   QApplication app(argc, argv);
   QApplication::setApplicationName(APP_NAME);
+  // The Wayland app id and the X11 class point the shell at the launcher: its name and icon.
+  QGuiApplication::setDesktopFileName(APP_ID);
   QApplication::setQuitOnLastWindowClosed(false);
   if (const int status = startup_check(); status != 0) return status;
 

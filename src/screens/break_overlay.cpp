@@ -144,7 +144,7 @@ void BreakOverlay::build() {
   end_font_warm_up();
   auto* window = new PlacedWindow;
   root = window;
-  window->setWindowTitle(APP_NAME);
+  window->setWindowTitle(QGuiApplication::applicationDisplayName());
   window->setAttribute(Qt::WA_DeleteOnClose);  // a window-manager close destroys it
   // The flag first: changing flags re-creates the native window and would undo the geometry.
   window->setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -36,7 +36,7 @@ QLabel* make_label(const QString& text, int points, bool bold, const char* color
 BuddyPicker::BuddyPicker() {
   window_ = std::make_unique<QWidget>();
   window_->setObjectName(QStringLiteral("picker_root"));
-  window_->setWindowTitle(QString::fromLatin1(APP_NAME));
+  window_->setWindowTitle(QGuiApplication::applicationDisplayName());
   theme::set_colors(*window_, theme::WHITE, theme::NAVY);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     window_->setGeometry(QRect(QPoint(0, 0), screen->size()));

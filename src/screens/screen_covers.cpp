@@ -17,7 +17,7 @@ QWidget* make_cover(QScreen& screen) {
   // window managers require before they keep a full-screen window above their panels.
   auto* cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint |
                                          Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-  cover->setWindowTitle(APP_NAME);
+  cover->setWindowTitle(QGuiApplication::applicationDisplayName());
   theme::set_colors(*cover, theme::WHITE, theme::NAVY);
   fill_screen(*cover, screen);
   cover->show();

@@ -1,4 +1,4 @@
-// The palette, the type and the display name: the only place colours and fonts are spelled.
+// The palette and the type: the only place colours and fonts are spelled.
 #pragma once
 
 #include <QColor>
@@ -8,8 +8,6 @@ class QPushButton;
 class QWidget;
 
 namespace kelvora {
-
-inline constexpr const char* APP_NAME = "Kelvora";
 
 namespace theme {
 inline constexpr const char* NAVY = "#19293E";

@@ -71,8 +71,8 @@ fi
 # The icons. Their colours are read from the palette, not repeated here.
 hex_of() { sed -n "s/.*[^A-Za-z]$1 = \"#\([0-9A-Fa-f]\{6\}\)\".*/\1/p" "$theme_h"; }
 rgb_of() { printf '%d,%d,%d' "0x${1:0:2}" "0x${1:2:2}" "0x${1:4:2}"; }
-orange=$(hex_of CatOrange)
-[ -n "$orange" ] || fail "cannot read CatOrange from $theme_h"
+orange=$(hex_of CAT_ORANGE)
+[ -n "$orange" ] || fail "cannot read CAT_ORANGE from $theme_h"
 
 svg=$usr/share/icons/hicolor/scalable/apps/$id.svg
 if [ ! -f "$svg" ]; then

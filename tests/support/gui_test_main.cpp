@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
   kelvora::test::use_temp_home();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The program names itself at start; the screens take their window titles from it.
+  QApplication::setApplicationName(QStringLiteral("Kelvora"));
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

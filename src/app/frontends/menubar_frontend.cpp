@@ -8,6 +8,7 @@
 #include "app/frontends/status_label.h"
 #include "app/frontends/system_tray.h"
 #include "app/spawn.h"
+#include "app/identity.h"
 #include "screens/theme.h"
 
 namespace kelvora {

@@ -7,6 +7,7 @@
 #include "app/frontends/system_tray.h"
 #include "app/frontends/tray_icon.h"
 #include "app/spawn.h"
+#include "app/identity.h"
 #include "screens/theme.h"
 
 namespace kelvora {
