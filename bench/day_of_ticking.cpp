@@ -55,8 +55,9 @@ int main(int argc, char** argv) {
 
   int spawns = 0;
   bool meeting = false;
-  BreakTimer timer([&](const std::vector<std::string>&) { ++spawns; }, [] {},
-                   [&] { return meeting; });
+  BreakTimer timer({.start_break = [&](const BreakRequest&) { ++spawns; },
+                    .sleep = [] {},
+                    .in_meeting = [&] { return meeting; }});
   // One change every ten minutes of passes, round and round: what a day of use and abuse does.
   const std::vector<std::function<void()>> changes = {
       [] { set_config("interval", 5); },

@@ -17,7 +17,9 @@ BENCHMARK(BM_GetInterval);
 
 // One pass with a no-op sleep; the interval is long enough that no break falls due.
 void BM_TimerPass(benchmark::State& state) {
-  kelvora::BreakTimer timer([](const std::vector<std::string>&) {}, [] {}, [] { return false; });
+  kelvora::BreakTimer timer({.start_break = [](const kelvora::BreakRequest&) {},
+                             .sleep = [] {},
+                             .in_meeting = [] { return false; }});
   std::int64_t count = 0;
   for (auto _ : state) {
     timer._pass(count);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/roles.h"
+#include "app/command_line.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -43,12 +43,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     args.emplace_back(text.substr(start));
   }
 
-  const kelvora::RoleChoice choice = kelvora::choose_role(args);
+  const kelvora::CommandLine choice = kelvora::parse_command_line(args);
   const bool overlay = args.size() == 3 && args[0] == "--overlay";
-  const bool settings = args.size() == 1 && args[0] == "--settings";
+  const bool one = args.size() == 1;
+  const bool settings = one && args[0] == "--settings";
+  const bool help = one && (args[0] == "--help" || args[0] == "-h");
+  const bool version = one && args[0] == "--version";
   FUZZ_CHECK(choice.role == (overlay    ? kelvora::Role::overlay
                              : settings ? kelvora::Role::settings
+                             : help     ? kelvora::Role::help
+                             : version  ? kelvora::Role::version
                                         : kelvora::Role::tray));
+  // A request only from a whole action flag, and then the same request its line gives back.
+  FUZZ_CHECK(choice.request.has_value() == (one && kelvora::parse_request(args[0]).has_value()));
+  if (choice.request) FUZZ_CHECK(kelvora::request_line(*choice.request) == args[0]);
   if (!overlay) {
     FUZZ_CHECK(choice.error.empty());
     return 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/roles.h"
+#include "app/command_line.h"
 #include "fuzz/fuzz_check.h"
 #include "scheduling/break_settings.h"
 #include "settings/config.h"
@@ -84,8 +84,8 @@ void use_like_the_timer(const Json& record) {
   FUZZ_CHECK(warning.empty() == counts_as_minutes(record.at("break_duration")));
   // The break-screen role must accept the seconds the timer writes on its command line.
   const std::string buddy = kelvora::break_buddy(record.at("buddy"));
-  const kelvora::RoleChoice role =
-      kelvora::choose_role({"--overlay", buddy, std::to_string(seconds)});
+  const kelvora::CommandLine role =
+      kelvora::parse_command_line(kelvora::overlay_command({buddy, seconds}));
   FUZZ_CHECK(role.role == kelvora::Role::overlay && role.error.empty());
   FUZZ_CHECK(role.seconds == seconds && role.buddy == buddy);
   const Json& stored_buddy = record.at("buddy");

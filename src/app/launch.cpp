@@ -1,20 +1,22 @@
 #include "app/launch.h"
 
-#include <QString>
 #include <QSysInfo>
+#include <QTimer>
 
-#include "app/frontends/menubar_frontend.h"
-#include "app/frontends/tray_frontend.h"
-#include "app/spawn.h"
+#include "app/frontends/frontend.h"
 #include "scheduling/break_timer.h"
 
 namespace kelvora {
 
-int launch(const Json& /*cfg*/) {
-  BreakTimer timer(_spawn);
+int launch(const Json& /*cfg*/, const Spawner& spawn, const std::optional<Request>& first) {
+  BreakTimer timer({.start_break = [spawn](const BreakRequest& r) { spawn(overlay_command(r)); }});
   timer.start();
-  if (QSysInfo::kernelType() == "darwin") return run_mac(timer);
-  return run_windows(timer);
+  const auto ready = [&](Frontend& frontend) {
+    if (first)
+      QTimer::singleShot(0, [&frontend, request = *first] { frontend.carry_out(request); });
+  };
+  if (QSysInfo::kernelType() == "darwin") return run_mac(timer, spawn, ready);
+  return run_windows(timer, spawn, ready);
 }
 
 }  // namespace kelvora

@@ -1,13 +1,24 @@
 // Starting child copies of the program's own executable.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
+#include "app/frontends/spawner.h"
+
 namespace kelvora {
 
-// Starts the program's own executable with exactly these arguments, detached: never waited
-// for, no shell, no zombie left behind. Throws std::runtime_error when it cannot be started.
-void _spawn(const std::vector<std::string>& args);
+// The program's own executable. Call on the main thread while the application object exists:
+// the toolkit caches the answer without a lock.
+QString own_executable();
+
+// Starts `program` with exactly these arguments, detached: never waited for, no shell, no zombie
+// left behind. Throws std::runtime_error when it cannot be started.
+void _spawn(const QString& program, const std::vector<std::string>& args);
+
+// A spawner for `program`, safe to call from any thread and after the application object is
+// gone, since it reads nothing but its own copy of the path.
+Spawner spawner_for(const QString& program);
 
 }  // namespace kelvora

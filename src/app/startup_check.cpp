@@ -4,7 +4,7 @@
 #include <QSysInfo>
 #include <QtGlobal>
 
-#include "app/roles.h"
+#include "app/command_line.h"
 
 namespace kelvora {
 namespace {

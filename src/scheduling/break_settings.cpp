@@ -38,12 +38,15 @@ std::string break_buddy(const Json& buddy) {
   return "cat";
 }
 
-std::vector<std::string> overlay_args() {
-  const Json record = load_config();
+BreakRequest break_request(const Json& record) {
+  const auto field = [&record](const char* key) {
+    const auto found = record.find(key);
+    return found == record.end() ? Json() : *found;
+  };
   std::string warning;
-  const std::int64_t seconds = break_seconds(record["break_duration"], &warning);
+  const std::int64_t seconds = break_seconds(field("break_duration"), &warning);
   if (!warning.empty()) std::cerr << warning << std::endl;
-  return {"--overlay", break_buddy(record["buddy"]), std::to_string(seconds)};
+  return {break_buddy(field("buddy")), seconds};
 }
 
 }  // namespace kelvora

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "settings/config.h"
 
@@ -20,8 +19,14 @@ std::int64_t break_seconds(const Json& break_duration, std::string* warning = nu
 // The stored buddy, or "cat" when it is empty or not text.
 std::string break_buddy(const Json& buddy);
 
-// The break screen's command line from the current settings: "--overlay", buddy, seconds.
-// Warnings about bad values are printed on stderr.
-std::vector<std::string> overlay_args();
+// One break: who shows it and for how long.
+struct BreakRequest {
+  std::string buddy;
+  std::int64_t seconds = 0;
+  bool operator==(const BreakRequest&) const = default;
+};
+
+// The break that `record` asks for. Warnings about bad values are printed on stderr.
+BreakRequest break_request(const Json& record);
 
 }  // namespace kelvora

@@ -1,31 +1,38 @@
-// The work count lives on a detached thread that shares only two flags with the rest.
+// The work count lives on a detached thread that shares only a few flags with the rest.
 #include "scheduling/break_timer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <thread>
 
-#include "scheduling/break_settings.h"
 #include "scheduling/meeting.h"
+#include "scheduling/session_clock.h"
 #include "settings/config.h"
 #include "settings/snooze.h"
+#include "settings/switches.h"
 
 namespace kelvora {
 namespace {
-constexpr std::int64_t MEETING_HOLD_SECONDS = 600;
+
+Json field(const Json& record, const char* key) {
+  const auto found = record.find(key);
+  return found == record.end() ? Json() : *found;
 }
 
-BreakTimer::BreakTimer(Spawner spawn, Sleep sleep, MeetingTest in_meeting)
-    : _state(std::make_shared<State>()) {
-  _state->spawn = std::move(spawn);
-  _state->sleep = sleep ? std::move(sleep)
-                        : Sleep([] { std::this_thread::sleep_for(std::chrono::seconds(1)); });
-  _state->in_meeting = in_meeting ? std::move(in_meeting) : MeetingTest(is_in_meeting);
+}  // namespace
+
+BreakTimer::BreakTimer(Hooks hooks) : _state(std::make_shared<State>()) {
+  if (!hooks.sleep) hooks.sleep = [] { std::this_thread::sleep_for(std::chrono::seconds(1)); };
+  if (!hooks.in_meeting) hooks.in_meeting = is_in_meeting;
+  if (!hooks.clock) hooks.clock = session_clock_seconds;
+  _state->hooks = std::move(hooks);
 }
 
-void BreakTimer::start() {
-  _state->stop = false;
+bool BreakTimer::start() {
+  if (_state->started.exchange(true)) return false;
   std::thread(run_loop, _state).detach();
-  _thread = true;
+  return true;
 }
 
 void BreakTimer::reset() {
@@ -37,10 +44,13 @@ void BreakTimer::stop() {
 bool BreakTimer::stopping() const {
   return _state->stop;
 }
-
-void BreakTimer::_run() {
-  run_loop(_state);
+void BreakTimer::start_now() {
+  _state->start_now = true;
 }
+void BreakTimer::postpone(std::int64_t seconds) {
+  _state->postpone = std::max<std::int64_t>(seconds, 1);
+}
+
 void BreakTimer::_pass(std::int64_t& count) {
   pass(*_state, count);
 }
@@ -54,22 +64,78 @@ void BreakTimer::run_loop(const std::shared_ptr<State>& state) {
 }
 
 void BreakTimer::pass(State& state, std::int64_t& count) {
-  state.sleep();
+  const Hooks& hooks = state.hooks;
+  hooks.sleep();
+  // Read every pass, sleep or not, so that the gap is always measured from the pass before.
+  const std::int64_t now = hooks.clock();
+  const std::int64_t gap = state.last_clock ? now - *state.last_clock : 0;
+  state.last_clock = now;
+
   if (state.reset.exchange(false)) {
     count = 0;
+    state.noticed = false;
     return;
   }
+  const Json record = load_config();
   std::string warning;
-  const std::int64_t interval = interval_seconds(get("interval"), &warning);
+  const std::int64_t interval = interval_seconds(field(record, "interval"), &warning);
+  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK}) {
+    std::string switch_warning;
+    switch_on(record, key, &switch_warning);
+    if (!switch_warning.empty()) warning += (warning.empty() ? "" : "\n") + switch_warning;
+  }
   if (warning != state.last_warning) {
     if (!warning.empty()) std::cerr << warning << std::endl;
     state.last_warning = warning;
   }
-  if (++count < interval) return;
 
+  if (const std::int64_t later = state.postpone.exchange(0); later > 0) {
+    count = interval - later;
+    state.noticed = false;
+    return;
+  }
+  const bool now_asked = state.start_now.exchange(false);
+
+  const std::optional<Activity> reading = hooks.activity ? hooks.activity() : std::nullopt;
+  const bool idle_known = reading.has_value();
+  const Activity activity = reading.value_or(Activity{});
+  if (switch_on(record, COUNT_TIME_AWAY)) {
+    const std::int64_t away_after =
+        std::max(TIME_AWAY_MIN_SECONDS, break_seconds(field(record, "break_duration")));
+    const bool away = gap > away_after ||
+                      (idle_known && (activity.locked || activity.idle_seconds >= away_after));
+    if (away) {
+      // As after a break; the count stays at zero until the user is back.
+      count = 0;
+      state.noticed = false;
+      return;
+    }
+  }
+
+  if (now_asked)
+    count = std::max(count, interval);
+  else
+    ++count;
+
+  if (count < interval) {
+    if (!state.noticed && interval - count <= NOTICE_SECONDS) {
+      state.noticed = true;
+      if (hooks.notice && switch_on(record, WARN_BEFORE_BREAK) && !is_snoozed() &&
+          !hooks.in_meeting())
+        hooks.notice(interval - count);
+    }
+    return;
+  }
+
+  // No break screen over a locked session: it waits for the unlock.
+  if (activity.locked) {
+    count = interval - 1;
+    return;
+  }
   count = 0;
+  state.noticed = false;
   if (is_snoozed()) return;
-  if (state.in_meeting()) {
+  if (hooks.in_meeting()) {
     count = interval - MEETING_HOLD_SECONDS;
     return;
   }
@@ -78,7 +144,7 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
 
 void BreakTimer::trigger_break(State& state) {
   try {
-    state.spawn(overlay_args());
+    state.hooks.start_break(break_request(load_config()));
   } catch (const std::exception& e) {
     std::cerr << "kelvora: could not start the break screen: " << e.what() << std::endl;
   }

@@ -1,59 +1,96 @@
 // BreakTimer: counts work seconds on a background thread and starts a break when one falls due.
+// Time away from the computer (no input, a locked screen, sleep) counts as a break.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "scheduling/break_settings.h"
 
 namespace kelvora {
 
-// Starts a child copy of the program with these arguments; throws when it cannot.
-using Spawner = std::function<void(const std::vector<std::string>&)>;
+// What the session says about the user: seconds since the last keyboard or pointer input, and
+// whether the screen is locked.
+struct Activity {
+  std::int64_t idle_seconds = 0;
+  bool locked = false;
+};
+
+// No input for this long (or the break length, when longer) counts as a break.
+inline constexpr std::int64_t TIME_AWAY_MIN_SECONDS = 300;
+// The notice comes this many seconds before a break.
+inline constexpr std::int64_t NOTICE_SECONDS = 30;
+// A break that falls due during a call is put off by this much.
+inline constexpr std::int64_t MEETING_HOLD_SECONDS = 600;
 
 class BreakTimer {
  public:
+  // Starts the break screen; throws when it cannot.
+  using StartBreak = std::function<void(const BreakRequest&)>;
   using Sleep = std::function<void()>;
   using MeetingTest = std::function<bool()>;
+  // The latest reading of the session; nullopt where no source of idle time exists.
+  using ActivityProbe = std::function<std::optional<Activity>()>;
+  // Seconds on a clock that runs on through sleep and never jumps with the wall clock.
+  using Clock = std::function<std::int64_t()>;
+  // Tells the user a break comes in `seconds_left` seconds.
+  using Notice = std::function<void(std::int64_t seconds_left)>;
 
-  // The defaults sleep one real second a pass and ask the real process list.
-  explicit BreakTimer(Spawner spawn, Sleep sleep = {}, MeetingTest in_meeting = {});
+  // Everything the timer does to the world, called on the timer's thread. An empty `sleep` sleeps
+  // one real second a pass, an empty `in_meeting` asks the real process list and an empty `clock`
+  // reads the session clock; empty `activity` and `notice` mean there is neither.
+  struct Hooks {
+    StartBreak start_break = {};
+    Sleep sleep = {};
+    MeetingTest in_meeting = {};
+    ActivityProbe activity = {};
+    Clock clock = {};
+    Notice notice = {};
+  };
 
-  // Starts the detached background thread; returns at once.
-  void start();
+  explicit BreakTimer(Hooks hooks);
+
+  // Starts the detached background thread and returns at once. A timer runs one thread in its
+  // life: a second call, even after `stop`, starts nothing and returns false.
+  bool start();
   // The count restarts from zero at the next pass.
   void reset();
   // The loop ends before its next pass; does not wait.
   void stop();
+  bool stopping() const;
+  // The next pass starts the break that is coming.
+  void start_now();
+  // The coming break falls due `seconds` from the next pass instead.
+  void postpone(std::int64_t seconds);
 
-  // The thread's body: passes until the stop flag is seen.
-  void _run();
   // One pass of the loop on `count`. Exposed so a test can drive thousands of passes directly.
   void _pass(std::int64_t& count);
   // Starts one break screen with the current settings.
   void _trigger_break();
 
-  bool stopping() const;
-
  private:
   // Everything the thread uses lives here, so the thread may outlive this object.
   struct State {
+    std::atomic<bool> started{false};
     std::atomic<bool> stop{false};
     std::atomic<bool> reset{false};
-    Spawner spawn;
-    Sleep sleep;
-    MeetingTest in_meeting;
-    std::string last_warning;  // timer thread only: repeat a warning only when it changes
+    std::atomic<bool> start_now{false};
+    std::atomic<std::int64_t> postpone{0};
+    Hooks hooks;
+    // Timer thread only.
+    std::string last_warning;  // repeat a warning only when it changes
+    std::optional<std::int64_t> last_clock;
+    bool noticed = false;  // the coming break has had its notice (or was not to have one)
   };
   static void run_loop(const std::shared_ptr<State>& state);
   static void pass(State& state, std::int64_t& count);
   static void trigger_break(State& state);
 
   std::shared_ptr<State> _state;
-  bool _thread = false;  // whether start() has made a thread
 };
 
 }  // namespace kelvora

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "scheduling/process_names.h"
 
@@ -18,10 +17,12 @@ constexpr std::array<std::string_view, 23> MEETING_PROCESSES = {
     "zoomphone",  "zoomus",      "zoom.us",
 };
 
+// ASCII only: the C library's tolower follows the user's locale once the toolkit has set it, and
+// in a Turkish one 'I' does not become 'i'.
 std::string lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return out;
 }
 

@@ -1,8 +1,10 @@
 // The timer's passes, driven directly with a no-op sleep and a recording spawner.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "scheduling/break_settings.h"
@@ -14,18 +16,19 @@
 namespace kelvora {
 namespace {
 
-using Args = std::vector<std::string>;
+using Args = BreakRequest;
 
 class BreakTimerTest : public testing::Test {
  protected:
   void SetUp() override { test::remove_config(); }
 
   BreakTimer make_timer() {
-    return BreakTimer(
-        [this](const Args& a) {
-          spawned.push_back({count, a});
-        },
-        [] {}, [this] { return meeting; });
+    return BreakTimer({.start_break =
+                           [this](const Args& a) {
+                             spawned.push_back({count, a});
+                           },
+                       .sleep = [] {},
+                       .in_meeting = [this] { return meeting; }});
   }
   // Makes `n` passes and returns the pass numbers (1-based, since `first`) that spawned.
   void passes(BreakTimer& timer, int n) {
@@ -49,7 +52,7 @@ TEST_F(BreakTimerTest, FirstBreakAfterOneFullIntervalWithDefaults) {
   EXPECT_TRUE(spawned.empty());
   passes(timer, 1);
   ASSERT_EQ(spawned.size(), 1u);
-  EXPECT_EQ(spawned[0].second, (Args{"--overlay", "cat", "120"}));
+  EXPECT_EQ(spawned[0].second, (Args{"cat", 120}));
   EXPECT_EQ(count, 0);
   passes(timer, 3600);
   EXPECT_EQ(due_passes, (std::vector<int>{3600, 7200}));
@@ -62,7 +65,7 @@ TEST_F(BreakTimerTest, BreakUsesStoredBuddyAndDuration) {
   BreakTimer timer = make_timer();
   passes(timer, 600);
   ASSERT_EQ(spawned.size(), 1u);
-  EXPECT_EQ(spawned[0].second, (Args{"--overlay", "puppy", "900"}));
+  EXPECT_EQ(spawned[0].second, (Args{"puppy", 900}));
 }
 
 TEST_F(BreakTimerTest, SnoozeDropsTheBreakAndRestartsTheCount) {
@@ -126,19 +129,20 @@ TEST_F(BreakTimerTest, BadSettingsFallBackToDefaultsAndSpawnFailuresAreSurvived)
       "{\"interval\": \"ten\", \"break_duration\": 0, \"buddy\": {\"name\": \"x\"}}");
   bool fail = true;
   int attempts = 0;
-  BreakTimer timer(
-      [&](const Args& a) {
-        ++attempts;
-        if (fail) throw std::runtime_error("no such file");
-        spawned.push_back({0, a});
-      },
-      [] {}, [] { return false; });
+  BreakTimer timer({.start_break =
+                        [&](const Args& a) {
+                          ++attempts;
+                          if (fail) throw std::runtime_error("no such file");
+                          spawned.push_back({0, a});
+                        },
+                    .sleep = [] {},
+                    .in_meeting = [] { return false; }});
   for (int i = 0; i < 3600; ++i) timer._pass(count);
   EXPECT_EQ(attempts, 1);
   fail = false;
   for (int i = 0; i < 3600; ++i) timer._pass(count);
   ASSERT_EQ(spawned.size(), 1u);
-  EXPECT_EQ(spawned[0].second, (Args{"--overlay", "cat", "120"}));
+  EXPECT_EQ(spawned[0].second, (Args{"cat", 120}));
 }
 
 TEST(BreakSettings, ValuesTable) {
@@ -159,29 +163,61 @@ TEST(BreakSettings, ValuesTable) {
   EXPECT_EQ(break_buddy("Dragon"), "Dragon");  // passed on unvalidated
 }
 
+// The thread's world is owned by the hooks (shared, never the test's stack), and every wait has
+// an end, so a slow or sanitised run cannot leave the thread writing into a finished test.
+struct ThreadProbe {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int slept = 0;
+  int spawns = 0;
+  bool release = false;
+
+  template <typename Pred>
+  bool wait_for(Pred pred) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(10), [&] { return pred(*this); });
+  }
+};
+
 TEST(BreakTimerThread, StopEndsTheThreadAfterThePassUnderWay) {
   test::remove_config();
   set_config("interval", 1);
-  std::atomic<int> slept{0};
-  std::atomic<int> spawns{0};
-  std::atomic<bool> release{false};
-  auto timer =
-      std::make_unique<BreakTimer>([&](const Args&) { ++spawns; },
-                                   [&] {
-                                     // The 60th pass is due; stop arrives while it sleeps.
-                                     if (++slept == 60)
-                                       while (!release)
-                                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                                   },
-                                   [] { return false; });
-  timer->start();
-  while (slept < 60) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  auto probe = std::make_shared<ThreadProbe>();
+  auto timer = std::make_unique<BreakTimer>(
+      BreakTimer::Hooks{.start_break =
+                            [probe](const Args&) {
+                              std::lock_guard lock(probe->mutex);
+                              ++probe->spawns;
+                              probe->changed.notify_all();
+                            },
+                        .sleep =
+                            [probe] {
+                              std::unique_lock lock(probe->mutex);
+                              // The 60th pass is due; stop arrives while it sleeps.
+                              if (++probe->slept == 60) {
+                                probe->changed.notify_all();
+                                probe->changed.wait(lock, [&] { return probe->release; });
+                              }
+                            },
+                        .in_meeting = [] { return false; }});
+  EXPECT_TRUE(timer->start());
+  ASSERT_TRUE(probe->wait_for([](ThreadProbe& p) { return p.slept == 60; }));
   timer->stop();
+  EXPECT_FALSE(timer->start()) << "a stopped timer must not start a second thread";
   timer.reset();  // the thread must not need the object
-  release = true;
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(spawns, 1);
-  EXPECT_EQ(slept, 60);
+  {
+    std::lock_guard lock(probe->mutex);
+    probe->release = true;
+  }
+  probe->changed.notify_all();
+  ASSERT_TRUE(probe->wait_for([](ThreadProbe& p) { return p.spawns == 1; }));
+  // The thread ends without sleeping again: the count of sleeps stays at 60 for good, which the
+  // hooks' own lifetime shows: once the thread is gone only the test holds the probe.
+  for (int i = 0; i < 1000 && probe.use_count() > 1; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(probe.use_count(), 1) << "the thread is still running";
+  EXPECT_EQ(probe->slept, 60);
+  EXPECT_EQ(probe->spawns, 1);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The meeting test compares whole, lower-cased process names.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+
 #include "scheduling/meeting.h"
 #include "scheduling/process_names.h"
 
@@ -18,6 +22,25 @@ TEST(Meeting, WholeNameMatchingAfterLowerCasing) {
     EXPECT_EQ(any_meeting_process({name}), want) << '"' << name << '"';
   EXPECT_FALSE(any_meeting_process({}));
   EXPECT_TRUE(any_meeting_process({"bash", "code", "Discord"}));
+}
+
+// In a Turkish locale the C library lower-cases 'I' to a dotless i, so "DISCORD" would never
+// match; the toolkit sets the user's locale at start, so the test must not depend on it.
+TEST(Meeting, MatchingIgnoresTheUsersLocale) {
+  QTemporaryDir locales;
+  ASSERT_TRUE(locales.isValid());
+  const std::string dir = locales.path().toStdString();
+  const std::string make =
+      "localedef -i tr_TR -f ISO-8859-9 '" + dir + "/tr_TR.ISO-8859-9' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0) << "localedef could not build the Turkish locale";
+  setenv("LOCPATH", dir.c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.ISO-8859-9"), nullptr);
+  const bool discord = any_meeting_process({"DISCORD"});
+  const bool teams = any_meeting_process({"MICROSOFT TEAMS"});
+  std::setlocale(LC_ALL, "C");
+  unsetenv("LOCPATH");
+  EXPECT_TRUE(discord);
+  EXPECT_TRUE(teams);
 }
 
 TEST(Meeting, RealListingSeesThisProcess) {

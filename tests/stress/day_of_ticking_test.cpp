@@ -15,7 +15,7 @@
 namespace kelvora {
 namespace {
 
-using Args = std::vector<std::string>;
+using Args = BreakRequest;
 
 struct Spawn {
   int pass;
@@ -24,7 +24,7 @@ struct Spawn {
 };
 
 void PrintTo(const Spawn& s, std::ostream* os) {
-  *os << "pass " << s.pass << ": " << testing::PrintToString(s.args);
+  *os << "pass " << s.pass << ": " << s.args.buddy << " " << s.args.seconds;
 }
 
 enum class Snooze { none, running, expired, unreadable };
@@ -69,7 +69,7 @@ struct Model {
       count = interval - 600;
       return;
     }
-    spawns.push_back({p, {"--overlay", buddy, std::to_string(break_seconds)}});
+    spawns.push_back({p, {buddy, break_seconds}});
   }
 };
 
@@ -94,15 +94,16 @@ TEST(DayOfTicking, BreaksFollowTheRulesWhileTheFileChanges) {
   int meeting_tests = 0;
   std::vector<Spawn> spawned;
   int pass_no = 0;
-  BreakTimer timer(
-      [&](const Args& a) {
-        spawned.push_back({pass_no, a});
-      },
-      [] {},
-      [&] {
-        ++meeting_tests;
-        return meeting;
-      });
+  BreakTimer timer({.start_break =
+                        [&](const Args& a) {
+                          spawned.push_back({pass_no, a});
+                        },
+                    .sleep = [] {},
+                    .in_meeting =
+                        [&] {
+                          ++meeting_tests;
+                          return meeting;
+                        }});
   auto set_meeting = [&](bool on) { meeting = model.meeting = on; };
 
   // Each change happens just before the pass it names, to the file (or the meeting flag, or the
@@ -272,9 +273,9 @@ TEST(DayOfTicking, BreaksFollowTheRulesWhileTheFileChanges) {
   EXPECT_EQ(model.cleared.size(), 3u);
   // Anchors worked out by hand, in case the model and the timer share a mistake.
   ASSERT_FALSE(spawned.empty());
-  EXPECT_EQ(spawned.front(), (Spawn{3600, {"--overlay", "cat", "120"}}));
-  EXPECT_EQ(spawned[1], (Spawn{4200, {"--overlay", "puppy", "60"}}));
-  EXPECT_EQ(spawned.back(), (Spawn{86'360, {"--overlay", "cat", "120"}}));
+  EXPECT_EQ(spawned.front(), (Spawn{3600, {"cat", 120}}));
+  EXPECT_EQ(spawned[1], (Spawn{4200, {"puppy", 60}}));
+  EXPECT_EQ(spawned.back(), (Spawn{86'360, {"cat", 120}}));
   std::printf("%zu breaks in a day of %d passes\n", spawned.size(), DAY);
 }
 

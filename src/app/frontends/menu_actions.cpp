@@ -6,7 +6,7 @@
 #include <exception>
 #include <iostream>
 
-#include "scheduling/break_settings.h"
+#include "app/command_line.h"
 #include "settings/snooze.h"
 
 namespace kelvora {
@@ -15,7 +15,7 @@ MenuActions::MenuActions(BreakTimer& timer, Spawner spawn)
     : _timer(timer), _spawn(std::move(spawn)) {}
 
 void MenuActions::test_now() {
-  _spawn(overlay_args());
+  _timer._trigger_break();
 }
 void MenuActions::reset_timer() {
   _timer.reset();
@@ -24,7 +24,7 @@ void MenuActions::snooze_for(int minutes) {
   snooze(minutes);
 }
 void MenuActions::open_settings() {
-  _spawn({"--settings"});
+  _spawn(settings_command());
 }
 void MenuActions::stop_timer() {
   _timer.stop();

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "app/frontends/spawner.h"
 #include "scheduling/break_timer.h"
 
 class QAction;
@@ -18,7 +19,8 @@ class MenuActions {
  public:
   MenuActions(BreakTimer& timer, Spawner spawn);
 
-  // Starts a break screen with the current buddy and break length; the work count goes on.
+  // Starts a break screen with the current buddy and break length, the way the timer does; the
+  // work count goes on.
   void test_now();
   // The work count restarts from zero at the timer's next step.
   void reset_timer();

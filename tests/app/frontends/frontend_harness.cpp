@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "app/command_line.h"
+
 namespace kelvora::test {
 
 std::string kind_name(Kind kind) {
@@ -12,23 +14,18 @@ std::string kind_name(Kind kind) {
 }
 
 FrontendHarness::FrontendHarness(Kind kind)
-    : timer([](const Args&) { ADD_FAILURE() << "the timer started a break of its own"; }, [] {},
-            [] { return false; }) {
-  if (kind == Kind::tray)
-    tray = std::make_unique<TrayFrontend>(timer, recording_spawner());
-  else
-    app = std::make_unique<App>(timer, recording_spawner());
-}
+    : timer({.start_break =
+                 [this](const BreakRequest& r) { recording_spawner()(overlay_command(r)); },
+             .sleep = [] {},
+             .in_meeting = [] { return false; }}),
+      frontend(std::make_unique<Frontend>(timer, recording_spawner(),
+                                          kind == Kind::tray ? TRAY_LOOK : MENUBAR_LOOK)) {}
 
 Spawner FrontendHarness::recording_spawner() {
   return [this](const Args& args) {
     if (spawn_fails) throw std::runtime_error("cannot start /nonexistent/kelvora");
     spawned.push_back(args);
   };
-}
-
-QMenu& FrontendHarness::menu() {
-  return tray ? tray->menu() : app->menu();
 }
 
 QAction* FrontendHarness::entry(const QString& path) {

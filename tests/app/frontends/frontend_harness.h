@@ -1,4 +1,5 @@
-// Builds either front-end around a timer that never runs on its own and a spawner that records.
+// Builds either look of the front-end around a timer that never runs on its own and a spawner
+// that records.
 #pragma once
 
 #include <QAction>
@@ -8,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frontends/menubar_frontend.h"
-#include "app/frontends/tray_frontend.h"
+#include "app/frontends/frontend.h"
 #include "scheduling/break_timer.h"
 
 namespace kelvora::test {
@@ -26,7 +26,7 @@ class FrontendHarness {
  public:
   explicit FrontendHarness(Kind kind);
 
-  QMenu& menu();
+  QMenu& menu() { return frontend->menu(); }
   // The entry with this text, looked up in the menu or, given "Snooze/<text>", in the submenu.
   // Fails the test when it is missing.
   QAction* entry(const QString& path);
@@ -35,11 +35,11 @@ class FrontendHarness {
   // One pass of the timer from `count`; returns the count afterwards.
   std::int64_t pass_from(std::int64_t count);
 
-  BreakTimer timer;
   std::vector<Args> spawned;
   bool spawn_fails = false;
-  std::unique_ptr<TrayFrontend> tray;
-  std::unique_ptr<App> app;
+  // Breaks the timer starts go through the same recording spawner, as in the program.
+  BreakTimer timer;
+  std::unique_ptr<Frontend> frontend;
 
  private:
   // What the front-end starts children with: records them, or throws when `spawn_fails`.

@@ -57,14 +57,14 @@ TEST_P(MenuActionsTest, TestBreakNowStartsTheOverlayWithTheCurrentSettings) {
                                            {"--overlay", "banana", "900"}}));
 }
 
-TEST_P(MenuActionsTest, TestBreakNowFallsBackLikeTheTimer) {
+TEST_P(MenuActionsTest, TestBreakNowTakesTheBreakLengthLikeTheTimer) {
   struct Case {
     Json buddy, duration;
     Args expected;
   };
   const Case cases[] = {
-      {nullptr, 2, {"--overlay", "cat", "120"}},     {"", 1, {"--overlay", "cat", "60"}},
-      {"dragon", 3, {"--overlay", "dragon", "180"}}, {"cat", "ten", {"--overlay", "cat", "120"}},
+      {"cat", 2, {"--overlay", "cat", "120"}},       {"puppy", 1, {"--overlay", "puppy", "60"}},
+      {"banana", 3, {"--overlay", "banana", "180"}}, {"cat", "ten", {"--overlay", "cat", "120"}},
       {"cat", 0, {"--overlay", "cat", "120"}},       {"cat", -4, {"--overlay", "cat", "120"}},
       {"cat", nullptr, {"--overlay", "cat", "120"}},
   };

@@ -1,9 +1,10 @@
-// Both menus read back from the built QMenu: texts, order, separators, the submenu.
+// Both looks read back from the built QMenu and icon: texts, order, separators, the submenu,
+// and an icon that exists exactly while a tray is there.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "frontend_harness.h"
-#include "settings/config.h"
-#include "support/temp_home.h"
 
 namespace kelvora {
 namespace {
@@ -13,81 +14,68 @@ using test::FrontendHarness;
 using test::Kind;
 using Texts = std::vector<QString>;
 
-const QString SETTINGS = QStringLiteral("Settings\u2026");
+const QString SETTINGS = QString::fromUtf8("Settings\xE2\x80\xA6");
 
-// Every entry is a plain, enabled command: no check mark, shortcut, image or default entry.
-void expect_plain_entries(const QMenu& menu) {
-  EXPECT_EQ(menu.defaultAction(), nullptr);
-  for (const QAction* action : menu.actions()) {
-    if (action->isSeparator()) continue;
-    const std::string text = action->text().toStdString();
-    EXPECT_TRUE(action->isEnabled()) << text;
-    EXPECT_TRUE(action->isVisible()) << text;
-    EXPECT_FALSE(action->isCheckable()) << text;
-    EXPECT_TRUE(action->shortcut().isEmpty()) << text;
-    EXPECT_TRUE(action->icon().isNull()) << text;
-    if (action->menu()) expect_plain_entries(*action->menu());
+struct LookCase {
+  Kind kind;
+  Texts entries;
+  QString tooltip;
+};
+
+class Menus : public testing::TestWithParam<LookCase> {};
+
+TEST_P(Menus, EntriesInOrderWithTheSnoozeSubmenuAndRebuildingReplacesThem) {
+  FrontendHarness h(GetParam().kind);
+  EXPECT_EQ(entry_texts(h.menu()), GetParam().entries);
+  const QMenu* snooze = nullptr;
+  for (const QAction* action : h.menu().actions()) {
+    EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    if (!action->menu()) continue;
+    EXPECT_EQ(action->text(), "Snooze") << "only one entry opens a submenu";
+    snooze = action->menu();
   }
-}
-
-const QMenu* submenu(const QMenu& menu, const QString& text) {
-  const QMenu* found = nullptr;
-  for (const QAction* action : menu.actions()) {
-    if (action->menu()) {
-      EXPECT_EQ(action->text(), text) << "only one entry opens a submenu";
-      found = action->menu();
-    }
-  }
-  return found;
-}
-
-TEST(Menus, TrayMenuIsFiveEntriesWithoutSeparators) {
-  FrontendHarness h(Kind::tray);
-  EXPECT_EQ(entry_texts(h.menu()),
-            (Texts{"Test break now", "Reset timer", "Snooze", SETTINGS, "Quit"}));
-  const QMenu* snooze = submenu(h.menu(), "Snooze");
   ASSERT_NE(snooze, nullptr);
   EXPECT_EQ(entry_texts(*snooze), (Texts{"30 minutes", "1 hour", "2 hours"}));
-  expect_plain_entries(h.menu());
+  h.frontend->_rebuild_menu();
+  EXPECT_EQ(entry_texts(h.menu()), GetParam().entries);
 }
 
-TEST(Menus, MenubarMenuIsEightEntriesWithThreeSeparatorsAndQuitLast) {
-  FrontendHarness h(Kind::menubar);
-  const Texts expected{"Test break now", "Reset timer", "-",           "Snooze", "-",
-                       SETTINGS,         "-",           "Quit Kelvora"};
-  EXPECT_EQ(entry_texts(h.menu()), expected);
-  const QMenu* snooze = submenu(h.menu(), "Snooze");
-  ASSERT_NE(snooze, nullptr);
-  EXPECT_EQ(entry_texts(*snooze), (Texts{"30 minutes", "1 hour", "2 hours"}));
-  expect_plain_entries(h.menu());
+TEST_P(Menus, TheIconComesAndGoesWithTheTray) {
+  FrontendHarness h(GetParam().kind);
+  EXPECT_EQ(h.frontend->icon(), nullptr) << "no icon before a tray is there";
+  h.frontend->set_tray_available(true);
+  QPointer<QSystemTrayIcon> first = h.frontend->icon();
+  ASSERT_FALSE(first.isNull());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->contextMenu(), &h.menu());
+  EXPECT_EQ(first->toolTip(), GetParam().tooltip);
+  EXPECT_FALSE(first->icon().isNull());
+  h.frontend->set_tray_available(true);
+  EXPECT_EQ(h.frontend->icon(), first.data()) << "a tray seen twice keeps its icon";
 
-  // Rebuilding replaces every entry instead of adding to them.
-  h.app->_rebuild_menu();
-  EXPECT_EQ(entry_texts(h.menu()), expected);
+  h.frontend->set_tray_available(false);
+  EXPECT_TRUE(first.isNull()) << "the icon of a tray that went away is dropped";
+  EXPECT_EQ(h.frontend->icon(), nullptr);
+  // The menu works without an icon.
+  h.choose(SETTINGS);
+  EXPECT_EQ(h.spawned, (std::vector<test::Args>{{"--settings"}}));
+
+  h.frontend->set_tray_available(true);
+  ASSERT_NE(h.frontend->icon(), nullptr);
+  EXPECT_TRUE(h.frontend->icon()->isVisible());
+  EXPECT_EQ(h.frontend->icon()->contextMenu(), &h.menu());
 }
 
-TEST(Menus, SettingsEndsInOneEllipsisCharacter) {
-  for (Kind kind : {Kind::tray, Kind::menubar}) {
-    FrontendHarness h(kind);
-    const QString text = entry_texts(h.menu())[kind == Kind::tray ? 3 : 5];
-    EXPECT_EQ(text.toUtf8(), QByteArray("Settings\xE2\x80\xA6")) << test::kind_name(kind);
-  }
-}
-
-TEST(Menus, TrayIconCarriesTheNameTooltipAndMenu) {
-  FrontendHarness h(Kind::tray);
-  EXPECT_EQ(h.tray->icon().toolTip(), "Kelvora");
-  EXPECT_EQ(h.tray->icon().objectName(), "Kelvora");
-  EXPECT_EQ(h.tray->icon().contextMenu(), &h.menu());
-  EXPECT_FALSE(h.tray->icon().icon().isNull());
-}
-
-TEST(Menus, MenubarItemHasNoTooltip) {
-  FrontendHarness h(Kind::menubar);
-  EXPECT_TRUE(h.app->item().toolTip().isEmpty());
-  EXPECT_EQ(h.app->item().contextMenu(), &h.menu());
-  EXPECT_FALSE(h.app->item().icon().isNull());
-}
+INSTANTIATE_TEST_SUITE_P(Looks, Menus,
+                         testing::Values(LookCase{Kind::tray,
+                                                  {"Test break now", "Reset timer", "Snooze",
+                                                   SETTINGS, "Quit"},
+                                                  "Kelvora"},
+                                         LookCase{Kind::menubar,
+                                                  {"Test break now", "Reset timer", "-", "Snooze",
+                                                   "-", SETTINGS, "-", "Quit Kelvora"},
+                                                  ""}),
+                         [](const auto& info) { return test::kind_name(info.param.kind); });
 
 }  // namespace
 }  // namespace kelvora

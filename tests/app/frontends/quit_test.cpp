@@ -1,11 +1,11 @@
-// Ending the front-ends: "Quit" stops the timer and ends the loop; no tray means status 1.
+// Ending the front-end: "Quit" stops the timer and ends the loop, with or without a tray, and a
+// handed-over request does what its menu entry does.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
+#include "app/command_line.h"
 #include "frontend_harness.h"
 
 namespace kelvora {
@@ -14,69 +14,60 @@ namespace {
 using test::FrontendHarness;
 using test::Kind;
 
-// Ends every running loop with status 99 should the front-end's own quit not do it.
-void fail_after_five_seconds() {
-  QTimer::singleShot(5000, [] {
+struct QuitCase {
+  Kind kind;
+  bool tray;
+  const char* quit_entry;
+};
+
+class Quit : public testing::TestWithParam<QuitCase> {};
+
+TEST_P(Quit, QuitStopsTheTimerThenTheLoopAndDropsTheIcon) {
+  FrontendHarness h(GetParam().kind);
+  if (GetParam().tray) h.frontend->set_tray_available(true);
+  // Ends the loop with status 99 should the front-end's own quit not do it. The frontend is the
+  // context, so the timer dies with the test.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] {
     ADD_FAILURE() << "quitting did not end the loop";
     QCoreApplication::exit(99);
   });
-}
-
-TEST(Quit, TrayQuitStopsTheTimerThenItsLoopAndHidesTheIcon) {
-  FrontendHarness h(Kind::tray);
+  watchdog.start(5000);
   bool ran = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &h.menu(), [&] {
     ran = true;
-    EXPECT_TRUE(h.tray->icon().isVisible());
     EXPECT_FALSE(h.timer.stopping());
-    h.choose("Quit");
+    h.choose(GetParam().quit_entry);
     EXPECT_TRUE(h.timer.stopping());
   });
-  fail_after_five_seconds();
-  EXPECT_EQ(h.tray->exec(), 0);
+  EXPECT_EQ(h.frontend->exec(), 0);
   EXPECT_TRUE(ran);
   EXPECT_TRUE(h.timer.stopping());
-  EXPECT_FALSE(h.tray->icon().isVisible());
+  EXPECT_EQ(h.frontend->icon(), nullptr);
   EXPECT_TRUE(h.spawned.empty());
 }
 
-TEST(Quit, MenubarQuitStopsTheTimerThenTheApplication) {
-  FrontendHarness h(Kind::menubar);
-  bool ran = false;
-  QTimer::singleShot(0, [&] {
-    ran = true;
-    EXPECT_FALSE(h.timer.stopping());
-    h.choose("Quit Kelvora");
-    EXPECT_TRUE(h.timer.stopping());
-  });
-  fail_after_five_seconds();
-  EXPECT_EQ(h.app->exec(), 0);
-  EXPECT_TRUE(ran);
-  EXPECT_TRUE(h.timer.stopping());
-}
+INSTANTIATE_TEST_SUITE_P(Looks, Quit,
+                         testing::Values(QuitCase{Kind::tray, true, "Quit"},
+                                         QuitCase{Kind::tray, false, "Quit"},
+                                         QuitCase{Kind::menubar, true, "Quit Kelvora"}),
+                         [](const auto& info) {
+                           return test::kind_name(info.param.kind) +
+                                  (info.param.tray ? "" : "_without_tray");
+                         });
 
-TEST(NoTray, EachFrontendWaitsThenPrintsOneLineAndReturnsOne) {
-  // The offscreen platform has no system tray.
-  ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
-  using Run = int (*)(BreakTimer&, Spawner, std::chrono::milliseconds);
-  const std::pair<const char*, Run> runs[] = {{"system tray", run_windows}, {"menu bar", run_mac}};
-  for (const auto& [what, run] : runs) {
-    int spawned = 0;
-    BreakTimer timer([&](const test::Args&) { ++spawned; }, [] {}, [] { return false; });
-    QElapsedTimer clock;
-    clock.start();
-    testing::internal::CaptureStdout();
-    const int status = run(
-        timer, [&](const test::Args&) { ++spawned; }, std::chrono::milliseconds(300));
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(status, 1) << what;
-    EXPECT_GE(clock.elapsed(), 300) << what << ": gave up without waiting";
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
-    EXPECT_EQ(out.back(), '\n');
-    EXPECT_NE(out.find(what), std::string::npos) << out;
-    EXPECT_EQ(spawned, 0);
-    EXPECT_FALSE(timer.stopping());
-  }
+TEST(HandedOverRequests, DoWhatTheirMenuEntriesDo) {
+  FrontendHarness h(Kind::tray);
+  h.frontend->carry_out({Action::show_settings});
+  h.frontend->carry_out({Action::test_break});
+  EXPECT_EQ(h.spawned, (std::vector<test::Args>{{"--settings"}, {"--overlay", "cat", "120"}}));
+  h.frontend->carry_out({Action::reset_timer});
+  EXPECT_EQ(h.pass_from(100), 0);
+  h.frontend->carry_out({Action::snooze, 60});
+  EXPECT_TRUE(get("snooze_until").is_string());
+  h.frontend->carry_out({Action::quit});
+  EXPECT_TRUE(h.timer.stopping());
 }
 
 }  // namespace

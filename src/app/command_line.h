@@ -1,0 +1,73 @@
+// Every command line Kelvora takes or gives: the process roles, the requests a second start
+// hands to the running copy, and the children's command lines. Matching is exact and
+// case-sensitive.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scheduling/break_settings.h"
+
+namespace kelvora {
+
+enum class Role { overlay, settings, tray, help, version };
+
+// What the user can ask of the running copy: the tray menu's entries, and the launcher's actions.
+enum class Action { show_settings, test_break, reset_timer, snooze, quit };
+
+struct Request {
+  Action action = Action::show_settings;
+  int minutes = 0;  // snooze only
+  bool operator==(const Request&) const = default;
+};
+
+struct CommandLine {
+  Role role = Role::tray;
+  std::string buddy;               // overlay only
+  std::int64_t seconds = 0;        // overlay only
+  std::optional<Request> request;  // tray only: an action flag, carried out by the running copy
+  std::string error;               // set when the overlay's seconds are not a whole number
+};
+
+// One action flag, as the launcher's actions and --help show it.
+struct ActionFlag {
+  const char* flag;
+  Action action;
+  int minutes;
+  const char* text;  // the menu entry it stands for
+};
+inline constexpr std::array<ActionFlag, 7> ACTION_FLAGS = {{
+    {"--test-break", Action::test_break, 0, "Test break now"},
+    {"--reset-timer", Action::reset_timer, 0, "Reset timer"},
+    {"--snooze=30", Action::snooze, 30, "Snooze 30 minutes"},
+    {"--snooze=60", Action::snooze, 60, "Snooze 1 hour"},
+    {"--snooze=120", Action::snooze, 120, "Snooze 2 hours"},
+    {"--show-settings", Action::show_settings, 0, "Settings\u2026"},
+    {"--quit", Action::quit, 0, "Quit Kelvora"},
+}};
+
+// `args` are the arguments after the executable's path. Any line that is none of these starts
+// the tray.
+CommandLine parse_command_line(const std::vector<std::string>& args);
+
+// Decimal whole number with an optional sign; nullopt on anything else or on overflow.
+std::optional<std::int64_t> parse_whole_number(std::string_view text);
+
+// The break screen's command line.
+std::vector<std::string> overlay_command(const BreakRequest& request);
+// The settings window's command line.
+std::vector<std::string> settings_command();
+
+// A request as one line on the hand-over channel (no newline), and back. `parse_request` takes
+// exactly the lines `request_line` makes.
+std::string request_line(const Request& request);
+std::optional<Request> parse_request(std::string_view line);
+
+// What --help prints.
+std::string help_text();
+
+}  // namespace kelvora
