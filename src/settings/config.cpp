@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QThread>
@@ -17,6 +18,10 @@ constexpr int MAX_DEPTH = 256;
 constexpr int LOCK_STALE_MS = 10'000;
 constexpr int LOCK_WAIT_MS = 15'000;
 constexpr int LOCK_RETRY_MS = 10;
+// Windows refuses to rename over a file another process holds open (the timer reads it once a
+// second), so a commit that fails is tried again for a short while.
+constexpr int COMMIT_WAIT_MS = 2'000;
+constexpr int COMMIT_RETRY_MS = 25;
 
 // Nesting depth of the brackets outside strings; stops counting once past the limit.
 bool nesting_within_limit(std::string_view text) {
@@ -60,11 +65,35 @@ void write_file(const Json& data) {
   // would read back as the defaults, so refuse it and keep the old file.
   if (text.size() > static_cast<std::size_t>(MAX_FILE_BYTES))
     fail_write(QString("the settings would be larger than %1 bytes").arg(MAX_FILE_BYTES));
-  QSaveFile file(path_q());
-  if (!file.open(QIODevice::WriteOnly)) fail_write(file.errorString());
-  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-    fail_write(file.errorString());
-  if (!file.commit()) fail_write(file.errorString());
+  const QDeadlineTimer deadline(COMMIT_WAIT_MS);
+  for (;;) {
+    QSaveFile file(path_q());
+    if (!file.open(QIODevice::WriteOnly)) fail_write(file.errorString());
+    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+        static_cast<qint64>(text.size()))
+      fail_write(file.errorString());
+    if (file.commit()) return;
+    if (deadline.hasExpired()) fail_write(file.errorString());
+    QThread::msleep(COMMIT_RETRY_MS);
+  }
+}
+
+// The record a read-change-write starts from. Unlike `load_config`, a file that is there but
+// cannot be read (no permission, no file handles left, an I/O error) is an error: taking the
+// defaults would write them over the user's settings.
+Json read_for_update() {
+  QFile file(path_q());
+  if (!file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(file.fileName());
+    if (!info.exists() && !info.isSymLink()) return DEFAULTS();
+    throw ConfigWriteError("cannot change settings file " + CONFIG_FILE() +
+                           ": it cannot be read: " + file.errorString().toStdString());
+  }
+  const QByteArray bytes = file.read(MAX_FILE_BYTES + 1);
+  if (file.error() != QFileDevice::NoError)
+    throw ConfigWriteError("cannot change settings file " + CONFIG_FILE() +
+                           ": it cannot be read: " + file.errorString().toStdString());
+  return parse_config(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 // Held for one whole read-change-write. QLockFile breaks a lock whose owner has died.
@@ -179,7 +208,7 @@ Json get(const std::string& key) {
 
 Json update_config(const std::function<bool(Json&)>& change) {
   ConfigLock lock;
-  Json record = load_config();
+  Json record = read_for_update();
   if (change(record)) write_file(record);
   return record;
 }

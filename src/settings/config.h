@@ -13,7 +13,8 @@ namespace kelvora {
 // A settings record: a JSON object that keeps its keys in file order.
 using Json = nlohmann::ordered_json;
 
-// Raised when the settings file cannot be written; the message names the file and the reason.
+// Raised when the settings file cannot be written, or cannot be read for a change; the message
+// names the file and the reason.
 class ConfigWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -46,8 +47,9 @@ void set_config(const std::string& key, const Json& value);
 
 // Locked read-change-write: holds the lock file while it reads the record, lets `change` edit it
 // and writes it back, so no overlapping change from another thread or process is lost. `change`
-// returns false to leave the file as it is. Returns the record as read and changed.
-// Throws ConfigWriteError (also when the lock cannot be taken).
+// returns false to leave the file as it is. Returns the record as read and changed. A missing file
+// starts from the defaults; one that is there but cannot be read is left untouched.
+// Throws ConfigWriteError (also when the lock cannot be taken or the file cannot be read).
 Json update_config(const std::function<bool(Json&)>& change);
 
 // The text form of the file: two-space indent, ASCII only, no trailing newline.

@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "settings/config.h"
 #include "support/temp_home.h"
@@ -16,8 +20,11 @@ class ConfigTest : public testing::Test {
   void SetUp() override { test::remove_config(); }
 };
 
-TEST_F(ConfigTest, PathIsTheHiddenFileInHome) {
-  EXPECT_EQ(CONFIG_FILE(), test::config_path());
+TEST_F(ConfigTest, SettingsLiveInTheHiddenFileInHome) {
+  set_config("buddy", "puppy");
+  QFile file(QString::fromLocal8Bit(qgetenv("HOME")) + "/.kelvora_config.json");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Json::parse(file.readAll().toStdString())["buddy"], "puppy");
 }
 
 TEST_F(ConfigTest, FirstSaveFromNoFileIsTheExact107Bytes) {
@@ -108,12 +115,48 @@ TEST_F(ConfigTest, ExtraKeysAndOddValuesAreCarriedAtTheirPlace) {
   EXPECT_TRUE(record["buddy"].is_null());
 }
 
-TEST_F(ConfigTest, GetOfUnknownKeyIsNullAndDefaultsAreFreshCopies) {
+TEST_F(ConfigTest, GetOfUnknownKeyIsNull) {
   EXPECT_TRUE(get("no_such_key").is_null());
-  Json record = load_config();
-  record["interval"] = 5;
-  EXPECT_EQ(DEFAULTS()["interval"], 60);
-  EXPECT_EQ(load_config()["interval"], 60);
+  set_config("interval", 5);
+  EXPECT_TRUE(get("no_such_key").is_null());
+  EXPECT_EQ(get("interval"), 5);
+}
+
+// A file that is there but cannot be read must stop a change: taking the defaults would write
+// them over the user's settings. The reader is an unprivileged user (root reads anything), the
+// file write-only for it, so the rename of a new file over it would succeed.
+TEST_F(ConfigTest, AChangeOverAFileThatCannotBeReadIsRefusedAndTheFileKept) {
+  const std::string kept = "{\"buddy\": \"puppy\", \"interval\": 25, \"mine\": true}";
+  test::write_config_bytes(kept);
+  const QByteArray path = QByteArray::fromStdString(test::config_path());
+  const QByteArray home = QFileInfo(QString::fromUtf8(path)).absolutePath().toUtf8();
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (getuid() == 0) {
+      const passwd* nobody = getpwnam("nobody");
+      if (!nobody || chown(home.constData(), nobody->pw_uid, nobody->pw_gid) != 0 ||
+          chown(path.constData(), nobody->pw_uid, nobody->pw_gid) != 0 ||
+          setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+        _exit(3);
+    }
+    if (chmod(path.constData(), 0200) != 0) _exit(3);
+    int status = 0;
+    try {
+      set_config("interval", 5);
+    } catch (const ConfigWriteError& e) {
+      status = std::string(e.what()).find(test::config_path()) != std::string::npos ? 2 : 4;
+    }
+    chmod(path.constData(), 0600);
+    _exit(status);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 3) << "could not set up the unreadable file";
+  EXPECT_NE(WEXITSTATUS(status), 0) << "the change was written over a file it could not read";
+  EXPECT_EQ(WEXITSTATUS(status), 2) << "the error does not name the file";
+  EXPECT_EQ(test::read_config_bytes(), kept);
 }
 
 TEST_F(ConfigTest, SetConfigOverAnUnreadableFileWritesDefaultsPlusTheChange) {
