@@ -1,20 +1,25 @@
-// The entry is the on/off switch: desktops list it in their own start-up settings, where the user
-// turns it off or edits it, so once it exists it is never written again.
+// The login entries' texts, one per desktop, built and tested on every system; only the writing
+// of them is per platform.
 #include "app/autostart.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QtGlobal>
 #include <iostream>
+#include <string_view>
 
+#include "app/autostart_common.h"
 #include "app/identity.h"
 
 namespace kelvora {
 namespace {
 
-// Every value in the file escapes its backslashes.
+bool has_control_character(const QString& text) {
+  for (const QChar c : text)
+    if (c.category() == QChar::Other_Control) return true;
+  return false;
+}
+
+// Every value in a desktop entry escapes its backslashes.
 std::string escape_value(const std::string& value) {
   std::string escaped;
   for (const char c : value) {
@@ -40,30 +45,61 @@ std::string exec_argument(const std::string& arg) {
   return escape_value(needs_quotes ? '"' + quoted + '"' : quoted);
 }
 
-void report(const QString& path, const QString& reason) {
-  std::cerr << "kelvora: could not add the login entry " << path.toStdString() << ": "
-            << reason.toStdString() << std::endl;
+std::string xml_text(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&apos;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+bool is_separator(QChar c) {
+  return c == '\\' || c == '/';
+}
+
+// "C:\..." or a network share "\\server\share\...": a path that does not depend on the current
+// drive or folder.
+bool is_absolute_windows_path(const QString& path) {
+  const bool drive = path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 128 &&
+                     path[1] == ':' && is_separator(path[2]);
+  const bool share =
+      path.size() >= 3 && is_separator(path[0]) && is_separator(path[1]) && !is_separator(path[2]);
+  return drive || share;
 }
 
 }  // namespace
 
-QString autostart_path() {
-  QString config_home = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (config_home.isEmpty() || QDir::isRelativePath(config_home))
-    config_home = QDir::homePath() + "/.config";
-  return config_home + "/autostart/kelvora.desktop";
+void report_autostart_failure(const QString& where, const QString& reason) {
+  std::cerr << "kelvora: could not add the login entry " << where.toStdString() << ": "
+            << reason.toStdString() << std::endl;
 }
 
 std::optional<std::string> autostart_entry(const QString& program) {
-  if (!QDir::isAbsolutePath(program)) return std::nullopt;
-  for (const QChar c : program)
-    if (c.category() == QChar::Other_Control) return std::nullopt;
+  if (!QDir::isAbsolutePath(program) || has_control_character(program)) return std::nullopt;
   const std::string path = program.toStdString();
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=" +
-         std::string(APP_NAME) +
-         "\nComment=" + APP_SUMMARY + "\nIcon=" + APP_ID + "\n"
+         std::string(APP_NAME) + "\nComment=" + APP_SUMMARY + "\nIcon=" + APP_ID +
+         "\n"
          "TryExec=" +
          escape_value(path) +
          "\n"
@@ -74,30 +110,36 @@ std::optional<std::string> autostart_entry(const QString& program) {
          "X-GNOME-Autostart-enabled=true\n";
 }
 
-AutostartResult add_autostart(const QString& program) {
-  const QString path = autostart_path();
-  const QFileInfo existing(path);
-  // A dangling link is an entry too: the user put it there.
-  if (existing.exists() || existing.isSymLink()) return AutostartResult::kept;
+std::optional<std::string> launch_agent_plist(const QString& program) {
+  if (!program.startsWith('/') || has_control_character(program)) return std::nullopt;
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+         "<plist version=\"1.0\">\n"
+         "<dict>\n"
+         "  <key>Label</key>\n"
+         "  <string>" +
+         xml_text(APP_ID) +
+         "</string>\n"
+         "  <key>ProgramArguments</key>\n"
+         "  <array>\n"
+         "    <string>" +
+         xml_text(program.toStdString()) +
+         "</string>\n"
+         "  </array>\n"
+         "  <key>RunAtLoad</key>\n"
+         "  <true/>\n"
+         "</dict>\n"
+         "</plist>\n";
+}
 
-  const std::optional<std::string> entry = autostart_entry(program);
-  if (!entry) {
-    report(path, QStringLiteral("the program's path \"%1\" cannot be written in it").arg(program));
-    return AutostartResult::failed;
-  }
-  if (!QDir().mkpath(existing.absolutePath())) {
-    report(path, QStringLiteral("cannot create the folder %1").arg(existing.absolutePath()));
-    return AutostartResult::failed;
-  }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(entry->data(), static_cast<qint64>(entry->size())) !=
-          static_cast<qint64>(entry->size()) ||
-      !file.commit()) {
-    report(path, file.errorString());
-    return AutostartResult::failed;
-  }
-  return AutostartResult::written;
+std::optional<QString> run_value(const QString& program) {
+  // Windows forbids quotes in file names; one here could only end the quoted path early.
+  if (!is_absolute_windows_path(program) || program.contains('"') || has_control_character(program))
+    return std::nullopt;
+  QString path = program;
+  path.replace('/', '\\');
+  return '"' + path + '"';
 }
 
 int after_first_pick(const Json& picked, const std::function<int(const Json&)>& next) {

@@ -8,7 +8,6 @@
 #include "app/identity.h"
 #include "app/launch.h"
 #include "app/spawn.h"
-#include "app/startup_check.h"
 #include "screens/break_overlay.h"
 #include "screens/font_warm_up.h"
 #include "screens/onboarding.h"
@@ -45,7 +44,6 @@ int run(int argc, char** argv) {
   // The Wayland app id and the X11 class point the shell at the launcher: its name and icon.
   QGuiApplication::setDesktopFileName(APP_ID);
   QApplication::setQuitOnLastWindowClosed(false);
-  if (const int status = startup_check(); status != 0) return status;
 
   switch (line.role) {
     case Role::overlay: {

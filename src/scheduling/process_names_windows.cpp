@@ -1,6 +1,8 @@
 // Process names on Windows, from a Toolhelp snapshot (executable names, ".exe" included).
-#include <tlhelp32.h>
 #include <windows.h>
+// Apart from <windows.h>, so that sorting the includes cannot put it first: it needs the types
+// <windows.h> declares.
+#include <tlhelp32.h>
 
 #include "scheduling/process_names.h"
 
