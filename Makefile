@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test package test-asan fuzz bench format clean
+.PHONY: all deps build run test test-desktops package test-asan fuzz bench format clean
 
 all: build
 
@@ -21,7 +21,12 @@ run: build
 	$(BUILD)/kelvora
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE desktops
+
+# The program on headless sway and GNOME Shell (tests/desktops): a few minutes, one desktop at a time.
+test-desktops: build
+	@scripts/install-desktop-deps
+	cd $(BUILD) && ctest --output-on-failure -j 1 -L desktops
 
 # The Debian package of the build: program, launcher, icon and AppStream metadata.
 package: build

@@ -15,8 +15,15 @@ namespace {
 QWidget* make_cover(QScreen& screen) {
   // Nothing to click and nothing to type into: the break screen keeps the focus, which some
   // window managers require before they keep a full-screen window above their panels.
-  auto* cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint |
-                                         Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+  Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus;
+  // Through XWayland a Wayland compositor may put every new X window on its focused output,
+  // whatever its geometry (sway does, and then tiles it there behind the break screen). An X
+  // window it does not manage lies exactly where its geometry says, above the managed ones.
+  if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+      qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+    flags |= Qt::X11BypassWindowManagerHint;
+  auto* cover = new QWidget(nullptr, flags);
   cover->setWindowTitle(QGuiApplication::applicationDisplayName());
   theme::set_colors(*cover, theme::WHITE, theme::NAVY);
   fill_screen(*cover, screen);

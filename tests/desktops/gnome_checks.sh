@@ -1,0 +1,181 @@
+#!/bin/bash
+# The program on GNOME Shell 43 (headless, Wayland), whose tray is the AppIndicator extension.
+#
+#   gnome_checks.sh KELVORA CHECK
+#     tray_late   the extension is enabled 4 s after kelvora starts: the icon is picked up
+#     no_tray     no extension: kelvora keeps running and GNOME Shell's notification server gets
+#                 (and answers) its "is running" notification
+# Exit status 0 passed, 1 failed, 77 skipped (GNOME Shell or a tool it needs is not installed).
+# GNOME Shell 43 dies at start-up without a system bus, so a private one is started; extensions
+# come from a keyfile settings backend, which is rewritten to enable the extension at run time.
+set -u
+KELVORA=$(realpath "${1:?usage: gnome_checks.sh KELVORA CHECK}")
+CHECK=${2:?usage: gnome_checks.sh KELVORA CHECK}
+DESK_USER=${DESK_USER:-kelvora-desk}
+EXT_UUID=ubuntu-appindicators@ubuntu.com
+
+for tool in gnome-shell gjs dbus-daemon dbus-run-session dbus-monitor busctl python3 Xwayland; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+[ -d "/usr/share/gnome-shell/extensions/$EXT_UUID" ] ||
+  { echo "skipped: the AppIndicator extension is not installed"; exit 77; }
+python3 -c 'import gi' 2>/dev/null || { echo "skipped: python3-gi is not installed"; exit 77; }
+
+FAILED=0
+T0=$(date +%s.%N)
+now() { awk "BEGIN{printf \"%.1f\", $(date +%s.%N) - $T0}"; }
+fail() {
+  echo "FAIL: $*"
+  FAILED=1
+}
+wait_for() {
+  local end
+  end=$(awk "BEGIN{printf \"%.3f\", $(date +%s.%N) + $1}")
+  shift
+  while :; do
+    "$@" && return 0
+    awk "BEGIN{exit !($(date +%s.%N) >= $end)}" && return 1
+    sleep 0.2
+  done
+}
+
+W=$(mktemp -d /tmp/kelvora-gnome.XXXXXX)
+chmod 755 "$W"
+mkdir -p "$W/run" "$W/home/.config/glib-2.0/settings"
+cp "$KELVORA" "$W/kelvora"
+printf '%s\n' '{"buddy": "cat", "mode": "standard", "interval": 60, "break_duration": 1, "snooze_until": null}' \
+  > "$W/home/.kelvora_config.json"
+extensions() {
+  printf "[org/gnome/shell]\nwelcome-dialog-last-shown-version='99'\nenabled-extensions=[%s]\n" "$1" \
+    > "$W/home/.config/glib-2.0/settings/keyfile.new" &&
+    mv "$W/home/.config/glib-2.0/settings/keyfile.new" "$W/home/.config/glib-2.0/settings/keyfile"
+}
+extensions ""
+AS=()
+if [ "$(id -u)" = 0 ]; then
+  id "$DESK_USER" >/dev/null 2>&1 || useradd -M -d /nonexistent -s /bin/bash "$DESK_USER"
+  chown -R "$DESK_USER:" "$W/run" "$W/home"
+  AS=(runuser -u "$DESK_USER" -m --)
+fi
+chmod 700 "$W/run"
+
+export XDG_RUNTIME_DIR=$W/run HOME=$W/home GSETTINGS_BACKEND=keyfile
+export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome
+unset WAYLAND_DISPLAY DISPLAY DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$W/run/system_bus
+SESSIONS=()
+stop() {
+  local pid shell
+  # gnome-shell first, so that dbus-run-session ends its bus; then whatever is left, by pid
+  shell=$(pgrep -s "${SESSIONS[0]}" -x gnome-shell)
+  [ -n "$shell" ] && kill $shell
+  for _ in $(seq 25); do kill -0 "${SESSIONS[0]}" 2>/dev/null || break; sleep 0.2; done
+  for pid in $(for s in "${SESSIONS[@]}"; do pgrep -s "$s"; done); do kill "$pid" 2>/dev/null; done
+  [ -s "$W/sysbus.pid" ] && kill "$(cat "$W/sysbus.pid")" 2>/dev/null
+  for pid in "${SESSIONS[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$W"
+}
+trap stop EXIT
+"${AS[@]}" dbus-daemon --session --address="$DBUS_SYSTEM_BUS_ADDRESS" --fork --print-pid > "$W/sysbus.pid"
+setsid "${AS[@]}" dbus-run-session -- sh -c "echo \$DBUS_SESSION_BUS_ADDRESS > $W/run/bus;
+  exec gnome-shell --headless --wayland --virtual-monitor 1920x1080" > "$W/shell.log" 2>&1 &
+SESSIONS+=("$!")
+for _ in $(seq 150); do grep -q "GNOME Shell started" "$W/shell.log" 2>/dev/null && break; sleep 0.2; done
+grep -q "GNOME Shell started" "$W/shell.log" ||
+  { echo "GNOME Shell did not start:"; tail -30 "$W/shell.log"; exit 1; }
+export WAYLAND_DISPLAY=wayland-0 DBUS_SESSION_BUS_ADDRESS=$(cat "$W/run/bus")
+DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$W/shell.log" | grep -o ':[0-9]*')
+XAUTHORITY=$(ls "$W"/run/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
+export DISPLAY XAUTHORITY
+sleep 1
+
+# Every Notify call on the session bus and its answer, from the start of kelvora on.
+setsid "${AS[@]}" dbus-monitor --session \
+  "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
+  "type='method_return'" "type='error'" > "$W/monitor.log" 2>&1 &
+SESSIONS+=("$!")
+sleep 0.5
+
+T0=$(date +%s.%N)
+setsid "${AS[@]}" "$W/kelvora" > "$W/kelvora.out" 2> "$W/kelvora.err" &
+KPID=$!
+SESSIONS+=("$KPID")
+running() { kill -0 "$KPID" 2>/dev/null; }
+
+# True when a StatusNotifierItem registered with the tray belongs to kelvora.
+item_of_kelvora() {
+  local items item pid
+  items=$("${AS[@]}" busctl --user --json=short get-property org.kde.StatusNotifierWatcher \
+    /StatusNotifierWatcher org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems 2>/dev/null |
+    python3 -c 'import json,sys; print("\n".join(json.load(sys.stdin)["data"]))' 2>/dev/null)
+  for item in $items; do
+    item=${item%%/*}
+    [ -n "$item" ] || continue
+    pid=$("${AS[@]}" busctl --user call org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus \
+      GetConnectionUnixProcessID s "$item" 2>/dev/null | awk '{print $2}')
+    [ -n "$pid" ] && [ "$(ps -o sid= -p "$pid" | tr -d ' ')" = "$KPID" ] && return 0
+  done
+  return 1
+}
+
+# The notifications kelvora sent that the server answered with an id: "id<TAB>summary<TAB>body".
+answered_notifications() {
+  python3 - "$W/monitor.log" <<'PY'
+import re, sys
+text = open(sys.argv[1], errors="replace").read()
+blocks = re.split(r"\n(?=\S)", text)
+calls = {}
+for b in blocks:
+    m = re.match(r"method call .*serial=(\d+) .*member=Notify", b)
+    if m:
+        s = re.findall(r'^\s+string "(.*)"$', b, re.M)
+        sender = re.search(r"sender=(\S+)", b).group(1)
+        calls[(sender, m.group(1))] = s
+for b in blocks:
+    m = re.match(r"method return .*destination=(\S+) serial=\d+ reply_serial=(\d+)", b)
+    if m and (m.group(1), m.group(2)) in calls:
+        s = calls[(m.group(1), m.group(2))]
+        ids = re.findall(r"uint32 (\d+)", b)
+        if ids and int(ids[0]) > 0 and len(s) >= 4:
+            print("%s\t%s\t%s" % (ids[0], s[2], s[3]))
+PY
+}
+kelvora_notified() { answered_notifications | grep -q "Kelvora"; }
+
+case "$CHECK" in
+tray_late)
+  sleep 4
+  running || fail "kelvora ended before the tray came"
+  extensions "'$EXT_UUID'"
+  echo "AppIndicator extension enabled at $(now) s"
+  if wait_for 8 item_of_kelvora; then
+    echo "kelvora's StatusNotifierItem registered at $(now) s"
+  else
+    fail "no StatusNotifierItem of kelvora 8 s after the extension was enabled"
+  fi
+  ;;
+no_tray)
+  if wait_for 20 kelvora_notified; then
+    echo "notification answered by GNOME Shell at $(now) s:"
+    answered_notifications | sed 's/^/  /'
+  else
+    fail "no notification from kelvora answered within 20 s"
+    echo "--- Notify calls seen ---"
+    grep -A8 "member=Notify" "$W/monitor.log" | head -40
+  fi
+  sleep 5
+  running || fail "kelvora ended by $(now) s with no tray"
+  ;;
+*)
+  echo "unknown check: $CHECK"
+  exit 2
+  ;;
+esac
+
+running && echo "kelvora still running at $(now) s"
+if [ "$FAILED" != 0 ]; then
+  echo "--- kelvora stderr ---"
+  tail -20 "$W/kelvora.err"
+fi
+echo "$CHECK: $([ "$FAILED" = 0 ] && echo passed || echo failed) in $(now) s"
+exit "$FAILED"
