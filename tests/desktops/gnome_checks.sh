@@ -19,7 +19,6 @@ for tool in gnome-shell gjs dbus-daemon dbus-run-session dbus-monitor busctl pyt
 done
 [ -d "/usr/share/gnome-shell/extensions/$EXT_UUID" ] ||
   { echo "skipped: the AppIndicator extension is not installed"; exit 77; }
-python3 -c 'import gi' 2>/dev/null || { echo "skipped: python3-gi is not installed"; exit 77; }
 
 FAILED=0
 T0=$(date +%s.%N)

@@ -147,6 +147,8 @@ outputs_wayland | outputs_xcb)
   navy_on_2() { [ "$(desk_colour HEADLESS-2)" = "$NAVY" ]; }
   if wait_for 10 break_on "${outputs[@]}" && wait_for 3 navy_on_2; then
     echo "break on both outputs at $(now) s"
+    fp=$(awk '/^first-paint /{print $2; exit}' "$W/overlay.out")
+    [ -n "$fp" ] && echo "first frame $(awk "BEGIN{printf \"%.2f\", $fp / 1e6 - $T0}") s after start"
   else
     fail "no break full screen over both outputs 10 s after start"
   fi
