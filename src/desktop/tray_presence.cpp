@@ -78,7 +78,15 @@ TrayPresence::TrayPresence(QObject* parent) : QObject(parent), _xembed(XembedTra
 TrayPresence::~TrayPresence() = default;
 
 bool TrayPresence::available() const {
-  return _watcher_has_host || (_xembed && _xembed->present());
+  return status_notifier_host() || xembed_manager();
+}
+
+bool TrayPresence::status_notifier_host() const {
+  return _watcher_has_host;
+}
+
+bool TrayPresence::xembed_manager() const {
+  return _xembed && _xembed->present();
 }
 
 void TrayPresence::_watcher_appeared() {

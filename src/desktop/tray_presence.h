@@ -14,12 +14,19 @@ class TrayPresence : public QObject {
   Q_OBJECT
 
  public:
+  // Made after the QGuiApplication, whose platform decides whether X11 is watched. The bus's
+  // first answer comes through available_changed shortly after.
   explicit TrayPresence(QObject* parent = nullptr);
   ~TrayPresence() override;
 
   // True when a QSystemTrayIcon made now would show: a StatusNotifierWatcher with a host
   // registered (what Qt asks before it uses the D-Bus tray), or an XEmbed tray manager on X11.
   bool available() const;
+
+  // The two kinds apart. Qt picks its D-Bus tray or XEmbed once per process, when the first
+  // QSystemTrayIcon is made, so a front-end may care which one is there.
+  bool status_notifier_host() const;
+  bool xembed_manager() const;
 
  signals:
   void available_changed(bool available);

@@ -102,6 +102,8 @@ TEST_F(TrayIconTest, XembedTrayManagerLateThenGoneThenBack) {
       QStringList{"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32"},
       QStringLiteral("trayer"));
   EXPECT_TRUE(changes_become({true}));
+  EXPECT_TRUE(_presence.xembed_manager());
+  EXPECT_FALSE(_presence.status_notifier_host());
   trayer.reset();
   EXPECT_TRUE(changes_become({true, false}));
   trayer = std::make_unique<Peer>(QStringList{"--edge", "top"}, QStringLiteral("trayer"));

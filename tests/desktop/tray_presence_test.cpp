@@ -36,6 +36,8 @@ TEST_F(TrayPresenceTest, WatcherLateThenGoneThenBack) {
   auto watcher = std::make_unique<Peer>(QStringList{"watcher", "--host"});
   EXPECT_TRUE(changes_become({true}));
   EXPECT_TRUE(_presence.available());
+  EXPECT_TRUE(_presence.status_notifier_host());
+  EXPECT_FALSE(_presence.xembed_manager());
 
   watcher.reset();
   EXPECT_TRUE(changes_become({true, false}));
