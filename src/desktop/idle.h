@@ -28,8 +28,8 @@ class IdleMonitor : public QObject {
 
  public:
   explicit IdleMonitor(QObject* parent = nullptr);
-  // notice_after: see IDLE_NOTICE_AFTER; shorter values cost one wake-up per idle stretch longer
-  // than them, so keep it at least a few seconds.
+  // notice_after: see IDLE_NOTICE_AFTER (at least 1 s); shorter values cost one wake-up per idle
+  // stretch longer than them, so keep it at least a few seconds.
   IdleMonitor(std::chrono::seconds notice_after, QObject* parent);
   ~IdleMonitor() override;
 

@@ -1,6 +1,7 @@
 // The idle monitor on Linux: the first source this session offers, fed by events into a snapshot
 // that the timer thread reads.
 #include <QDBusConnection>
+#include <algorithm>
 
 #include "desktop/idle.h"
 #include "desktop/idle_mutter.h"
@@ -45,6 +46,8 @@ bool start_source(IdleSourceKind kind, const std::shared_ptr<IdleSnapshot>& snap
 IdleMonitor::IdleMonitor(QObject* parent) : IdleMonitor(IDLE_NOTICE_AFTER, parent) {}
 
 IdleMonitor::IdleMonitor(std::chrono::seconds notice_after, QObject* parent) : QObject(parent) {
+  // A notice of 0 would leave the X11 alarm no value below it to fall back to.
+  notice_after = std::max(notice_after, std::chrono::seconds(1));
   auto snapshot = std::make_shared<IdleSnapshot>();
   for (IdleSourceKind kind : plan_idle_sources(this_session_facts())) {
     if (start_source(kind, snapshot, notice_after, this, source_name_)) break;
