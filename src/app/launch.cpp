@@ -10,6 +10,7 @@
 #include "app/frontends/frontend.h"
 #include "app/frontends/no_tray_note.h"
 #include "app/identity.h"
+#include "desktop/idle.h"
 #include "desktop/notifications.h"
 #include "desktop/tray_presence.h"
 #include "scheduling/break_timer.h"
@@ -28,15 +29,31 @@ void carry_out_line(Frontend& frontend, const QByteArray& line) {
   frontend.carry_out(*request);
 }
 
+// The session's readings in the timer's terms; the reader may be called from any thread.
+BreakTimer::ActivityProbe activity_probe(const IdleMonitor& idle) {
+  if (!idle.has_source()) return {};
+  return [read = idle.reader()]() -> std::optional<Activity> {
+    const std::optional<SessionActivity> reading = read();
+    if (!reading) return std::nullopt;
+    return Activity{reading->idle_seconds, reading->locked};
+  };
+}
+
 }  // namespace
 
 int launch(const Json& /*cfg*/, const Spawner& spawn, const std::optional<Request>& first,
            SingleInstance* instance) {
   Notifications notifications(QString::fromUtf8(APP_NAME), QString::fromUtf8(APP_ID));
+  const IdleMonitor idle;
+  if (!idle.has_source())
+    std::cerr << "kelvora: this session tells no idle time; time away from the computer does "
+                 "not count as a break (sleep still does)"
+              << std::endl;
   BreakTimer timer({});
   BreakNotice notice(notifications, timer);
   timer = BreakTimer({.start_break = notice.start_break_hook(
                           [spawn](const BreakRequest& r) { spawn(overlay_command(r)); }),
+                      .activity = activity_probe(idle),
                       .notice = notice.notice_hook()});
   timer.start();
 

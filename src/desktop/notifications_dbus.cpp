@@ -52,7 +52,6 @@ void Notifications::show(const QString& summary, const QString& body,
          << SERVER_DEFAULT_EXPIRY;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
-    std::fprintf(stderr, "kelvora: no session bus for notifications\n");
     QMetaObject::invokeMethod(
         this, [done] { done(std::nullopt); }, Qt::QueuedConnection);
     return;
@@ -63,8 +62,6 @@ void Notifications::show(const QString& summary, const QString& body,
             finished->deleteLater();
             const QDBusPendingReply<uint> reply = *finished;
             if (reply.isError()) {
-              std::fprintf(stderr, "kelvora: the notification was not shown: %s\n",
-                           qPrintable(reply.error().message()));
               done(std::nullopt);
               return;
             }

@@ -143,6 +143,8 @@ void SingleInstance::_read_client(QLocalSocket* client) {
   }
   client->setProperty(HANDLED, true);
   client->write(ANSWER);
+  // Sent before the request is carried out: "Quit" ends the event loop that would send it.
+  client->flush();
   client->disconnectFromServer();
   emit request_received(line);
 }
