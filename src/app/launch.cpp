@@ -1,19 +1,76 @@
+// The running copy: the timer, the front-end, and their links to the session (tray, hand-over
+// requests, notifications).
 #include "app/launch.h"
 
 #include <QSysInfo>
 #include <QTimer>
+#include <iostream>
 
+#include "app/frontends/break_notice.h"
 #include "app/frontends/frontend.h"
+#include "app/frontends/no_tray_note.h"
+#include "app/identity.h"
+#include "desktop/idle.h"
+#include "desktop/notifications.h"
+#include "desktop/tray_presence.h"
 #include "scheduling/break_timer.h"
 
 namespace kelvora {
+namespace {
 
-int launch(const Json& /*cfg*/, const Spawner& spawn, const std::optional<Request>& first) {
-  BreakTimer timer({.start_break = [spawn](const BreakRequest& r) { spawn(overlay_command(r)); }});
+// Hand-over requests come from another process: anything but a known request is ignored.
+void carry_out_line(Frontend& frontend, const QByteArray& line) {
+  const std::optional<Request> request = parse_request(line.toStdString());
+  if (!request) {
+    std::cerr << "kelvora: ignored an unknown request \"" << line.toStdString() << "\""
+              << std::endl;
+    return;
+  }
+  frontend.carry_out(*request);
+}
+
+// The session's readings in the timer's terms; the reader may be called from any thread.
+BreakTimer::ActivityProbe activity_probe(const IdleMonitor& idle) {
+  if (!idle.has_source()) return {};
+  return [read = idle.reader()]() -> std::optional<Activity> {
+    const std::optional<SessionActivity> reading = read();
+    if (!reading) return std::nullopt;
+    return Activity{reading->idle_seconds, reading->locked};
+  };
+}
+
+}  // namespace
+
+int launch(const Json& /*cfg*/, const Spawner& spawn, const std::optional<Request>& first,
+           SingleInstance* instance) {
+  Notifications notifications(QString::fromUtf8(APP_NAME), QString::fromUtf8(APP_ID));
+  const IdleMonitor idle;
+  if (!idle.has_source())
+    std::cerr << "kelvora: this session tells no idle time; time away from the computer does "
+                 "not count as a break (sleep still does)"
+              << std::endl;
+  BreakTimer timer({});
+  BreakNotice notice(notifications, timer);
+  timer = BreakTimer({.start_break = notice.start_break_hook(
+                          [spawn](const BreakRequest& r) { spawn(overlay_command(r)); }),
+                      .activity = activity_probe(idle),
+                      .notice = notice.notice_hook()});
   timer.start();
+
   const auto ready = [&](Frontend& frontend) {
+    auto* tray = new TrayPresence(&frontend.menu());
+    QObject::connect(tray, &TrayPresence::available_changed, &frontend.menu(),
+                     [&frontend](bool available) { frontend.set_tray_available(available); });
+    frontend.set_tray_available(tray->available());
+    QTimer::singleShot(NO_TRAY_GRACE_MS, &frontend.menu(), [tray, &notifications] {
+      if (!tray->available()) post_no_tray_note(notifications);
+    });
+    if (instance)
+      QObject::connect(instance, &SingleInstance::request_received, &frontend.menu(),
+                       [&frontend](const QByteArray& line) { carry_out_line(frontend, line); });
     if (first)
-      QTimer::singleShot(0, [&frontend, request = *first] { frontend.carry_out(request); });
+      QTimer::singleShot(0, &frontend.menu(),
+                         [&frontend, request = *first] { frontend.carry_out(request); });
   };
   if (QSysInfo::kernelType() == "darwin") return run_mac(timer, spawn, ready);
   return run_windows(timer, spawn, ready);

@@ -1,6 +1,9 @@
 #include "app/run.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <iostream>
 
 #include "app/autostart.h"
@@ -8,6 +11,7 @@
 #include "app/identity.h"
 #include "app/launch.h"
 #include "app/spawn.h"
+#include "desktop/single_instance.h"
 #include "screens/break_overlay.h"
 #include "screens/font_warm_up.h"
 #include "screens/onboarding.h"
@@ -15,6 +19,17 @@
 #include "settings/config.h"
 
 namespace kelvora {
+namespace {
+
+// Beside the hand-over channel, in the session's private folder; in the temporary folder when
+// there is none.
+QString settings_lock_path() {
+  const QString channel = SingleInstance::channel_path();
+  const QString folder = channel.isEmpty() ? QDir::tempPath() : QFileInfo(channel).absolutePath();
+  return folder + QStringLiteral("/settings.lock");
+}
+
+}  // namespace
 
 int run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -52,21 +67,44 @@ int run(int argc, char** argv) {
       return 0;
     }
     case Role::settings: {
+      // One settings window at a time, however many starts ask for it. A lock left by a window
+      // that crashed is broken at once, since its process is gone.
+      QLockFile open_window(settings_lock_path());
+      open_window.setStaleLockTime(0);
+      if (!open_window.tryLock(0)) {
+        std::cout << "kelvora: the settings window is already open" << std::endl;
+        return 0;
+      }
       SettingsWindow window;
       return 0;
     }
     default:
       break;
   }
+  // One running copy per session: a later start hands its request over and ends.
+  SingleInstance instance;
+  if (!instance.claim()) {
+    const Request request = line.request.value_or(Request{Action::show_settings});
+    QString error;
+    if (SingleInstance::hand_over(QByteArray::fromStdString(request_line(request)), &error))
+      return 0;
+    std::cerr << "kelvora: Kelvora is running, but did not take the request: "
+              << error.toStdString() << std::endl;
+    return 1;
+  }
+  if (line.request && line.request->action == Action::quit) {
+    std::cout << "kelvora: Kelvora is not running" << std::endl;
+    return 0;
+  }
   // Worked out here, on the main thread, before the timer's thread can ask for it.
   const Spawner spawn = spawner_for(own_executable());
   const Json cfg = load_config();
   if (is_empty_value(cfg["buddy"]))
     return show_onboarding([&](const Json& picked) {
-      return after_first_pick(picked,
-                              [&](const Json& c) { return launch(c, spawn, line.request); });
+      return after_first_pick(
+          picked, [&](const Json& c) { return launch(c, spawn, line.request, &instance); });
     });
-  return launch(cfg, spawn, line.request);
+  return launch(cfg, spawn, line.request, &instance);
 }
 
 }  // namespace kelvora

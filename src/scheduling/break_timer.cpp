@@ -99,11 +99,18 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
   const std::optional<Activity> reading = hooks.activity ? hooks.activity() : std::nullopt;
   const bool idle_known = reading.has_value();
   const Activity activity = reading.value_or(Activity{});
+  // A locked screen takes no input, but not every session says so through idle time: the lock
+  // counts as time away by its own length.
+  if (!activity.locked)
+    state.locked_since.reset();
+  else if (!state.locked_since)
+    state.locked_since = now;
   if (switch_on(record, COUNT_TIME_AWAY)) {
     const std::int64_t away_after =
         std::max(TIME_AWAY_MIN_SECONDS, break_seconds(field(record, "break_duration")));
+    const std::int64_t locked_for = state.locked_since ? now - *state.locked_since : 0;
     const bool away = gap > away_after ||
-                      (idle_known && (activity.locked || activity.idle_seconds >= away_after));
+                      (idle_known && (activity.idle_seconds >= away_after || locked_for >= away_after));
     if (away) {
       // As after a break; the count stays at zero until the user is back.
       count = 0;

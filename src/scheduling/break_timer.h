@@ -84,6 +84,7 @@ class BreakTimer {
     // Timer thread only.
     std::string last_warning;  // repeat a warning only when it changes
     std::optional<std::int64_t> last_clock;
+    std::optional<std::int64_t> locked_since;  // on the clock, while the screen is locked
     bool noticed = false;  // the coming break has had its notice (or was not to have one)
   };
   static void run_loop(const std::shared_ptr<State>& state);

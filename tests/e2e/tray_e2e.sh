@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end, as a person sees it: the real program under its own Xvfb with a real XEmbed tray
-# host (trayer). Without a tray it gives up with one line and status 1; with one, its icon is
-# embedded, it stays up, and "Quit" clicked in the real menu ends it with status 0.
+# host (trayer). Without a tray it keeps running, says once where to find it, and a second start
+# hands over; a tray that comes late gets the icon, and "Quit" clicked in the real menu ends it
+# with status 0.
 # Usage: tray_e2e.sh <path of the kelvora executable>
 set -uo pipefail
 
@@ -25,13 +26,17 @@ for tool in Xvfb trayer xdotool xwininfo; do
 done
 
 # A fresh home holding a chosen buddy, so no first-run picker shows.
-mkdir -p "$scratch/home"
+mkdir -p "$scratch/home" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
 printf '{\n  "buddy": "banana"\n}' >"$scratch/home/.kelvora_config.json"
 
-start_kelvora() {  # $1: name for its output files; sets kpid
-  # No session bus: Qt then uses the XEmbed tray protocol that trayer speaks.
-  env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME HOME="$scratch/home" QT_QPA_PLATFORM=xcb "$exe" \
-    >"$scratch/$1.out" 2>"$scratch/$1.err" &
+# kelvora in this test's session. No session bus: Qt then uses the XEmbed tray protocol that
+# trayer speaks.
+kelvora=(env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME HOME="$scratch/home"
+  XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb "$exe")
+
+start_kelvora() {  # $1: name for its output files; sets kpid to kelvora's own pid
+  "${kelvora[@]}" >"$scratch/$1.out" 2>"$scratch/$1.err" &
   kpid=$!
   x_track "$kpid"
 }
@@ -47,12 +52,23 @@ wait_exit() {  # $1: pid, $2: seconds; sets status, fails when the process is st
 
 x_start_display 1024x768 "$scratch" || fail "Xvfb did not start"
 
-# 1. No tray anywhere: after its wait, one line on stdout and status 1.
+# 1. No tray anywhere: it keeps running and, with no notification server either, says once on
+# stderr that it runs and how to reach it. A second start hands over and ends at once; --quit
+# ends the running copy.
 start_kelvora no_tray
-wait_exit "$kpid" 15
-[ "$status" -eq 1 ] || fail "without a tray the status was $status, not 1"
-[ "$(wc -l <"$scratch/no_tray.out")" -eq 1 ] || fail "without a tray stdout was not one line"
-grep -q "no system tray" "$scratch/no_tray.out" || fail "the line does not say there is no tray"
+first=$kpid
+said_running() { grep -q "Kelvora is running" "$scratch/no_tray.err"; }
+x_wait_for 25 said_running || fail "without a tray nothing said that Kelvora is running"
+sleep 2
+kill -0 "$first" 2>/dev/null || fail "without a tray kelvora ended"
+[ "$(grep -c "Kelvora is running" "$scratch/no_tray.err")" -eq 1 ] ||
+  fail "without a tray the note on stderr was said more than once"
+"${kelvora[@]}" --reset-timer >"$scratch/second.out" 2>"$scratch/second.err" ||
+  fail "a second start did not end with status 0"
+kill -0 "$first" 2>/dev/null || fail "the second start stopped the first"
+"${kelvora[@]}" --quit >"$scratch/quit.out" 2>"$scratch/quit.err" || fail "--quit did not end with status 0"
+wait_exit "$first" 10
+[ "$status" -eq 0 ] || fail "after --quit the status was $status, not 0"
 
 # 2. The tray host starts a moment after the program, as a desktop's autostart often does.
 start_kelvora tray

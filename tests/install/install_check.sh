@@ -44,7 +44,8 @@ else
   if ! out=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$out" ]; then
     fail "desktop-file-validate: $out"
   fi
-  entry() { sed -n "s/^$1=//p" "$desktop"; }
+  # A key of the main group, before the first [Desktop Action ...] group.
+  entry() { sed -n '/^\[Desktop Action /q; s/^'"$1"'=//p' "$desktop"; }
   [ "$(entry Name)" = Kelvora ] || fail "the launcher's Name is '$(entry Name)'"
   exec_name=$(entry Exec)
   [ -n "$exec_name" ] && [ -x "$usr/bin/$exec_name" ] ||

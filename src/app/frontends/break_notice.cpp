@@ -1,0 +1,77 @@
+#include "app/frontends/break_notice.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <mutex>
+
+namespace kelvora {
+
+namespace {
+const QString START_NOW = QStringLiteral("start-now");
+const QString LATER = QStringLiteral("later");
+}  // namespace
+
+// What the timer's thread holds: a pointer that the notice clears when it goes, under a lock, so
+// a call can never reach a notice that is gone.
+struct BreakNotice::Mailbox {
+  std::mutex mutex;
+  BreakNotice* notice = nullptr;
+
+  template <typename F>
+  void post(F&& call) {
+    std::lock_guard lock(mutex);
+    if (notice) QMetaObject::invokeMethod(notice, std::forward<F>(call), Qt::QueuedConnection);
+  }
+};
+
+BreakNotice::BreakNotice(Notifications& notifications, BreakTimer& timer)
+    : _notifications(notifications), _timer(timer), _mailbox(std::make_shared<Mailbox>()) {
+  _mailbox->notice = this;
+  connect(&_notifications, &Notifications::action_invoked, this,
+          [this](uint id, const QString& key) {
+            if (!_shown || id != *_shown) return;
+            _shown.reset();
+            if (key == START_NOW) _timer.start_now();
+            if (key == LATER) _timer.postpone(POSTPONE_SECONDS);
+          });
+  connect(&_notifications, &Notifications::closed, this, [this](uint id) {
+    if (_shown && id == *_shown) _shown.reset();
+  });
+}
+
+BreakNotice::~BreakNotice() {
+  std::lock_guard lock(_mailbox->mutex);
+  _mailbox->notice = nullptr;
+}
+
+BreakTimer::Notice BreakNotice::notice_hook() {
+  return [mailbox = _mailbox](std::int64_t seconds_left) {
+    mailbox->post([mailbox, seconds_left] { mailbox->notice->show(seconds_left); });
+  };
+}
+
+BreakTimer::StartBreak BreakNotice::start_break_hook(BreakTimer::StartBreak start_break) {
+  return [mailbox = _mailbox, start_break = std::move(start_break)](const BreakRequest& r) {
+    mailbox->post([mailbox] { mailbox->notice->withdraw(); });
+    start_break(r);
+  };
+}
+
+void BreakNotice::show(std::int64_t seconds_left) {
+  withdraw();
+  const QString summary = seconds_left == 1 ? QStringLiteral("Break in 1 second")
+                                            : QStringLiteral("Break in %1 seconds").arg(seconds_left);
+  _notifications.show(summary, QString(),
+                      {{START_NOW, QStringLiteral("Start now")},
+                       {LATER, QStringLiteral("5 more minutes")}},
+                      [self = QPointer<BreakNotice>(this)](std::optional<uint> id) {
+                        if (self) self->_shown = id;
+                      });
+}
+
+void BreakNotice::withdraw() {
+  if (_shown) _notifications.close(*_shown);
+  _shown.reset();
+}
+
+}  // namespace kelvora

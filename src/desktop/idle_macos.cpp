@@ -1,0 +1,21 @@
+// Idle time on macOS: seconds since the last input event of any kind in the login session.
+#include <CoreGraphics/CoreGraphics.h>
+
+#include <cmath>
+
+#include "desktop/idle_system.h"
+
+namespace kelvora {
+
+std::optional<std::int64_t> system_idle_seconds() {
+  const CFTimeInterval seconds = CGEventSourceSecondsSinceLastEventType(
+      kCGEventSourceStateCombinedSessionState, kCGAnyInputEventType);
+  if (!std::isfinite(seconds) || seconds < 0) return std::nullopt;
+  return static_cast<std::int64_t>(seconds);
+}
+
+const char* system_idle_source_name() {
+  return "CGEventSourceSecondsSinceLastEventType";
+}
+
+}  // namespace kelvora

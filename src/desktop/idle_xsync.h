@@ -1,0 +1,41 @@
+// Idle time on X11: the server's IDLETIME counter, watched with two alarms so that nothing runs
+// until input has been missing for the notice time, and again when input comes back.
+#pragma once
+
+#include <QObject>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "desktop/idle_snapshot.h"
+
+struct xcb_connection_t;
+class QSocketNotifier;
+
+namespace kelvora {
+
+class XSyncIdleSource : public QObject {
+ public:
+  // Connects to $DISPLAY; nullptr when there is no X server or it has no IDLETIME counter.
+  static XSyncIdleSource* start(std::shared_ptr<IdleSnapshot> snapshot,
+                                std::chrono::milliseconds notice_after, QObject* parent);
+  ~XSyncIdleSource() override;
+
+ private:
+  XSyncIdleSource(xcb_connection_t* connection, std::shared_ptr<IdleSnapshot> snapshot,
+                  std::chrono::milliseconds notice_after, QObject* parent);
+  bool set_up();
+  void apply(std::int64_t idle_ms);
+  void read_events();
+  void fail(const char* what);
+
+  xcb_connection_t* connection_;
+  std::shared_ptr<IdleSnapshot> snapshot_;
+  std::chrono::milliseconds notice_after_;
+  std::uint32_t counter_ = 0;
+  std::uint32_t alarm_ = 0;
+  std::uint8_t first_event_ = 0;
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace kelvora

@@ -1,0 +1,138 @@
+// Lock state from the session's screen saver and from logind, each kept separately so one
+// service saying "unlocked" cannot hide another that says "locked".
+#include "desktop/lock_state.h"
+
+#include <unistd.h>
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <algorithm>
+
+namespace kelvora {
+
+namespace {
+
+const QString FREEDESKTOP_SERVICE = QStringLiteral("org.freedesktop.ScreenSaver");
+const QString FREEDESKTOP_PATH = QStringLiteral("/org/freedesktop/ScreenSaver");
+const QString GNOME_SERVICE = QStringLiteral("org.gnome.ScreenSaver");
+const QString GNOME_PATH = QStringLiteral("/org/gnome/ScreenSaver");
+const QString LOGIND_SERVICE = QStringLiteral("org.freedesktop.login1");
+const QString LOGIND_SESSION = QStringLiteral("org.freedesktop.login1.Session");
+const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// Calls `message` on `bus` without blocking and hands a successful reply to `handler`; a
+// missing service simply never answers yes.
+template <typename Reply, typename Handler>
+void ask(QObject* context, const QDBusConnection& bus, const QDBusMessage& message,
+         Handler handler) {
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message), context);
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, handler] {
+    watcher->deleteLater();
+    QDBusPendingReply<Reply> reply = *watcher;
+    if (!reply.isError()) handler(reply.value());
+  });
+}
+
+}  // namespace
+
+LockState::LockState(QDBusConnection session_bus, QDBusConnection system_bus, QString session_id,
+                     QObject* parent)
+    : QObject(parent),
+      session_bus_(std::move(session_bus)),
+      system_bus_(std::move(system_bus)),
+      session_id_(std::move(session_id)) {
+  if (session_bus_.isConnected()) {
+    watch_screen_saver(FREEDESKTOP, FREEDESKTOP_SERVICE, FREEDESKTOP_PATH,
+                       SLOT(on_freedesktop_active(bool)));
+    watch_screen_saver(GNOME, GNOME_SERVICE, GNOME_PATH, SLOT(on_gnome_active(bool)));
+  }
+  if (system_bus_.isConnected()) find_logind_session();
+}
+
+LockState* LockState::for_this_session(QObject* parent) {
+  return new LockState(QDBusConnection::sessionBus(), QDBusConnection::systemBus(),
+                       qEnvironmentVariable("XDG_SESSION_ID"), parent);
+}
+
+bool LockState::locked() const {
+  return std::any_of(says_locked_.begin(), says_locked_.end(), [](bool b) { return b; });
+}
+
+void LockState::watch_screen_saver(Witness witness, const QString& service, const QString& path,
+                                   const char* slot) {
+  // Naming the service makes Qt deliver only signals sent by its current owner. KDE sends
+  // ActiveChanged from more than one path, so any path will do.
+  session_bus_.connect(service, QString(), service, QStringLiteral("ActiveChanged"), this, slot);
+  auto* owner = new QDBusServiceWatcher(service, session_bus_,
+                                        QDBusServiceWatcher::WatchForOwnerChange, this);
+  connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+          [this, witness, service, path](const QString&, const QString&, const QString& now) {
+            // A screen saver that goes away can no longer hold the screen locked.
+            set(witness, false);
+            if (!now.isEmpty()) ask_screen_saver(witness, service, path);
+          });
+  ask_screen_saver(witness, service, path);
+}
+
+void LockState::ask_screen_saver(Witness witness, const QString& service, const QString& path) {
+  ask<bool>(this, session_bus_,
+            QDBusMessage::createMethodCall(service, path, service, QStringLiteral("GetActive")),
+            [this, witness](bool active) { set(witness, active); });
+}
+
+void LockState::on_freedesktop_active(bool active) {
+  set(FREEDESKTOP, active);
+}
+void LockState::on_gnome_active(bool active) {
+  set(GNOME, active);
+}
+
+void LockState::find_logind_session() {
+  const QString manager_path = QStringLiteral("/org/freedesktop/login1");
+  const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
+  QDBusMessage message = session_id_.isEmpty()
+                             ? QDBusMessage::createMethodCall(LOGIND_SERVICE, manager_path, manager,
+                                                              QStringLiteral("GetSessionByPID"))
+                                   << static_cast<uint>(::getpid())
+                             : QDBusMessage::createMethodCall(LOGIND_SERVICE, manager_path, manager,
+                                                              QStringLiteral("GetSession"))
+                                   << session_id_;
+  ask<QDBusObjectPath>(this, system_bus_, message, [this](const QDBusObjectPath& path) {
+    logind_path_ = path.path();
+    system_bus_.connect(LOGIND_SERVICE, logind_path_, PROPERTIES,
+                        QStringLiteral("PropertiesChanged"), this,
+                        SLOT(on_logind_properties(QString, QVariantMap, QStringList)));
+    ask_logind();
+  });
+}
+
+void LockState::ask_logind() {
+  QDBusMessage message = QDBusMessage::createMethodCall(LOGIND_SERVICE, logind_path_, PROPERTIES,
+                                                        QStringLiteral("Get"))
+                         << LOGIND_SESSION << QStringLiteral("LockedHint");
+  ask<QDBusVariant>(this, system_bus_, message, [this](const QDBusVariant& value) {
+    if (value.variant().typeId() == QMetaType::Bool) set(LOGIND, value.variant().toBool());
+  });
+}
+
+void LockState::on_logind_properties(const QString& interface, const QVariantMap& changed,
+                                     const QStringList& invalidated) {
+  if (interface != LOGIND_SESSION) return;
+  const auto hint = changed.constFind(QStringLiteral("LockedHint"));
+  if (hint != changed.constEnd() && hint->typeId() == QMetaType::Bool)
+    set(LOGIND, hint->toBool());
+  else if (invalidated.contains(QStringLiteral("LockedHint")))
+    ask_logind();
+}
+
+void LockState::set(Witness witness, bool locked) {
+  const bool before = this->locked();
+  says_locked_[witness] = locked;
+  if (this->locked() != before) Q_EMIT changed(this->locked());
+}
+
+}  // namespace kelvora

@@ -1,0 +1,16 @@
+// Builds without the X11 libraries have no XEmbed tray to follow.
+#include "desktop/tray_presence_x11.h"
+
+namespace kelvora {
+
+void XembedTrayWatch::set_present(bool present) {
+  if (present == _present) return;
+  _present = present;
+  emit present_changed(present);
+}
+
+std::unique_ptr<XembedTrayWatch> XembedTrayWatch::create() {
+  return nullptr;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,105 @@
+// The notice before a break, end to end on a private session bus: the timer's pass asks for it,
+// it reaches a notification server with both actions, and each action does what it says.
+#include "app/frontends/break_notice.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "desktop/session_support.h"
+#include "settings/config.h"
+#include "support/temp_home.h"
+
+namespace kelvora {
+namespace {
+
+using test::Peer;
+using test::wait_until;
+
+class BreakNoticeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::remove_config();
+    set_config("interval", 10);
+  }
+
+  // Passes from `count` up to the notice (30 s before the break) and waits for the server.
+  QJsonObject pass_to_the_notice(Peer& server) {
+    while (count < 570) timer._pass(count);
+    const QByteArray line = server.wait_for_line("notify ");
+    return QJsonDocument::fromJson(line.mid(7)).object();
+  }
+
+  Notifications notifications{QStringLiteral("Kelvora"), QStringLiteral("app.kelvora.Kelvora")};
+  std::vector<BreakRequest> breaks;
+  BreakTimer timer{{}};
+  BreakNotice notice{notifications, timer};
+  std::int64_t count = 0;
+
+  void make_timer() {
+    timer = BreakTimer({.start_break = notice.start_break_hook(
+                            [this](const BreakRequest& r) { breaks.push_back(r); }),
+                        .sleep = [] {},
+                        .in_meeting = [] { return false; },
+                        .notice = notice.notice_hook()});
+  }
+};
+
+TEST_F(BreakNoticeTest, ArrivesWithBothActionsAndStartNowStartsTheBreak) {
+  Peer server({"notifications"});
+  ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
+  make_timer();
+  const QJsonObject sent = pass_to_the_notice(server);
+  ASSERT_FALSE(sent.isEmpty()) << "no notice reached the server";
+  EXPECT_EQ(sent["summary"].toString(), "Break in 30 seconds");
+  EXPECT_EQ(sent["app_name"].toString(), "Kelvora");
+  EXPECT_EQ(sent["actions"].toArray(),
+            QJsonArray({"start-now", "Start now", "later", "5 more minutes"}));
+
+  server.send("invoke " + QByteArray::number(sent["id"].toInt()) + " start-now\n");
+  test::settle(300);
+  timer._pass(count);
+  ASSERT_EQ(breaks.size(), 1u);
+  EXPECT_EQ(breaks[0].buddy, "cat");
+}
+
+TEST_F(BreakNoticeTest, ANoticeStillShownIsTakenAwayWhenTheBreakStarts) {
+  Peer server({"notifications"});
+  ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
+  make_timer();
+  const QJsonObject sent = pass_to_the_notice(server);
+  ASSERT_FALSE(sent.isEmpty());
+  test::settle(300);
+  while (breaks.empty()) timer._pass(count);
+  test::settle(300);
+  EXPECT_FALSE(server.wait_for_line("close " + QByteArray::number(sent["id"].toInt())).isEmpty());
+}
+
+TEST_F(BreakNoticeTest, FiveMoreMinutesPutsTheBreakOffByFiveMinutes) {
+  Peer server({"notifications"});
+  ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
+  make_timer();
+  const QJsonObject sent = pass_to_the_notice(server);
+  ASSERT_FALSE(sent.isEmpty());
+  server.send("invoke " + QByteArray::number(sent["id"].toInt()) + " later\n");
+  test::settle(300);
+  for (int pass = 1; pass <= 300; ++pass) {
+    timer._pass(count);
+    EXPECT_TRUE(breaks.empty()) << "pass " << pass;
+  }
+  timer._pass(count);
+  EXPECT_EQ(breaks.size(), 1u);
+}
+
+TEST_F(BreakNoticeTest, WithoutAServerTheBreakComesOnTime) {
+  make_timer();
+  while (count < 570) timer._pass(count);
+  test::settle(300);
+  for (int pass = 0; pass < 30; ++pass) timer._pass(count);
+  EXPECT_EQ(breaks.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kelvora

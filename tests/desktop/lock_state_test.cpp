@@ -1,0 +1,226 @@
+// Lock state from fake screen savers on a private session bus and a fake logind on a private
+// "system" bus: every witness counts, only the real owner of a name is believed.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QSignalSpy>
+#include <map>
+#include <memory>
+
+#include "desktop/idle_test_bus.h"
+#include "desktop/lock_state.h"
+
+namespace kelvora {
+namespace {
+
+using test::FakeObject;
+using test::settle;
+using test::wait_until;
+
+struct ScreenSaverKind {
+  const char* service;
+  const char* path;
+};
+constexpr ScreenSaverKind FREEDESKTOP{"org.freedesktop.ScreenSaver",
+                                      "/org/freedesktop/ScreenSaver"};
+constexpr ScreenSaverKind GNOME{"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver"};
+
+// A screen saver answering GetActive, on a connection of its own.
+struct FakeScreenSaver {
+  FakeScreenSaver(test::PrivateBus& bus, ScreenSaverKind kind, bool active)
+      : kind(kind), active(active), connection(bus.connect(QStringLiteral("saver"))) {
+    connection.registerVirtualObject(QString::fromLatin1(kind.path), &object);
+    connection.registerService(QString::fromLatin1(kind.service));
+  }
+  ~FakeScreenSaver() {
+    connection.unregisterService(QString::fromLatin1(kind.service));
+    connection.unregisterObject(QString::fromLatin1(kind.path));
+  }
+
+  void announce(bool now_active) {
+    active = now_active;
+    connection.send(QDBusMessage::createSignal(QString::fromLatin1(kind.path),
+                                               QString::fromLatin1(kind.service),
+                                               QStringLiteral("ActiveChanged"))
+                    << now_active);
+  }
+
+  ScreenSaverKind kind;
+  bool active;
+  QDBusConnection connection;
+  FakeObject object{[this](const QDBusMessage& m) -> std::optional<QVariantList> {
+    if (m.member() == QLatin1String("GetActive")) return QVariantList{active};
+    return std::nullopt;
+  }};
+};
+
+const QString LOGIND_PATH = QStringLiteral("/org/freedesktop/login1");
+const QString SESSION_PATH = QStringLiteral("/org/freedesktop/login1/session/c7");
+const QString SESSION_INTERFACE = QStringLiteral("org.freedesktop.login1.Session");
+
+// logind's manager and one session, on the private "system" bus.
+struct FakeLogind {
+  explicit FakeLogind(test::PrivateBus& bus) : connection(bus.connect(QStringLiteral("logind"))) {
+    connection.registerVirtualObject(LOGIND_PATH, &object, QDBusConnection::SubPath);
+    connection.registerService(QStringLiteral("org.freedesktop.login1"));
+  }
+  ~FakeLogind() {
+    connection.unregisterService(QStringLiteral("org.freedesktop.login1"));
+    connection.unregisterObject(LOGIND_PATH);
+  }
+
+  void announce(bool hint) {
+    locked_hint = hint;
+    connection.send(
+        QDBusMessage::createSignal(SESSION_PATH, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"))
+        << SESSION_INTERFACE << QVariantMap{{QStringLiteral("LockedHint"), hint}} << QStringList());
+  }
+
+  bool locked_hint = false;
+  QDBusConnection connection;
+  FakeObject object{[this](const QDBusMessage& m) -> std::optional<QVariantList> {
+    if (m.member() == QLatin1String("GetSession") || m.member() == QLatin1String("GetSessionByPID"))
+      return QVariantList{QVariant::fromValue(QDBusObjectPath(SESSION_PATH))};
+    if (m.member() == QLatin1String("Get") && m.path() == SESSION_PATH)
+      return QVariantList{QVariant::fromValue(QDBusVariant(locked_hint))};
+    return std::nullopt;
+  }};
+};
+
+class LockStateTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session_.started());
+    ASSERT_TRUE(system_.started());
+  }
+
+  std::unique_ptr<LockState> watch(const QString& session_id = QStringLiteral("c7")) {
+    return std::make_unique<LockState>(session_.connect(QStringLiteral("client")),
+                                       system_.connect(QStringLiteral("client")), session_id);
+  }
+
+  test::PrivateBus session_;
+  test::PrivateBus system_;
+};
+
+TEST_F(LockStateTest, EachWitnessLockedAtStartLocks) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<void>(test::PrivateBus& session, test::PrivateBus& system)>
+        witness;
+  };
+  const Case cases[] = {
+      {"freedesktop screen saver",
+       [](test::PrivateBus& session, test::PrivateBus&) {
+         return std::make_shared<FakeScreenSaver>(session, FREEDESKTOP, true);
+       }},
+      {"gnome screen saver",
+       [](test::PrivateBus& session, test::PrivateBus&) {
+         return std::make_shared<FakeScreenSaver>(session, GNOME, true);
+       }},
+      {"logind LockedHint",
+       [](test::PrivateBus&, test::PrivateBus& system) {
+         auto logind = std::make_shared<FakeLogind>(system);
+         logind->locked_hint = true;
+         return logind;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto witness = c.witness(session_, system_);
+    auto state = watch();
+    EXPECT_TRUE(wait_until([&] { return state->locked(); }));
+  }
+}
+
+TEST_F(LockStateTest, ActiveChangedLocksAndUnlocks) {
+  FakeScreenSaver saver(session_, GNOME, false);
+  auto state = watch();
+  QSignalSpy changes(state.get(), &LockState::changed);
+  settle();
+  EXPECT_FALSE(state->locked());
+  saver.announce(true);
+  ASSERT_TRUE(wait_until([&] { return changes.size() == 1; }));
+  EXPECT_TRUE(changes.at(0).at(0).toBool());
+  saver.announce(false);
+  ASSERT_TRUE(wait_until([&] { return changes.size() == 2; }));
+  EXPECT_FALSE(changes.at(1).at(0).toBool());
+}
+
+TEST_F(LockStateTest, OneWitnessSayingUnlockedDoesNotHideAnotherSayingLocked) {
+  FakeScreenSaver freedesktop(session_, FREEDESKTOP, false);
+  FakeScreenSaver gnome(session_, GNOME, false);
+  auto state = watch();
+  settle();
+  freedesktop.announce(true);
+  ASSERT_TRUE(wait_until([&] { return state->locked(); }));
+  gnome.announce(false);
+  settle();
+  EXPECT_TRUE(state->locked());
+  freedesktop.announce(false);
+  EXPECT_TRUE(wait_until([&] { return !state->locked(); }));
+}
+
+TEST_F(LockStateTest, SignalsFromAnotherPeerAreIgnored) {
+  FakeScreenSaver saver(session_, FREEDESKTOP, false);
+  auto state = watch();
+  settle();
+  // Same path and interface, but not the owner of org.freedesktop.ScreenSaver.
+  QDBusConnection impostor = session_.connect(QStringLiteral("impostor"));
+  impostor.send(QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
+                                           QStringLiteral("org.freedesktop.ScreenSaver"),
+                                           QStringLiteral("ActiveChanged"))
+                << true);
+  settle();
+  EXPECT_FALSE(state->locked());
+}
+
+TEST_F(LockStateTest, AScreenSaverStartedLaterIsAskedAndOneThatQuitsUnlocks) {
+  auto state = watch();
+  settle();
+  auto saver = std::make_unique<FakeScreenSaver>(session_, FREEDESKTOP, true);
+  ASSERT_TRUE(wait_until([&] { return state->locked(); }));
+  saver->connection.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
+  EXPECT_TRUE(wait_until([&] { return !state->locked(); }));
+}
+
+TEST_F(LockStateTest, LogindSessionByIdOrByProcess) {
+  const struct {
+    QString session_id;
+    QString expected_call;
+  } cases[] = {
+      {QStringLiteral("c7"), QStringLiteral("GetSession(c7)")},
+      {QString(), QStringLiteral("GetSessionByPID(%1)").arg(::getpid())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected_call.toStdString());
+    FakeLogind logind(system_);
+    auto state = watch(c.session_id);
+    ASSERT_TRUE(wait_until([&] { return logind.object.calls.size() >= 2; }));
+    EXPECT_EQ(logind.object.calls.at(0), c.expected_call);
+    logind.announce(true);
+    ASSERT_TRUE(wait_until([&] { return state->locked(); }));
+    logind.announce(false);
+    EXPECT_TRUE(wait_until([&] { return !state->locked(); }));
+  }
+}
+
+TEST_F(LockStateTest, PropertiesOfAnotherInterfaceAreIgnored) {
+  FakeLogind logind(system_);
+  auto state = watch();
+  ASSERT_TRUE(wait_until([&] { return logind.object.calls.size() >= 2; }));
+  logind.connection.send(
+      QDBusMessage::createSignal(SESSION_PATH, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                 QStringLiteral("PropertiesChanged"))
+      << QStringLiteral("org.freedesktop.login1.User")
+      << QVariantMap{{QStringLiteral("LockedHint"), true}} << QStringList());
+  settle();
+  EXPECT_FALSE(state->locked());
+}
+
+}  // namespace
+}  // namespace kelvora
