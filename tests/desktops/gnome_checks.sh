@@ -3,8 +3,9 @@
 #
 #   gnome_checks.sh KELVORA CHECK
 #     tray_late   the extension is enabled 4 s after kelvora starts: the icon is picked up
-#     no_tray     no extension: kelvora keeps running and GNOME Shell's notification server gets
-#                 (and answers) its "is running" notification
+#     no_tray     no extension: kelvora keeps running, and GNOME Shell's notification server gets
+#                 (and answers with an id) its "Kelvora is running" notification, which names the
+#                 extension that gives the icon
 # Exit status 0 passed, 1 failed, 77 skipped (GNOME Shell or a tool it needs is not installed).
 # GNOME Shell 43 dies at start-up without a system bus, so a private one is started; extensions
 # come from a keyfile settings backend, which is rewritten to enable the extension at run time.
@@ -108,7 +109,7 @@ item_of_kelvora() {
     /StatusNotifierWatcher org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems 2>/dev/null |
     python3 -c 'import json,sys; print("\n".join(json.load(sys.stdin)["data"]))' 2>/dev/null)
   for item in $items; do
-    item=${item%%/*}
+    item=${item%%[@/]*}
     [ -n "$item" ] || continue
     pid=$("${AS[@]}" busctl --user call org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus \
       GetConnectionUnixProcessID s "$item" 2>/dev/null | awk '{print $2}')
@@ -123,7 +124,7 @@ answered_notifications() {
 import re, sys
 text = open(sys.argv[1], errors="replace").read()
 blocks = re.split(r"\n(?=\S)", text)
-calls = {}
+calls, seen = {}, set()
 for b in blocks:
     m = re.match(r"method call .*serial=(\d+) .*member=Notify", b)
     if m:
@@ -135,11 +136,17 @@ for b in blocks:
     if m and (m.group(1), m.group(2)) in calls:
         s = calls[(m.group(1), m.group(2))]
         ids = re.findall(r"uint32 (\d+)", b)
-        if ids and int(ids[0]) > 0 and len(s) >= 4:
-            print("%s\t%s\t%s" % (ids[0], s[2], s[3]))
+        line = "%s\t%s\t%s" % (ids[0], s[2], s[3]) if ids and len(s) >= 4 else ""
+        if ids and int(ids[0]) > 0 and line not in seen:
+            seen.add(line)
+            print(line)
 PY
 }
-kelvora_notified() { answered_notifications | grep -q "Kelvora"; }
+kelvora_notified() {
+  local answered
+  answered=$(answered_notifications)
+  cut -f2 <<<"$answered" | grep -qx "Kelvora is running"
+}
 
 case "$CHECK" in
 tray_late)
@@ -157,6 +164,8 @@ no_tray)
   if wait_for 20 kelvora_notified; then
     echo "notification answered by GNOME Shell at $(now) s:"
     answered_notifications | sed 's/^/  /'
+    grep -q "^[0-9]*	Kelvora is running	.*AppIndicator" <<<"$(answered_notifications)" ||
+      fail "the notification does not name the AppIndicator extension"
   else
     fail "no notification from kelvora answered within 20 s"
     echo "--- Notify calls seen ---"

@@ -110,7 +110,8 @@ desk_windows() {
   sw -t get_tree | python3 "$HERE/sway_windows.py"
 }
 
-# The StatusNotifierItems registered with the tray, each with its owner's pid.
+# The owners' pids of the StatusNotifierItems registered with the tray ("name/path", or
+# "name@/path" as the AppIndicator extension lists them).
 desk_tray_pids() {
   local items item
   items=$("${AS[@]}" busctl --user --json=short get-property org.kde.StatusNotifierWatcher \
@@ -118,7 +119,7 @@ desk_tray_pids() {
     python3 -c 'import json,sys; print("\n".join(json.load(sys.stdin)["data"]))' 2>/dev/null)
   for item in $items; do
     "${AS[@]}" busctl --user call org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus \
-      GetConnectionUnixProcessID s "${item%%/*}" 2>/dev/null | awk '{print $2}'
+      GetConnectionUnixProcessID s "${item%%[@/]*}" 2>/dev/null | awk '{print $2}'
   done
 }
 
