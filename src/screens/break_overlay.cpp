@@ -21,11 +21,12 @@
 
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/registry.h"
-#include "screens/first_paint_probe.h"
-#include "screens/font_warm_up.h"
 #include "screens/screen_covers.h"
 #include "screens/stretch_tips.h"
 #include "screens/theme.h"
+#include "screens/widgets/first_paint_probe.h"
+#include "screens/widgets/font_warm_up.h"
+#include "screens/widgets/label.h"
 #include "settings/snooze.h"
 
 namespace kelvora {
@@ -106,13 +107,6 @@ QString wrap_lines(const QString& text, const QFont& font, int width) {
   }
   layout.endLayout();
   return lines.join('\n');
-}
-
-QLabel* make_label(const QString& text, const QFont& font, const char* color, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(font);
-  theme::set_colors(*label, color, theme::NAVY);
-  return label;
 }
 
 }  // namespace

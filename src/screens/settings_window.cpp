@@ -10,9 +10,10 @@
 #include <QVBoxLayout>
 
 #include "screens/buddies/registry.h"
-#include "screens/padded.h"
 #include "screens/theme.h"
-#include "screens/window_loop.h"
+#include "screens/widgets/label.h"
+#include "screens/widgets/padded.h"
+#include "screens/widgets/window_loop.h"
 
 namespace kelvora {
 namespace {
@@ -47,39 +48,38 @@ QString minutes_text(const Json& value, int fallback) {
   return QString::number(fallback);
 }
 
-QString radio_style() {
-  return QStringLiteral(
-             "QRadioButton { color: %1; background: transparent; spacing: 8px; }"
-             "QRadioButton::indicator { width: 12px; height: 12px; border-radius: 8px; "
-             "border: 2px solid %2; background: %3; }"
-             // The selected mark: a Slate fill with a white dot, as the classic toolkits draw it.
-             "QRadioButton::indicator:checked { border-color: %1; background: qradialgradient("
-             "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.38 %1, "
-             "stop: 0.42 %4, stop: 1 %4); }")
-      .arg(QLatin1String(theme::WHITE), QLatin1String(theme::MIST), QLatin1String(theme::NAVY),
-           QLatin1String(theme::SLATE));
+// `sheet` with %1, %2, ... replaced by `values`, in order.
+QString fill_in(const char* sheet, std::initializer_list<const char*> values) {
+  QString text = QString::fromLatin1(sheet);
+  for (const char* value : values) text = text.arg(QLatin1String(value));
+  return text;
+}
+
+// The radio buttons' look, which the check boxes share with square corners: white text, a Mist
+// ring on Navy, and when selected a Slate fill with a white dot, as the classic toolkits draw it.
+QString choice_style(const char* kind, const char* corner) {
+  return fill_in(
+      "%5 { color: %1; background: transparent; spacing: 8px; }"
+      "%5::indicator { width: 12px; height: 12px; border-radius: %6; "
+      "border: 2px solid %2; background: %3; }"
+      "%5::indicator:checked { border-color: %1; background: qradialgradient("
+      "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.38 %1, "
+      "stop: 0.42 %4, stop: 1 %4); }",
+      {theme::WHITE, theme::MIST, theme::NAVY, theme::SLATE, kind, corner});
 }
 
 QString box_style() {
-  return QStringLiteral(
-             "QAbstractSpinBox { background: %1; color: %2; border: none; padding: 2px; "
-             "selection-background-color: %3; selection-color: %2; }"
-             "QAbstractSpinBox:disabled { color: %4; }"
-             "QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { background: %1; "
-             "border: none; width: 16px; }")
-      .arg(QLatin1String(theme::SLATE), QLatin1String(theme::WHITE), QLatin1String(theme::NAVY),
-           QLatin1String(theme::MIST));
-}
-
-QLabel* make_label(const QString& text, int points, bool bold, const char* color) {
-  auto* label = new QLabel(text);
-  label->setFont(theme::font(points, bold));
-  theme::set_colors(*label, color, theme::NAVY);
-  return label;
+  return fill_in(
+      "QAbstractSpinBox { background: %1; color: %2; border: none; padding: 2px; "
+      "selection-background-color: %3; selection-color: %2; }"
+      "QAbstractSpinBox:disabled { color: %4; }"
+      "QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { background: %1; "
+      "border: none; width: 16px; }",
+      {theme::SLATE, theme::WHITE, theme::NAVY, theme::MIST});
 }
 
 QLabel* make_error_label(const char* name) {
-  QLabel* label = make_label(QString(), 11, false, theme::PINK);
+  QLabel* label = make_label(QString(), theme::font(11), theme::PINK);
   label->setObjectName(QLatin1String(name));
   label->hide();
   return label;
@@ -116,20 +116,18 @@ void SettingsWindow::build(const Json& cfg) {
   root_->setWindowTitle(QString::fromUtf8("Kelvora \u2014 Settings"));
   theme::set_colors(*root_, theme::WHITE, theme::NAVY);
 
-  auto* grid = new QGridLayout(root_.get());
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(0);
+  auto* grid = tight_layout<QGridLayout>(root_.get());
   // The window is exactly as large as its contents, and stays so when an error line appears.
   grid->setSizeConstraint(QLayout::SetFixedSize);
 
-  grid->addWidget(
-      padded(make_label(QStringLiteral("MODE"), 11, true, theme::PINK), {24, 24, 24, 4}), 0, 0,
-      Qt::AlignLeft);
+  grid->addWidget(padded(make_label(QStringLiteral("MODE"), theme::font(11, true), theme::PINK),
+                         {24, 24, 24, 4}),
+                  0, 0, Qt::AlignLeft);
   grid->addWidget(padded(build_mode_frame(), {24, 0, 24, 8}), 1, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(padded(build_custom_frame(cfg), {24, 4, 24, 4}), 2, 0, 1, 2, Qt::AlignLeft);
-  grid->addWidget(
-      padded(make_label(QStringLiteral("BUDDY"), 11, true, theme::PINK), {24, 20, 24, 4}), 3, 0,
-      Qt::AlignLeft);
+  grid->addWidget(padded(make_label(QStringLiteral("BUDDY"), theme::font(11, true), theme::PINK),
+                         {24, 20, 24, 4}),
+                  3, 0, Qt::AlignLeft);
   grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 8}), 4, 0, 1, 2, Qt::AlignLeft);
 
   save_error_ = make_error_label("save_error");
@@ -145,19 +143,15 @@ void SettingsWindow::build(const Json& cfg) {
 
 QWidget* SettingsWindow::build_mode_frame() {
   auto* frame = new QWidget;
-  auto* row = new QHBoxLayout(frame);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  auto* row = tight_layout<QHBoxLayout>(frame);
   mode_group_ = new QButtonGroup(frame);
   for (const ModeChoice& mode : MODES) {
     auto* column = new QWidget;
-    auto* stack = new QVBoxLayout(column);
-    stack->setContentsMargins(0, 0, 20, 0);
-    stack->setSpacing(0);
+    auto* stack = tight_layout<QVBoxLayout>(column, {0, 0, 20, 0});
     auto* radio = new QRadioButton(QLatin1String(mode.text));
     radio->setObjectName(QStringLiteral("mode_%1").arg(QLatin1String(mode.value)));
     radio->setFont(theme::font(14, true));
-    radio->setStyleSheet(radio_style());
+    radio->setStyleSheet(choice_style("QRadioButton", "8px"));
     radio->setChecked(mode_var_ == mode.value);
     mode_group_->addButton(radio);
     const std::string value = mode.value;
@@ -166,7 +160,7 @@ QWidget* SettingsWindow::build_mode_frame() {
       _on_mode_change();
     });
     stack->addWidget(radio, 0, Qt::AlignLeft);
-    stack->addWidget(make_label(QLatin1String(mode.hint), 11, false, theme::MIST), 0,
+    stack->addWidget(make_label(QLatin1String(mode.hint), theme::font(11), theme::MIST), 0,
                      Qt::AlignLeft);
     row->addWidget(column);
   }
@@ -176,12 +170,12 @@ QWidget* SettingsWindow::build_mode_frame() {
 QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
   custom_frame_ = new QWidget;
   custom_frame_->setObjectName(QStringLiteral("custom_frame"));
-  auto* grid = new QGridLayout(custom_frame_);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(0);
+  auto* grid = tight_layout<QGridLayout>(custom_frame_);
 
-  interval_label_ = make_label(QStringLiteral("Work interval (minutes)"), 12, false, theme::SILVER);
-  break_label_ = make_label(QStringLiteral("Break duration (minutes)"), 12, false, theme::SILVER);
+  interval_label_ =
+      make_label(QStringLiteral("Work interval (minutes)"), theme::font(12), theme::SILVER);
+  break_label_ =
+      make_label(QStringLiteral("Break duration (minutes)"), theme::font(12), theme::SILVER);
   // Greyed to Mist while Pomodoro holds the values.
   for (QLabel* label : {interval_label_, break_label_}) {
     QPalette palette = label->palette();
@@ -215,15 +209,13 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
 
 QWidget* SettingsWindow::build_buddy_frame() {
   auto* frame = new QWidget;
-  auto* row = new QHBoxLayout(frame);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  auto* row = tight_layout<QHBoxLayout>(frame);
   buddy_group_ = new QButtonGroup(frame);
   for (const std::string_view id : BUDDIES) {
     auto* radio = new QRadioButton(QString::fromStdString(buddy_label(id)));
     radio->setObjectName(QStringLiteral("buddy_%1").arg(QLatin1String(id.data(), id.size())));
     radio->setFont(theme::with_emoji(theme::font(14)));
-    radio->setStyleSheet(radio_style());
+    radio->setStyleSheet(choice_style("QRadioButton", "8px"));
     radio->setChecked(buddy_var_ == id);
     buddy_group_->addButton(radio);
     const std::string value(id);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "screens/step_box.h"
+#include "screens/widgets/step_box.h"
 #include "settings/config.h"
 
 namespace kelvora {

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "screens/settings_window.h"
-#include "screens/step_box.h"
+#include "screens/widgets/step_box.h"
 #include "screens/theme.h"
 #include "settings/config.h"
 #include "support/temp_home.h"

@@ -1,5 +1,5 @@
 // Reports when a window's first frame has reached the display, for the start-up benchmark.
-#include "screens/first_paint_probe.h"
+#include "screens/widgets/first_paint_probe.h"
 
 #include <QEvent>
 #include <QObject>
