@@ -1,4 +1,4 @@
-// Reports when a window's first frame has reached the display, for the start-up benchmark.
+// Reports when a window's first frame has reached the display, for timing the break screen's start.
 #include "screens/widgets/first_paint_probe.h"
 
 #include <QEvent>
@@ -39,7 +39,7 @@ class FirstPaintFilter : public QObject {
 }  // namespace
 
 void probe_first_paint(QWidget& window) {
-  if (qEnvironmentVariableIsEmpty("KELVORA_BENCH_FIRST_PAINT")) return;
+  if (qEnvironmentVariableIsEmpty(FIRST_PAINT_VARIABLE)) return;
   window.installEventFilter(new FirstPaintFilter(&window));
 }
 
