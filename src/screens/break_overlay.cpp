@@ -122,22 +122,22 @@ std::string format_remaining(std::int64_t seconds) {
   return std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
-BreakOverlay::BreakOverlay(std::string buddy_, std::int64_t break_seconds_,
-                           std::function<void()> on_dismiss_)
-    : buddy(std::move(buddy_)),
-      break_seconds(break_seconds_),
-      remaining(break_seconds_),
-      on_dismiss(std::move(on_dismiss_)) {}
+BreakOverlay::BreakOverlay(std::string buddy, std::int64_t break_seconds,
+                           std::function<void()> on_dismiss)
+    : buddy_(std::move(buddy)),
+      break_seconds_(break_seconds),
+      remaining_(break_seconds),
+      on_dismiss_(std::move(on_dismiss)) {}
 
 BreakOverlay::~BreakOverlay() {
-  delete root.data();
+  delete root_.data();
 }
 
 void BreakOverlay::build() {
   // Rather than load the font configuration a second time beside a warm-up still running.
   end_font_warm_up();
   auto* window = new PlacedWindow;
-  root = window;
+  root_ = window;
   window->setWindowTitle(QGuiApplication::applicationDisplayName());
   window->setAttribute(Qt::WA_DeleteOnClose);  // a window-manager close destroys it
   // The flag first: changing flags re-creates the native window and would undo the geometry.
@@ -145,14 +145,15 @@ void BreakOverlay::build() {
   // The primary screen's own corner, which on a desktop of several screens need not be 0,0.
   fill_screen(*window, *QGuiApplication::primaryScreen());
   // The other screens are covered while the window is shown, and only as long as it lives.
-  covers = new ScreenCovers(*window);
+  (new ScreenCovers(*window))->setObjectName(QStringLiteral("screen_covers"));
   theme::set_colors(*window, theme::WHITE, theme::NAVY);
   probe_first_paint(*window);
 
-  canvas = new Canvas(600, 420, window);
+  auto* canvas = new Canvas(600, 420, window);
+  canvas->setObjectName(QStringLiteral("figure"));
   window->place(canvas, 0.5, 0.27);
-  // An identifier edited into the settings file by hand still gets a buddy: the cat.
-  DrawFn draw = draw_fn(buddy);
+  // An identifier edited into the settings file by hand still gets a buddy_: the cat.
+  DrawFn draw = draw_fn(buddy_);
   (draw ? draw : draw_cat)(*canvas, 300, 280);
 
   const auto tip_index = QRandomGenerator::global()->bounded(static_cast<int>(STRETCH_TIPS.size()));
@@ -166,14 +167,17 @@ void BreakOverlay::build() {
   tip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   window->place(tip, 0.5, 0.58);
 
-  ring_canvas = new Canvas(120, 120, window);
-  window->place(ring_canvas, 0.5, 0.72);
+  ring_canvas_ = new Canvas(120, 120, window);
+  ring_canvas_->setObjectName(QStringLiteral("ring"));
+  window->place(ring_canvas_, 0.5, 0.72);
 
   // Created after the ring so it lies above it; its Navy box hides the ring where they meet.
-  timer_label = make_label(QString(), theme::font(28, true), theme::SUN, window);
-  window->place(timer_label, 0.5, 0.72);
+  timer_label_ = make_label(QString(), theme::font(28, true), theme::SUN, window);
+  timer_label_->setObjectName(QStringLiteral("timer"));
+  window->place(timer_label_, 0.5, 0.72);
 
   auto* done = new QPushButton(QString::fromUtf8("Done \u2014 back to work"), window);
+  done->setObjectName(QStringLiteral("done"));
   theme::style_primary_button(*done, 16, 24, 12);
   // The screen binds no keys: without focus, not even Space presses the button.
   done->setFocusPolicy(Qt::NoFocus);
@@ -188,8 +192,10 @@ void BreakOverlay::build() {
   row->setSpacing(20);
   auto* skip = new PressLabel(
       "skip", [this] { _dismiss(); }, links);
+  skip->setObjectName(QStringLiteral("skip"));
   auto* snooze_link = new PressLabel(
       "snooze 30 min", [this] { _snooze_and_dismiss(30); }, links);
+  snooze_link->setObjectName(QStringLiteral("snooze"));
   for (QLabel* link : {static_cast<QLabel*>(skip), static_cast<QLabel*>(snooze_link)}) {
     link->setFont(theme::font(13));
     theme::set_colors(*link, theme::MIST, theme::NAVY);
@@ -203,58 +209,59 @@ void BreakOverlay::build() {
 }
 
 void BreakOverlay::show() {
-  if (!root && !dismissed) build();
-  if (!dismissed && root) {
+  if (!root_ && !dismissed_) build();
+  if (!dismissed_ && root_) {
     QEventLoop loop;
-    QObject::connect(root, &QObject::destroyed, &loop, &QEventLoop::quit);
-    root->show();
+    QObject::connect(root_, &QObject::destroyed, &loop, &QEventLoop::quit);
+    root_->show();
     loop.exec();
   }
   // A screen that closed before the loop ran still has its deletion pending.
-  delete root.data();
+  delete root_.data();
 }
 
 void BreakOverlay::_tick() {
-  if (dismissed || !root) return;
-  timer_label->setText(QString::fromStdString(format_remaining(remaining)));
-  static_cast<PlacedWindow*>(root.data())->place_all();
+  if (dismissed_ || !root_) return;
+  timer_label_->setText(QString::fromStdString(format_remaining(remaining_)));
+  static_cast<PlacedWindow*>(root_.data())->place_all();
 
-  ring_canvas->delete_all();
+  ring_canvas_->delete_all();
   // A length of 0 has no fraction; it closes below in this same step, so the ring is never seen.
   const double fraction =
-      break_seconds > 0 ? static_cast<double>(remaining) / static_cast<double>(break_seconds) : 0;
+      break_seconds_ > 0 ? static_cast<double>(remaining_) / static_cast<double>(break_seconds_)
+                         : 0;
   const double sweep = fraction * 360.0;
   ShapeOptions track;
   track.outline = theme::SLATE;
   track.width = 8;
-  ring_canvas->create_oval(10, 10, 110, 110, track);
+  ring_canvas_->create_oval(10, 10, 110, 110, track);
   if (sweep > 0) {
     ShapeOptions arc;
     arc.outline = theme::SUN;
     arc.width = 8;
     arc.start = 90;
     arc.extent = -sweep;
-    ring_canvas->create_arc(10, 10, 110, 110, arc);
+    ring_canvas_->create_arc(10, 10, 110, 110, arc);
   }
 
-  if (remaining <= 0) {
+  if (remaining_ <= 0) {
     _dismiss();
     return;
   }
-  remaining -= 1;
-  QTimer::singleShot(1000, Qt::PreciseTimer, root, [this] { _tick(); });
+  remaining_ -= 1;
+  QTimer::singleShot(1000, Qt::PreciseTimer, root_, [this] { _tick(); });
 }
 
 void BreakOverlay::_dismiss() {
-  if (dismissed) return;
-  dismissed = true;
-  if (root) {
+  if (dismissed_) return;
+  dismissed_ = true;
+  if (root_) {
     // Hidden at once; deleted once control is back in the event loop, because this may run
     // inside an event handler of one of the window's own children.
-    root->hide();
-    root->deleteLater();
+    root_->hide();
+    root_->deleteLater();
   }
-  if (on_dismiss) on_dismiss();
+  if (on_dismiss_) on_dismiss_();
 }
 
 void BreakOverlay::_snooze_and_dismiss(int minutes) {

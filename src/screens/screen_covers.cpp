@@ -17,6 +17,7 @@ QWidget* make_cover(QScreen& screen) {
   // window managers require before they keep a full-screen window above their panels.
   auto* cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint |
                                          Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+  cover->setObjectName(QStringLiteral("screen_cover"));
   cover->setWindowTitle(QGuiApplication::applicationDisplayName());
   theme::set_colors(*cover, theme::WHITE, theme::NAVY);
   fill_screen(*cover, screen);
@@ -77,12 +78,6 @@ void ScreenCovers::uncover(QScreen* screen) {
 void ScreenCovers::follow_primary(QScreen* primary) {
   primary_ = primary;
   refresh();
-}
-
-QWidget* ScreenCovers::cover_of(QScreen* screen) const {
-  for (const auto& [covered, window] : covers_)
-    if (covered == screen) return window.data();
-  return nullptr;
 }
 
 bool ScreenCovers::eventFilter(QObject* watched, QEvent* event) {

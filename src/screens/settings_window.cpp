@@ -92,15 +92,13 @@ void set_error(QLabel& label, const QString& text) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(std::function<void()> on_save)
-    : SettingsWindow(std::move(on_save), NoLoop{}) {
-  root_->show();
-  run_until_closed(*root_);
-  root_.reset();
+void run_settings_window(std::function<void()> on_save) {
+  SettingsWindow window(std::move(on_save));
+  window.root()->show();
+  run_until_closed(*window.root());
 }
 
-SettingsWindow::SettingsWindow(std::function<void()> on_save, NoLoop)
-    : on_save_(std::move(on_save)) {
+SettingsWindow::SettingsWindow(std::function<void()> on_save) : on_save_(std::move(on_save)) {
   build(load_config());
   _on_mode_change();
 }

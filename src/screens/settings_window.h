@@ -13,15 +13,12 @@
 
 namespace kelvora {
 
+// The dialog, built from the settings file but neither shown nor run: `run_settings_window`
+// does both, and a test can drive the built window directly.
 class SettingsWindow {
  public:
-  // Asks for the window to be built and left unshown, with no event loop of its own, so that a
-  // caller can drive and inspect it.
-  struct NoLoop {};
-
-  // Builds the window and runs its event loop; returns once the window is destroyed.
+  // `on_save` runs after each successful save, just before the window closes.
   explicit SettingsWindow(std::function<void()> on_save = {});
-  SettingsWindow(std::function<void()> on_save, NoLoop);
   ~SettingsWindow();
   SettingsWindow(const SettingsWindow&) = delete;
   SettingsWindow& operator=(const SettingsWindow&) = delete;
@@ -59,5 +56,9 @@ class SettingsWindow {
   QLabel* break_error_ = nullptr;
   QLabel* save_error_ = nullptr;
 };
+
+// The settings role: builds the window, shows it and runs its event loop; returns once the
+// window has closed, by "Save settings" or by the window manager.
+void run_settings_window(std::function<void()> on_save = {});
 
 }  // namespace kelvora

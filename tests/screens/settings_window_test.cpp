@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "screens/settings_window.h"
-#include "screens/widgets/step_box.h"
 #include "screens/theme.h"
+#include "screens/widgets/step_box.h"
 #include "settings/config.h"
 #include "support/temp_home.h"
 
@@ -29,7 +29,7 @@ class SettingsWindowTest : public testing::Test {
   // Opens the window on a settings file holding `file` (no file when empty).
   void open(const std::string& file = {}) {
     if (!file.empty()) test::write_config_bytes(file);
-    window_ = std::make_unique<SettingsWindow>([this] { ++saved_; }, SettingsWindow::NoLoop{});
+    window_ = std::make_unique<SettingsWindow>([this] { ++saved_; });
     window_->root()->show();
   }
 
@@ -225,7 +225,7 @@ TEST_F(SettingsWindowTest, FailedWriteIsToldAndTheWindowStaysOpen) {
 }
 
 TEST_F(SettingsWindowTest, WindowManagerCloseWritesNothing) {
-  // The real constructor: it returns only once its own loop has ended.
+  // The settings role itself: it returns only once its own loop has ended.
   bool found = false;
   QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -236,9 +236,10 @@ TEST_F(SettingsWindowTest, WindowManagerCloseWritesNothing) {
     }
   });
   int saved = 0;
-  SettingsWindow window([&] { ++saved; });
+  run_settings_window([&] { ++saved; });
   EXPECT_TRUE(found);
-  EXPECT_EQ(window.root(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "the window is destroyed";
   EXPECT_EQ(saved, 0);
   bool exists = true;
   test::read_config_bytes(&exists);
