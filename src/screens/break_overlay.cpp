@@ -142,8 +142,9 @@ void BreakOverlay::build() {
   window->setAttribute(Qt::WA_DeleteOnClose);  // a window-manager close destroys it
   // The flag first: changing flags re-creates the native window and would undo the geometry.
   window->setWindowFlag(Qt::WindowStaysOnTopHint);
-  // The primary screen's own corner, which on a desktop of several screens need not be 0,0.
-  fill_screen(*window, *QGuiApplication::primaryScreen());
+  // The primary screen's own corner, which on a desktop of several screens need not be 0,0. With
+  // no screen at all the window is built but never shown (see `show`).
+  if (QScreen* screen = QGuiApplication::primaryScreen()) fill_screen(*window, *screen);
   // The other screens are covered while the window is shown, and only as long as it lives.
   (new ScreenCovers(*window))->setObjectName(QStringLiteral("screen_covers"));
   theme::set_colors(*window, theme::WHITE, theme::NAVY);
@@ -213,7 +214,12 @@ void BreakOverlay::show() {
   if (!dismissed_ && root_) {
     QEventLoop loop;
     QObject::connect(root_, &QObject::destroyed, &loop, &QEventLoop::quit);
-    root_->show();
+    if (QGuiApplication::primaryScreen()) {
+      root_->show();
+    } else {
+      // Nothing to cover: the break still lasts its time, so the process ends as it would.
+      std::cerr << "kelvora: no screen to show the break on; it runs unseen" << std::endl;
+    }
     loop.exec();
   }
   // A screen that closed before the loop ran still has its deletion pending.

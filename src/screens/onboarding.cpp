@@ -38,8 +38,10 @@ BuddyPicker::BuddyPicker() {
   window_->setObjectName(QStringLiteral("picker_root"));
   window_->setWindowTitle(QGuiApplication::applicationDisplayName());
   theme::set_colors(*window_, theme::WHITE, theme::NAVY);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    window_->setGeometry(QRect(QPoint(0, 0), screen->size()));
+  // On the primary screen itself, whose corner need not be 0,0 when there are several.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    window_->setScreen(screen);
+    window_->setGeometry(screen->geometry());
   }
 
   auto* stack = tight_layout<QVBoxLayout>(window_.get());
