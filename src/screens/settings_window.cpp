@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <iostream>
 
 #include "screens/buddies/registry.h"
 #include "screens/theme.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
 #include "screens/widgets/window_loop.h"
+#include "settings/switches.h"
 
 namespace kelvora {
 namespace {
@@ -31,6 +33,15 @@ struct ModeChoice {
 constexpr ModeChoice MODES[] = {
     {STANDARD, "Standard", "Custom interval"},
     {POMODORO, "Pomodoro", "25 min work / 5 min break"},
+};
+
+struct SwitchChoice {
+  const char* key;  // also the box's object name
+  const char* text;
+};
+constexpr SwitchChoice SWITCHES[] = {
+    {COUNT_TIME_AWAY, "Count time away as a break"},
+    {WARN_BEFORE_BREAK, "Warn 30 seconds before a break"},
 };
 
 const QString BAD_MINUTES = QStringLiteral("Enter a whole number of minutes, 1 or more");
@@ -112,6 +123,11 @@ void SettingsWindow::build(const Json& cfg) {
   root_ = std::make_unique<QWidget>();
   root_->setObjectName(QStringLiteral("settings_root"));
   root_->setWindowTitle(QString::fromUtf8("Kelvora \u2014 Settings"));
+  // A fixed size offers nothing to maximise: without the hint the title bar shows no such
+  // button, and the fixed size (minimum equal to maximum) tells the window manager the same.
+  root_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowCloseButtonHint);
   theme::set_colors(*root_, theme::WHITE, theme::NAVY);
 
   auto* grid = tight_layout<QGridLayout>(root_.get());
@@ -127,16 +143,17 @@ void SettingsWindow::build(const Json& cfg) {
                          {24, 20, 24, 4}),
                   3, 0, Qt::AlignLeft);
   grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 8}), 4, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(padded(build_switches(cfg), {24, 8, 24, 8}), 5, 0, 1, 2, Qt::AlignLeft);
 
   save_error_ = make_error_label("save_error");
   save_error_->setWordWrap(true);
-  grid->addWidget(padded(save_error_, {24, 0, 24, 0}), 5, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(padded(save_error_, {24, 0, 24, 0}), 6, 0, 1, 2, Qt::AlignLeft);
 
   auto* save = new QPushButton(QStringLiteral("Save settings"));
   save->setObjectName(QStringLiteral("save_button"));
   theme::style_primary_button(*save, 14, 20, 10);
   QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
-  grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 6, 0, 1, 2, Qt::AlignHCenter);
+  grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 7, 0, 1, 2, Qt::AlignHCenter);
 }
 
 QWidget* SettingsWindow::build_mode_frame() {
@@ -223,6 +240,25 @@ QWidget* SettingsWindow::build_buddy_frame() {
   return frame;
 }
 
+QWidget* SettingsWindow::build_switches(const Json& cfg) {
+  auto* frame = new QWidget;
+  auto* stack = tight_layout<QVBoxLayout>(frame);
+  stack->setSpacing(8);
+  for (std::size_t i = 0; i < std::size(SWITCHES); ++i) {
+    std::string warning;
+    const bool on = switch_on(cfg, SWITCHES[i].key, &warning);
+    if (!warning.empty()) std::cerr << warning << std::endl;
+    auto* box = new QCheckBox(QLatin1String(SWITCHES[i].text));
+    box->setObjectName(QLatin1String(SWITCHES[i].key));
+    box->setFont(theme::font(14));
+    box->setStyleSheet(choice_style("QCheckBox", "3px"));
+    box->setChecked(on);
+    stack->addWidget(box, 0, Qt::AlignLeft);
+    switch_boxes_[i] = box;
+  }
+  return frame;
+}
+
 void SettingsWindow::_on_mode_change() {
   const bool pomodoro = mode_var_ == POMODORO;
   if (pomodoro) {
@@ -262,6 +298,11 @@ void SettingsWindow::_save() {
       record["interval"] = *interval;
       record["break_duration"] = *break_minutes;
       record["buddy"] = buddy_var_;
+      // A switch still at its default stays out of a file that never held it.
+      for (std::size_t i = 0; i < std::size(SWITCHES); ++i) {
+        const bool on = switch_boxes_[i]->isChecked();
+        if (record.contains(SWITCHES[i].key) || !on) record[SWITCHES[i].key] = on;
+      }
       return true;
     });
   } catch (const ConfigWriteError& e) {

@@ -1,9 +1,11 @@
-// The settings dialog: mode, work interval, break length and buddy.
+// The settings dialog: mode, work interval, break length, buddy and the two on/off switches.
 #pragma once
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +39,7 @@ class SettingsWindow {
   QWidget* build_mode_frame();
   QWidget* build_custom_frame(const Json& cfg);
   QWidget* build_buddy_frame();
+  QWidget* build_switches(const Json& cfg);
   // The box's value, or nullopt after saying in its error label what is wrong.
   std::optional<std::int64_t> checked_minutes(StepBox& box, QLabel& error);
   void show_save_error(const QString& message);
@@ -47,6 +50,8 @@ class SettingsWindow {
   std::string buddy_var_;
   QButtonGroup* mode_group_ = nullptr;
   QButtonGroup* buddy_group_ = nullptr;
+  // One box per entry of the switch table, in its order.
+  std::array<QCheckBox*, 2> switch_boxes_{};
   QWidget* custom_frame_ = nullptr;
   QLabel* interval_label_ = nullptr;
   QLabel* break_label_ = nullptr;
