@@ -24,6 +24,7 @@
 #include "screens/screen_covers.h"
 #include "screens/stretch_tips.h"
 #include "screens/theme.h"
+#include "screens/widgets/cover_window.h"
 #include "screens/widgets/first_paint_probe.h"
 #include "screens/widgets/font_warm_up.h"
 #include "screens/widgets/label.h"
@@ -144,7 +145,7 @@ void BreakOverlay::build() {
   window->setWindowFlag(Qt::WindowStaysOnTopHint);
   // The primary screen's own corner, which on a desktop of several screens need not be 0,0. With
   // no screen at all the window is built but never shown (see `show`).
-  if (QScreen* screen = QGuiApplication::primaryScreen()) fill_screen(*window, *screen);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) cover_screen(*window, *screen);
   // The other screens are covered while the window is shown, and only as long as it lives.
   (new ScreenCovers(*window))->setObjectName(QStringLiteral("screen_covers"));
   theme::set_colors(*window, theme::WHITE, theme::NAVY);
@@ -214,8 +215,8 @@ void BreakOverlay::show() {
   if (!dismissed_ && root_) {
     QEventLoop loop;
     QObject::connect(root_, &QObject::destroyed, &loop, &QEventLoop::quit);
-    if (QGuiApplication::primaryScreen()) {
-      root_->show();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      show_covering(*root_, *screen);
     } else {
       // Nothing to cover: the break still lasts its time, so the process ends as it would.
       std::cerr << "kelvora: no screen to show the break on; it runs unseen" << std::endl;

@@ -13,9 +13,6 @@ class QScreen;
 
 namespace kelvora {
 
-// Puts a full-screen `window` on `screen`, whether or not it is already shown.
-void fill_screen(QWidget& window, QScreen& screen);
-
 // Lives as a child of the break screen's window (`owner`), so no cover outlives it. Each cover is
 // a top-level window named "screen_cover" on the screen it covers. Covers exist
 // only while the owner is shown: they appear with it and are destroyed the moment it hides,
