@@ -14,6 +14,8 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iostream>
 #include <utility>
@@ -33,16 +35,39 @@
 namespace kelvora {
 namespace {
 
-// A window whose children keep their own size and have their centres pinned to fractions of
-// the window's width and height, re-pinned whenever the window or a child changes size.
-class PlacedWindow : public QWidget {
+// Fewer pixels than this between two parts of the screen count as touching.
+constexpr int MIN_GAP = 8;
+
+// A window whose parts keep their own size and stand one below the other. Each part's centre is
+// pinned to fractions of the window's width and height while that leaves every part whole and
+// apart; on a screen too short for that, the parts stand as one centred column with even gaps,
+// and the figure loses the empty rows above it. Re-placed whenever the window or a part changes
+// size.
+class OverlayWindow : public QWidget {
  public:
-  void place(QWidget* child, double fx, double fy) {
-    placements_.push_back({child, fx, fy});
-    place_one(placements_.back());
+  // `child` at the fractions (fx, fy), below the parts placed before it. When `content` is given,
+  // `child` is a frame showing it, and its top `blank_top` rows hold nothing and may be cut off.
+  void place(QWidget* child, double fx, double fy, QWidget* content = nullptr, int blank_top = 0) {
+    placements_.push_back({child, fx, fy, content, blank_top, false});
+    place_all();
   }
+  // `child` centred on the part placed before it, above it and outside the column.
+  void place_over(QWidget* child) {
+    placements_.push_back({child, 0, 0, nullptr, 0, true});
+    place_all();
+  }
+
   void place_all() {
-    for (const Placement& p : placements_) place_one(p);
+    for (const Placement& p : placements_)
+      if (!p.child) return;
+    std::vector<QRect> rects = pinned();
+    const bool compact = !apart(rects);
+    if (compact) rects = column();
+    for (std::size_t i = 0; i < placements_.size(); ++i) {
+      const Placement& p = placements_[i];
+      p.child->setGeometry(rects[i]);
+      if (p.content) p.content->move(0, compact ? -p.blank_top : 0);
+    }
   }
 
  protected:
@@ -60,20 +85,86 @@ class PlacedWindow : public QWidget {
   struct Placement {
     QPointer<QWidget> child;
     double fx, fy;
+    QPointer<QWidget> content;
+    int blank_top;
+    bool over;
   };
-  void place_one(const Placement& p) {
-    if (!p.child) return;
-    QSize size = p.child->sizeHint();
-    size = size.isValid()
-               ? size.expandedTo(p.child->minimumSize()).boundedTo(p.child->maximumSize())
-               : p.child->size();
-    const int cx = static_cast<int>(width() * p.fx + 0.5);
-    const int cy = static_cast<int>(height() * p.fy + 0.5);
-    p.child->setGeometry(cx - size.width() / 2, cy - size.height() / 2, size.width(),
-                         size.height());
+
+  static QSize natural_size(const QWidget& widget) {
+    const QSize hint = widget.sizeHint();
+    return hint.isValid() ? hint.expandedTo(widget.minimumSize()).boundedTo(widget.maximumSize())
+                          : widget.size();
   }
+  QSize full_size(const Placement& p) const {
+    return p.content ? p.content->size() : natural_size(*p.child);
+  }
+  static QRect centred(QSize size, QPoint centre) {
+    return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
+            size.height()};
+  }
+  int at(double fraction, int extent) const { return static_cast<int>(extent * fraction + 0.5); }
+
+  // Every part at its fractions, at full size.
+  std::vector<QRect> pinned() const {
+    std::vector<QRect> rects;
+    for (const Placement& p : placements_) {
+      const QPoint centre = p.over ? rects.back().center() + QPoint(1, 1)
+                                   : QPoint(at(p.fx, width()), at(p.fy, height()));
+      rects.push_back(centred(full_size(p), centre));
+    }
+    return rects;
+  }
+
+  // One column with even gaps above, between and below the parts, the figures without their
+  // empty top rows.
+  std::vector<QRect> column() const {
+    int total = 0;
+    int parts = 0;
+    for (const Placement& p : placements_) {
+      if (p.over) continue;
+      total += full_size(p).height() - (p.content ? p.blank_top : 0);
+      ++parts;
+    }
+    const int gap = std::max(0, (height() - total) / (parts + 1));
+    std::vector<QRect> rects;
+    int y = gap;
+    for (const Placement& p : placements_) {
+      if (p.over) {
+        rects.push_back(centred(natural_size(*p.child), rects.back().center() + QPoint(1, 1)));
+        continue;
+      }
+      QSize size = full_size(p);
+      if (p.content) size.rheight() -= p.blank_top;
+      rects.emplace_back(at(p.fx, width()) - size.width() / 2, y, size.width(), size.height());
+      y += size.height() + gap;
+    }
+    return rects;
+  }
+
+  // Whether every part of the column lies whole on the window and clear of its neighbours.
+  bool apart(const std::vector<QRect>& rects) const {
+    const QRect window(0, 0, width(), height());
+    const QRect* previous = nullptr;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      if (placements_[i].over) continue;
+      if (!window.contains(rects[i])) return false;
+      if (previous && rects[i].top() - previous->bottom() - 1 < MIN_GAP) return false;
+      previous = &rects[i];
+    }
+    return true;
+  }
+
   std::vector<Placement> placements_;
 };
+
+// The rows at the top of `canvas` that none of its shapes reaches, less a row for the edge
+// of their antialiasing.
+int blank_top_rows(const Canvas& canvas) {
+  double top = canvas.height();
+  for (const CanvasItem& item : canvas.items())
+    for (const QPointF& point : item.points) top = std::min(top, point.y() - item.width / 2);
+  return std::clamp(static_cast<int>(std::floor(top)) - 1, 0, canvas.height());
+}
 
 // A text label that acts when the left mouse button goes down on it, not when it comes up.
 class PressLabel : public QLabel {
@@ -137,7 +228,7 @@ BreakOverlay::~BreakOverlay() {
 void BreakOverlay::build() {
   // Rather than load the font configuration a second time beside a warm-up still running.
   end_font_warm_up();
-  auto* window = new PlacedWindow;
+  auto* window = new OverlayWindow;
   root_ = window;
   window->setWindowTitle(QGuiApplication::applicationDisplayName());
   window->setAttribute(Qt::WA_DeleteOnClose);  // a window-manager close destroys it
@@ -151,12 +242,16 @@ void BreakOverlay::build() {
   theme::set_colors(*window, theme::WHITE, theme::NAVY);
   probe_first_paint(*window);
 
-  auto* canvas = new Canvas(600, 420, window);
+  // The figure's canvas in a frame of its own, which shows all of it on a screen tall enough.
+  auto* figure_frame = new QWidget(window);
+  figure_frame->setObjectName(QStringLiteral("figure_frame"));
+  theme::set_colors(*figure_frame, theme::WHITE, theme::NAVY);
+  auto* canvas = new Canvas(600, 420, figure_frame);
   canvas->setObjectName(QStringLiteral("figure"));
-  window->place(canvas, 0.5, 0.27);
-  // An identifier edited into the settings file by hand still gets a buddy_: the cat.
+  // An identifier edited into the settings file by hand still gets a buddy: the cat.
   DrawFn draw = draw_fn(buddy_);
   (draw ? draw : draw_cat)(*canvas, 300, 280);
+  window->place(figure_frame, 0.5, 0.27, canvas, blank_top_rows(*canvas));
 
   const auto tip_index = QRandomGenerator::global()->bounded(static_cast<int>(STRETCH_TIPS.size()));
   const std::string_view tip_text = STRETCH_TIPS[static_cast<std::size_t>(tip_index)];
@@ -176,7 +271,7 @@ void BreakOverlay::build() {
   // Created after the ring so it lies above it; its Navy box hides the ring where they meet.
   timer_label_ = make_label(QString(), theme::font(28, true), theme::SUN, window);
   timer_label_->setObjectName(QStringLiteral("timer"));
-  window->place(timer_label_, 0.5, 0.72);
+  window->place_over(timer_label_);
 
   auto* done = new QPushButton(QString::fromUtf8("Done \u2014 back to work"), window);
   done->setObjectName(QStringLiteral("done"));
@@ -230,7 +325,7 @@ void BreakOverlay::show() {
 void BreakOverlay::_tick() {
   if (dismissed_ || !root_) return;
   timer_label_->setText(QString::fromStdString(format_remaining(remaining_)));
-  static_cast<PlacedWindow*>(root_.data())->place_all();
+  static_cast<OverlayWindow*>(root_.data())->place_all();
 
   ring_canvas_->delete_all();
   // A length of 0 has no fraction; it closes below in this same step, so the ring is never seen.

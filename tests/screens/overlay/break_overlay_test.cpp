@@ -307,16 +307,19 @@ TEST_F(BreakOverlayTest, WindowCoversTheScreenAndPinsEachWidgetCentre) {
   QLabel* tip = root.findChild<QLabel*>("tip");
   QWidget* links = root.findChild<QWidget*>("links");
   ASSERT_TRUE(tip && links);
-  const std::pair<QWidget*, QPointF> placed[] = {
-      {figure(overlay), {0.5, 0.27}},      {tip, {0.5, 0.58}},
-      {ring(overlay), {0.5, 0.72}},        {timer(overlay), {0.5, 0.72}},
-      {done_button(overlay), {0.5, 0.83}}, {links, {0.5, 0.89}}};
+  const std::pair<QWidget*, QPointF> placed[] = {{test::figure_frame(overlay), {0.5, 0.27}},
+                                                 {tip, {0.5, 0.58}},
+                                                 {ring(overlay), {0.5, 0.72}},
+                                                 {timer(overlay), {0.5, 0.72}},
+                                                 {done_button(overlay), {0.5, 0.83}},
+                                                 {links, {0.5, 0.89}}};
   for (const auto& [widget, at] : placed) {
     const QPointF centre = widget->geometry().toRectF().center();
     EXPECT_NEAR(centre.x(), 1920 * at.x(), 1) << widget->metaObject()->className();
     EXPECT_NEAR(centre.y(), 1080 * at.y(), 1) << widget->metaObject()->className();
   }
   EXPECT_EQ(figure(overlay)->size(), QSize(600, 420));
+  EXPECT_EQ(figure(overlay)->geometry(), test::figure_frame(overlay)->rect());
   EXPECT_EQ(ring(overlay)->size(), QSize(120, 120));
   EXPECT_EQ(link(overlay, "skip")->geometry().right() + 1 + 20,
             link(overlay, "snooze 30 min")->geometry().left());
@@ -375,6 +378,70 @@ TEST_F(BreakOverlayTest, EveryTipIsShownWordForWordInLinesOf680PixelsAtMost) {
     seen.insert(text);
   }
   EXPECT_EQ(seen.size(), STRETCH_TIPS.size()) << "some tip is never chosen";
+}
+
+// Where every part stood at 1920 x 1080 before short screens got a layout of their own; a full
+// HD screen must keep it to the pixel. All fifteen tips take two lines there.
+TEST_F(BreakOverlayTest, AtFullHdEveryPartStaysExactlyWhereItWas) {
+  const std::pair<const char*, QRect> parts[] = {{"figure_frame", {660, 82, 600, 420}},
+                                                 {"ring", {900, 718, 120, 120}},
+                                                 {"timer", {923, 752, 74, 52}},
+                                                 {"done", {829, 869, 262, 54}},
+                                                 {"links", {879, 949, 162, 25}}};
+  std::set<std::string> seen;
+  for (int i = 0; i < 400 && seen.size() < STRETCH_TIPS.size(); ++i) {
+    BreakOverlay overlay("cat", 120);
+    overlay.build();
+    overlay.window()->show();
+    overlay.window()->resize(1920, 1080);
+    for (const auto& [name, rect] : parts)
+      EXPECT_EQ(test::part(overlay, name)->geometry(), rect) << name;
+    EXPECT_EQ(figure(overlay)->pos(), QPoint(0, 0));
+    QLabel* tip = test::part<QLabel>(overlay, "tip");
+    EXPECT_EQ(tip->geometry().top(), 586);
+    EXPECT_EQ(tip->geometry().height(), 81);
+    EXPECT_EQ(tip->geometry().left(), 960 - tip->width() / 2);
+    seen.insert(tip->text().toStdString());
+  }
+  EXPECT_EQ(seen.size(), STRETCH_TIPS.size());
+}
+
+// The parts in the order they stand, top to bottom, as the window shows them.
+std::vector<std::pair<std::string, QRect>> column_of(BreakOverlay& overlay) {
+  std::vector<std::pair<std::string, QRect>> column;
+  for (const char* name : {"figure_frame", "tip", "ring", "done", "links"})
+    column.emplace_back(name, test::part(overlay, name)->geometry());
+  return column;
+}
+
+TEST_F(BreakOverlayTest, OnSmallerScreensNoPartIsCutOffOrOverlapsAnother) {
+  const QSize sizes[] = {{1366, 768}, {1280, 720}, {1280, 800}, {1440, 900},
+                         {1024, 768}, {1600, 900}, {1920, 1200}};
+  for (const QSize& size : sizes) {
+    for (const char* buddy : {"cat", "puppy", "banana"}) {
+      SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << buddy);
+      BreakOverlay overlay(buddy, 600);
+      overlay.build();
+      overlay.window()->show();
+      overlay.window()->resize(size);
+      const QRect screen(QPoint(0, 0), size);
+      const auto column = column_of(overlay);
+      for (std::size_t i = 0; i < column.size(); ++i) {
+        EXPECT_TRUE(screen.contains(column[i].second)) << column[i].first;
+        if (i > 0) {
+          EXPECT_GT(column[i].second.top(), column[i - 1].second.bottom())
+              << column[i - 1].first << " runs into " << column[i].first;
+        }
+      }
+      const QRect ring_box = test::part(overlay, "ring")->geometry();
+      EXPECT_TRUE(ring_box.contains(test::part(overlay, "timer")->geometry()));
+      // The figure itself is whole: the frame hides only rows that hold no shape.
+      const QRect shown(-figure(overlay)->pos(), test::figure_frame(overlay)->size());
+      for (const CanvasItem& item : figure(overlay)->items())
+        for (const QPointF& point : item.points)
+          EXPECT_GE(point.y() - item.width / 2, shown.top()) << "a shape is cut off at the top";
+    }
+  }
 }
 
 }  // namespace

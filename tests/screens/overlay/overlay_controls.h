@@ -31,6 +31,10 @@ T* part(BreakOverlay& overlay, const char* name) {
 inline Canvas* figure(BreakOverlay& overlay) {
   return part<Canvas>(overlay, "figure");
 }
+// The frame that shows the figure's canvas: on a short screen, without its empty top rows.
+inline QWidget* figure_frame(BreakOverlay& overlay) {
+  return part(overlay, "figure_frame");
+}
 inline Canvas* ring(BreakOverlay& overlay) {
   return part<Canvas>(overlay, "ring");
 }
