@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "screens/first_paint_probe.h"
+#include "screens/widgets/first_paint_probe.h"
 
 namespace {
 

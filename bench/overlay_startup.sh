@@ -5,7 +5,7 @@
 #   bench/overlay_startup.sh [build-dir] [runs]      (defaults: build, 20)
 #
 # Each run starts one process; the time is taken from just before exec to the moment the
-# program reports its first painted frame (KELVORA_BENCH_FIRST_PAINT makes it print a
+# program reports its first painted frame (KELVORA_PRINT_FIRST_PAINT_TIME makes it print a
 # wall-clock timestamp once its first frame has been drawn and flushed). Peak memory is the
 # maximum resident set size from /usr/bin/time. The two programs run alternately, so machine
 # noise falls on both alike, and the medians are compared as ratios. A third program, the minimal
@@ -42,7 +42,7 @@ for _ in $(seq 100); do
 done
 DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
 
-export DISPLAY=":$display" HOME="$work" KELVORA_BENCH_FIRST_PAINT=1 QT_QPA_PLATFORM=xcb
+export DISPLAY=":$display" HOME="$work" KELVORA_PRINT_FIRST_PAINT_TIME=1 QT_QPA_PLATFORM=xcb
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime" && export XDG_RUNTIME_DIR="$work/runtime"
 
 # One run: prints "<ms to first frame> <peak KiB>".

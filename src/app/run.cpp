@@ -13,7 +13,7 @@
 #include "app/spawn.h"
 #include "desktop/single_instance.h"
 #include "screens/break_overlay.h"
-#include "screens/font_warm_up.h"
+#include "screens/widgets/font_warm_up.h"
 #include "screens/onboarding.h"
 #include "screens/settings_window.h"
 #include "settings/config.h"
@@ -75,7 +75,7 @@ int run(int argc, char** argv) {
         std::cout << "kelvora: the settings window is already open" << std::endl;
         return 0;
       }
-      SettingsWindow window;
+      run_settings_window();
       return 0;
     }
     default:

@@ -14,6 +14,8 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iostream>
 #include <utility>
@@ -21,26 +23,51 @@
 
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/registry.h"
-#include "screens/first_paint_probe.h"
-#include "screens/font_warm_up.h"
 #include "screens/screen_covers.h"
 #include "screens/stretch_tips.h"
 #include "screens/theme.h"
+#include "screens/widgets/cover_window.h"
+#include "screens/widgets/first_paint_probe.h"
+#include "screens/widgets/font_warm_up.h"
+#include "screens/widgets/label.h"
 #include "settings/snooze.h"
 
 namespace kelvora {
 namespace {
 
-// A window whose children keep their own size and have their centres pinned to fractions of
-// the window's width and height, re-pinned whenever the window or a child changes size.
-class PlacedWindow : public QWidget {
+// Fewer pixels than this between two parts of the screen count as touching.
+constexpr int MIN_GAP = 8;
+
+// A window whose parts keep their own size and stand one below the other. Each part's centre is
+// pinned to fractions of the window's width and height while that leaves every part whole and
+// apart; on a screen too short for that, the parts stand as one centred column with even gaps,
+// and the figure loses the empty rows above it. Re-placed whenever the window or a part changes
+// size.
+class OverlayWindow : public QWidget {
  public:
-  void place(QWidget* child, double fx, double fy) {
-    placements_.push_back({child, fx, fy});
-    place_one(placements_.back());
+  // `child` at the fractions (fx, fy), below the parts placed before it. When `content` is given,
+  // `child` is a frame showing it, and its top `blank_top` rows hold nothing and may be cut off.
+  void place(QWidget* child, double fx, double fy, QWidget* content = nullptr, int blank_top = 0) {
+    placements_.push_back({child, fx, fy, content, blank_top, false});
+    place_all();
   }
+  // `child` centred on the part placed before it, above it and outside the column.
+  void place_over(QWidget* child) {
+    placements_.push_back({child, 0, 0, nullptr, 0, true});
+    place_all();
+  }
+
   void place_all() {
-    for (const Placement& p : placements_) place_one(p);
+    for (const Placement& p : placements_)
+      if (!p.child) return;
+    std::vector<QRect> rects = pinned();
+    const bool compact = !apart(rects);
+    if (compact) rects = column();
+    for (std::size_t i = 0; i < placements_.size(); ++i) {
+      const Placement& p = placements_[i];
+      p.child->setGeometry(rects[i]);
+      if (p.content) p.content->move(0, compact ? -p.blank_top : 0);
+    }
   }
 
  protected:
@@ -58,20 +85,86 @@ class PlacedWindow : public QWidget {
   struct Placement {
     QPointer<QWidget> child;
     double fx, fy;
+    QPointer<QWidget> content;
+    int blank_top;
+    bool over;
   };
-  void place_one(const Placement& p) {
-    if (!p.child) return;
-    QSize size = p.child->sizeHint();
-    size = size.isValid()
-               ? size.expandedTo(p.child->minimumSize()).boundedTo(p.child->maximumSize())
-               : p.child->size();
-    const int cx = static_cast<int>(width() * p.fx + 0.5);
-    const int cy = static_cast<int>(height() * p.fy + 0.5);
-    p.child->setGeometry(cx - size.width() / 2, cy - size.height() / 2, size.width(),
-                         size.height());
+
+  static QSize natural_size(const QWidget& widget) {
+    const QSize hint = widget.sizeHint();
+    return hint.isValid() ? hint.expandedTo(widget.minimumSize()).boundedTo(widget.maximumSize())
+                          : widget.size();
   }
+  QSize full_size(const Placement& p) const {
+    return p.content ? p.content->size() : natural_size(*p.child);
+  }
+  static QRect centred(QSize size, QPoint centre) {
+    return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
+            size.height()};
+  }
+  int at(double fraction, int extent) const { return static_cast<int>(extent * fraction + 0.5); }
+
+  // Every part at its fractions, at full size.
+  std::vector<QRect> pinned() const {
+    std::vector<QRect> rects;
+    for (const Placement& p : placements_) {
+      const QPoint centre = p.over ? rects.back().center() + QPoint(1, 1)
+                                   : QPoint(at(p.fx, width()), at(p.fy, height()));
+      rects.push_back(centred(full_size(p), centre));
+    }
+    return rects;
+  }
+
+  // One column with even gaps above, between and below the parts, the figures without their
+  // empty top rows.
+  std::vector<QRect> column() const {
+    int total = 0;
+    int parts = 0;
+    for (const Placement& p : placements_) {
+      if (p.over) continue;
+      total += full_size(p).height() - (p.content ? p.blank_top : 0);
+      ++parts;
+    }
+    const int gap = std::max(0, (height() - total) / (parts + 1));
+    std::vector<QRect> rects;
+    int y = gap;
+    for (const Placement& p : placements_) {
+      if (p.over) {
+        rects.push_back(centred(natural_size(*p.child), rects.back().center() + QPoint(1, 1)));
+        continue;
+      }
+      QSize size = full_size(p);
+      if (p.content) size.rheight() -= p.blank_top;
+      rects.emplace_back(at(p.fx, width()) - size.width() / 2, y, size.width(), size.height());
+      y += size.height() + gap;
+    }
+    return rects;
+  }
+
+  // Whether every part of the column lies whole on the window and clear of its neighbours.
+  bool apart(const std::vector<QRect>& rects) const {
+    const QRect window(0, 0, width(), height());
+    const QRect* previous = nullptr;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      if (placements_[i].over) continue;
+      if (!window.contains(rects[i])) return false;
+      if (previous && rects[i].top() - previous->bottom() - 1 < MIN_GAP) return false;
+      previous = &rects[i];
+    }
+    return true;
+  }
+
   std::vector<Placement> placements_;
 };
+
+// The rows at the top of `canvas` that none of its shapes reaches, less a row for the edge
+// of their antialiasing.
+int blank_top_rows(const Canvas& canvas) {
+  double top = canvas.height();
+  for (const CanvasItem& item : canvas.items())
+    for (const QPointF& point : item.points) top = std::min(top, point.y() - item.width / 2);
+  return std::clamp(static_cast<int>(std::floor(top)) - 1, 0, canvas.height());
+}
 
 // A text label that acts when the left mouse button goes down on it, not when it comes up.
 class PressLabel : public QLabel {
@@ -108,13 +201,6 @@ QString wrap_lines(const QString& text, const QFont& font, int width) {
   return lines.join('\n');
 }
 
-QLabel* make_label(const QString& text, const QFont& font, const char* color, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setFont(font);
-  theme::set_colors(*label, color, theme::NAVY);
-  return label;
-}
-
 }  // namespace
 
 std::string format_remaining(std::int64_t seconds) {
@@ -128,38 +214,44 @@ std::string format_remaining(std::int64_t seconds) {
   return std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
-BreakOverlay::BreakOverlay(std::string buddy_, std::int64_t break_seconds_,
-                           std::function<void()> on_dismiss_)
-    : buddy(std::move(buddy_)),
-      break_seconds(break_seconds_),
-      remaining(break_seconds_),
-      on_dismiss(std::move(on_dismiss_)) {}
+BreakOverlay::BreakOverlay(std::string buddy, std::int64_t break_seconds,
+                           std::function<void()> on_dismiss)
+    : buddy_(std::move(buddy)),
+      break_seconds_(break_seconds),
+      remaining_(break_seconds),
+      on_dismiss_(std::move(on_dismiss)) {}
 
 BreakOverlay::~BreakOverlay() {
-  delete root.data();
+  delete root_.data();
 }
 
 void BreakOverlay::build() {
   // Rather than load the font configuration a second time beside a warm-up still running.
   end_font_warm_up();
-  auto* window = new PlacedWindow;
-  root = window;
+  auto* window = new OverlayWindow;
+  root_ = window;
   window->setWindowTitle(QGuiApplication::applicationDisplayName());
   window->setAttribute(Qt::WA_DeleteOnClose);  // a window-manager close destroys it
   // The flag first: changing flags re-creates the native window and would undo the geometry.
   window->setWindowFlag(Qt::WindowStaysOnTopHint);
-  // The primary screen's own corner, which on a desktop of several screens need not be 0,0.
-  fill_screen(*window, *QGuiApplication::primaryScreen());
+  // The primary screen's own corner, which on a desktop of several screens need not be 0,0. With
+  // no screen at all the window is built but never shown (see `show`).
+  if (QScreen* screen = QGuiApplication::primaryScreen()) cover_screen(*window, *screen);
   // The other screens are covered while the window is shown, and only as long as it lives.
-  covers = new ScreenCovers(*window);
+  (new ScreenCovers(*window))->setObjectName(QStringLiteral("screen_covers"));
   theme::set_colors(*window, theme::WHITE, theme::NAVY);
   probe_first_paint(*window);
 
-  canvas = new Canvas(600, 420, window);
-  window->place(canvas, 0.5, 0.27);
+  // The figure's canvas in a frame of its own, which shows all of it on a screen tall enough.
+  auto* figure_frame = new QWidget(window);
+  figure_frame->setObjectName(QStringLiteral("figure_frame"));
+  theme::set_colors(*figure_frame, theme::WHITE, theme::NAVY);
+  auto* canvas = new Canvas(600, 420, figure_frame);
+  canvas->setObjectName(QStringLiteral("figure"));
   // An identifier edited into the settings file by hand still gets a buddy: the cat.
-  DrawFn draw = draw_fn(buddy);
+  DrawFn draw = draw_fn(buddy_);
   (draw ? draw : draw_cat)(*canvas, 300, 280);
+  window->place(figure_frame, 0.5, 0.27, canvas, blank_top_rows(*canvas));
 
   const auto tip_index = QRandomGenerator::global()->bounded(static_cast<int>(STRETCH_TIPS.size()));
   const std::string_view tip_text = STRETCH_TIPS[static_cast<std::size_t>(tip_index)];
@@ -172,14 +264,17 @@ void BreakOverlay::build() {
   tip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   window->place(tip, 0.5, 0.58);
 
-  ring_canvas = new Canvas(120, 120, window);
-  window->place(ring_canvas, 0.5, 0.72);
+  ring_canvas_ = new Canvas(120, 120, window);
+  ring_canvas_->setObjectName(QStringLiteral("ring"));
+  window->place(ring_canvas_, 0.5, 0.72);
 
   // Created after the ring so it lies above it; its Navy box hides the ring where they meet.
-  timer_label = make_label(QString(), theme::font(28, true), theme::SUN, window);
-  window->place(timer_label, 0.5, 0.72);
+  timer_label_ = make_label(QString(), theme::font(28, true), theme::SUN, window);
+  timer_label_->setObjectName(QStringLiteral("timer"));
+  window->place_over(timer_label_);
 
   auto* done = new QPushButton(QString::fromUtf8("Done \u2014 back to work"), window);
+  done->setObjectName(QStringLiteral("done"));
   theme::style_primary_button(*done, 16, 24, 12);
   // The screen binds no keys: without focus, not even Space presses the button.
   done->setFocusPolicy(Qt::NoFocus);
@@ -194,8 +289,10 @@ void BreakOverlay::build() {
   row->setSpacing(20);
   auto* skip = new PressLabel(
       "skip", [this] { _dismiss(); }, links);
+  skip->setObjectName(QStringLiteral("skip"));
   auto* snooze_link = new PressLabel(
       "snooze 30 min", [this] { _snooze_and_dismiss(30); }, links);
+  snooze_link->setObjectName(QStringLiteral("snooze"));
   for (QLabel* link : {static_cast<QLabel*>(skip), static_cast<QLabel*>(snooze_link)}) {
     link->setFont(theme::font(13));
     theme::set_colors(*link, theme::MIST, theme::NAVY);
@@ -209,58 +306,64 @@ void BreakOverlay::build() {
 }
 
 void BreakOverlay::show() {
-  if (!root && !dismissed) build();
-  if (!dismissed && root) {
+  if (!root_ && !dismissed_) build();
+  if (!dismissed_ && root_) {
     QEventLoop loop;
-    QObject::connect(root, &QObject::destroyed, &loop, &QEventLoop::quit);
-    root->show();
+    QObject::connect(root_, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      show_covering(*root_, *screen);
+    } else {
+      // Nothing to cover: the break still lasts its time, so the process ends as it would.
+      std::cerr << "kelvora: no screen to show the break on; it runs unseen" << std::endl;
+    }
     loop.exec();
   }
   // A screen that closed before the loop ran still has its deletion pending.
-  delete root.data();
+  delete root_.data();
 }
 
 void BreakOverlay::_tick() {
-  if (dismissed || !root) return;
-  timer_label->setText(QString::fromStdString(format_remaining(remaining)));
-  static_cast<PlacedWindow*>(root.data())->place_all();
+  if (dismissed_ || !root_) return;
+  timer_label_->setText(QString::fromStdString(format_remaining(remaining_)));
+  static_cast<OverlayWindow*>(root_.data())->place_all();
 
-  ring_canvas->delete_all();
+  ring_canvas_->delete_all();
   // A length of 0 has no fraction; it closes below in this same step, so the ring is never seen.
   const double fraction =
-      break_seconds > 0 ? static_cast<double>(remaining) / static_cast<double>(break_seconds) : 0;
+      break_seconds_ > 0 ? static_cast<double>(remaining_) / static_cast<double>(break_seconds_)
+                         : 0;
   const double sweep = fraction * 360.0;
   ShapeOptions track;
   track.outline = theme::SLATE;
   track.width = 8;
-  ring_canvas->create_oval(10, 10, 110, 110, track);
+  ring_canvas_->create_oval(10, 10, 110, 110, track);
   if (sweep > 0) {
     ShapeOptions arc;
     arc.outline = theme::SUN;
     arc.width = 8;
     arc.start = 90;
     arc.extent = -sweep;
-    ring_canvas->create_arc(10, 10, 110, 110, arc);
+    ring_canvas_->create_arc(10, 10, 110, 110, arc);
   }
 
-  if (remaining <= 0) {
+  if (remaining_ <= 0) {
     _dismiss();
     return;
   }
-  remaining -= 1;
-  QTimer::singleShot(1000, Qt::PreciseTimer, root, [this] { _tick(); });
+  remaining_ -= 1;
+  QTimer::singleShot(1000, Qt::PreciseTimer, root_, [this] { _tick(); });
 }
 
 void BreakOverlay::_dismiss() {
-  if (dismissed) return;
-  dismissed = true;
-  if (root) {
+  if (dismissed_) return;
+  dismissed_ = true;
+  if (root_) {
     // Hidden at once; deleted once control is back in the event loop, because this may run
     // inside an event handler of one of the window's own children.
-    root->hide();
-    root->deleteLater();
+    root_->hide();
+    root_->deleteLater();
   }
-  if (on_dismiss) on_dismiss();
+  if (on_dismiss_) on_dismiss_();
 }
 
 void BreakOverlay::_snooze_and_dismiss(int minutes) {

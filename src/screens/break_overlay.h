@@ -9,7 +9,6 @@
 #include <string>
 
 #include "screens/buddies/canvas.h"
-#include "screens/screen_covers.h"
 
 namespace kelvora {
 
@@ -32,6 +31,14 @@ class BreakOverlay {
   // before it shows the window. Widget tests build the screen this way and click it directly.
   void build();
 
+  // The window; null before `build` and once it has been destroyed. Its parts carry object
+  // names: "figure", "tip", "ring", "timer", "done", "links", "skip", "snooze".
+  QWidget* window() const { return root_.data(); }
+  // Whether the screen has closed through one of its ways out or the end of the countdown.
+  bool dismissed() const { return dismissed_; }
+  // The seconds that the next step of the countdown shows.
+  std::int64_t remaining() const { return remaining_; }
+
   // One step of the countdown: the time text and ring, then either the close (at zero) or the
   // next step a second later.
   void _tick();
@@ -41,18 +48,16 @@ class BreakOverlay {
   // stays open and counting, and the failure is reported on stderr.
   void _snooze_and_dismiss(int minutes);
 
-  std::string buddy;
-  std::int64_t break_seconds;
-  std::int64_t remaining;
-  std::function<void()> on_dismiss;
-  bool dismissed = false;
+ private:
+  std::string buddy_;
+  std::int64_t break_seconds_;
+  std::int64_t remaining_;
+  std::function<void()> on_dismiss_;
+  bool dismissed_ = false;
   // Guarded pointers: the window manager may destroy the window without asking us.
-  QPointer<QWidget> root;
-  QPointer<Canvas> canvas;
-  QPointer<Canvas> ring_canvas;
-  QPointer<QLabel> timer_label;
-  // The plain windows over the other screens; a child of `root`.
-  QPointer<ScreenCovers> covers;
+  QPointer<QWidget> root_;
+  QPointer<Canvas> ring_canvas_;
+  QPointer<QLabel> timer_label_;
 };
 
 }  // namespace kelvora

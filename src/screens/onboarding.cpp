@@ -11,9 +11,10 @@
 
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/registry.h"
-#include "screens/padded.h"
 #include "screens/theme.h"
-#include "screens/window_loop.h"
+#include "screens/widgets/label.h"
+#include "screens/widgets/padded.h"
+#include "screens/widgets/window_loop.h"
 
 namespace kelvora {
 namespace {
@@ -23,10 +24,9 @@ constexpr int CANVAS_HEIGHT = 320;
 constexpr int FIGURE_CX = 120;
 constexpr int FIGURE_CY = 200;
 
-QLabel* make_label(const QString& text, int points, bool bold, const char* color) {
-  auto* label = new QLabel(text);
-  label->setFont(theme::font(points, bold));
-  theme::set_colors(*label, color, theme::NAVY);
+// Every text of the picker stands centred, the wrapped error line included.
+QLabel* centred_label(const QString& text, int points, bool bold, const char* color) {
+  QLabel* label = make_label(text, theme::font(points, bold), color);
   label->setAlignment(Qt::AlignHCenter);
   return label;
 }
@@ -38,34 +38,32 @@ BuddyPicker::BuddyPicker() {
   window_->setObjectName(QStringLiteral("picker_root"));
   window_->setWindowTitle(QGuiApplication::applicationDisplayName());
   theme::set_colors(*window_, theme::WHITE, theme::NAVY);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    window_->setGeometry(QRect(QPoint(0, 0), screen->size()));
+  // On the primary screen itself, whose corner need not be 0,0 when there are several.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    window_->setScreen(screen);
+    window_->setGeometry(screen->geometry());
   }
 
-  auto* stack = new QVBoxLayout(window_.get());
-  stack->setContentsMargins(0, 0, 0, 0);
-  stack->setSpacing(0);
+  auto* stack = tight_layout<QVBoxLayout>(window_.get());
   // The window keeps the screen's size even on a screen too small for the three columns.
   stack->setSizeConstraint(QLayout::SetNoConstraint);
   stack->addWidget(
-      padded(make_label(QStringLiteral("Pick your break buddy."), 42, true, theme::PINK),
+      padded(centred_label(QStringLiteral("Pick your break buddy."), 42, true, theme::PINK),
              {0, 60, 0, 8}, Qt::AlignHCenter),
       0, Qt::AlignHCenter);
   stack->addWidget(
-      padded(make_label(QStringLiteral("They'll show up every hour to make sure you actually "
-                                       "stretch."),
-                        18, false, theme::SILVER),
+      padded(centred_label(QStringLiteral("They'll show up every hour to make sure you actually "
+                                          "stretch."),
+                           18, false, theme::SILVER),
              {0, 0, 0, 40}, Qt::AlignHCenter),
       0, Qt::AlignHCenter);
 
   auto* row = new QWidget;
-  auto* columns = new QHBoxLayout(row);
-  columns->setContentsMargins(0, 0, 0, 0);
-  columns->setSpacing(0);
+  auto* columns = tight_layout<QHBoxLayout>(row);
   for (const std::string_view b : BUDDIES) columns->addWidget(build_column(b));
   stack->addWidget(row, 0, Qt::AlignHCenter);
 
-  error_ = make_label(QString(), 14, false, theme::PINK);
+  error_ = centred_label(QString(), 14, false, theme::PINK);
   error_->setObjectName(QStringLiteral("pick_error"));
   error_->setWordWrap(true);
   error_->setFixedWidth(3 * (CANVAS_WIDTH + 80));
@@ -81,16 +79,14 @@ QWidget* BuddyPicker::build_column(std::string_view b) {
   auto* column = new QWidget;
   column->setObjectName(QStringLiteral("column_%1").arg(id));
   column->setCursor(Qt::PointingHandCursor);
-  auto* stack = new QVBoxLayout(column);
-  stack->setContentsMargins(40, 0, 40, 0);
-  stack->setSpacing(0);
+  auto* stack = tight_layout<QVBoxLayout>(column, {40, 0, 40, 0});
 
   auto* canvas = new Canvas(CANVAS_WIDTH, CANVAS_HEIGHT);
   canvas->setObjectName(QStringLiteral("canvas_%1").arg(id));
   if (const DrawFn draw = draw_fn(b)) draw(*canvas, FIGURE_CX, FIGURE_CY);
   stack->addWidget(canvas, 0, Qt::AlignHCenter);
 
-  QLabel* name = make_label(QString::fromStdString(buddy_label(b)), 20, true, theme::WHITE);
+  QLabel* name = centred_label(QString::fromStdString(buddy_label(b)), 20, true, theme::WHITE);
   name->setFont(theme::with_emoji(name->font()));
   stack->addWidget(padded(name, {0, 12, 0, 0}, Qt::AlignHCenter), 0, Qt::AlignHCenter);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "screens/theme.h"
+#include "screens/widgets/cover_window.h"
 
 namespace kelvora {
 namespace {
@@ -24,24 +25,14 @@ QWidget* make_cover(QScreen& screen) {
       qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
     flags |= Qt::X11BypassWindowManagerHint;
   auto* cover = new QWidget(nullptr, flags);
+  cover->setObjectName(QStringLiteral("screen_cover"));
   cover->setWindowTitle(QGuiApplication::applicationDisplayName());
   theme::set_colors(*cover, theme::WHITE, theme::NAVY);
-  fill_screen(*cover, screen);
-  cover->show();
+  show_covering(*cover, screen);
   return cover;
 }
 
 }  // namespace
-
-void fill_screen(QWidget& window, QScreen& screen) {
-  const Qt::WindowStates state = window.windowState();
-  // The full-screen state fills the screen a window belongs to, wherever its geometry lies.
-  window.setScreen(&screen);
-  // A window manager may hold a full-screen window in place, so it leaves that state to move.
-  if (state & Qt::WindowFullScreen) window.setWindowState(state & ~Qt::WindowFullScreen);
-  window.setGeometry(screen.geometry());
-  window.setWindowState(state | Qt::WindowFullScreen);
-}
 
 ScreenCovers::ScreenCovers(QWidget& owner)
     : QObject(&owner), owner_(owner), primary_(QGuiApplication::primaryScreen()) {
@@ -66,7 +57,7 @@ void ScreenCovers::cover(QScreen* screen) {
   const auto it = std::find_if(covers_.begin(), covers_.end(),
                                [screen](const auto& entry) { return entry.first == screen; });
   if (it != covers_.end() && it->second) {
-    if (it->second->geometry() != screen->geometry()) fill_screen(*it->second, *screen);
+    if (it->second->geometry() != screen->geometry()) cover_screen(*it->second, *screen);
     return;
   }
   if (it != covers_.end()) covers_.erase(it);
@@ -84,12 +75,6 @@ void ScreenCovers::uncover(QScreen* screen) {
 void ScreenCovers::follow_primary(QScreen* primary) {
   primary_ = primary;
   refresh();
-}
-
-QWidget* ScreenCovers::cover_of(QScreen* screen) const {
-  for (const auto& [covered, window] : covers_)
-    if (covered == screen) return window.data();
-  return nullptr;
 }
 
 bool ScreenCovers::eventFilter(QObject* watched, QEvent* event) {
@@ -120,7 +105,7 @@ void ScreenCovers::watch(QScreen* screen) {
 
 void ScreenCovers::refresh() {
   if (!shown_) return;
-  if (primary_ && owner_.geometry() != primary_->geometry()) fill_screen(owner_, *primary_);
+  if (primary_ && owner_.geometry() != primary_->geometry()) cover_screen(owner_, *primary_);
   const QList<QScreen*> screens = QGuiApplication::screens();
   for (auto it = covers_.begin(); it != covers_.end();) {
     // A screen that is gone is tested by its address only, never touched.

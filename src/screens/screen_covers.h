@@ -13,13 +13,13 @@ class QScreen;
 
 namespace kelvora {
 
-// Puts a full-screen `window` on `screen`, whether or not it is already shown.
-void fill_screen(QWidget& window, QScreen& screen);
-
-// Lives as a child of the break screen's window (`owner`), so no cover outlives it. Covers exist
+// Lives as a child of the break screen's window (`owner`), so no cover outlives it. Each cover is
+// a top-level window named "screen_cover" on the screen it covers. Covers exist
 // only while the owner is shown: they appear with it and are destroyed the moment it hides,
 // whichever way it closes. The owner is kept on the primary screen.
 class ScreenCovers : public QObject {
+  Q_OBJECT
+
  public:
   explicit ScreenCovers(QWidget& owner);
   ~ScreenCovers() override;
@@ -33,9 +33,6 @@ class ScreenCovers : public QObject {
   void uncover(QScreen* screen);
   // Moves the break screen to `primary` and covers every other screen instead.
   void follow_primary(QScreen* primary);
-
-  // The cover on `screen`, or null.
-  QWidget* cover_of(QScreen* screen) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <iostream>
 
 #include "screens/buddies/registry.h"
-#include "screens/padded.h"
 #include "screens/theme.h"
-#include "screens/window_loop.h"
+#include "screens/widgets/label.h"
+#include "screens/widgets/padded.h"
+#include "screens/widgets/window_loop.h"
+#include "settings/switches.h"
 
 namespace kelvora {
 namespace {
@@ -32,6 +35,15 @@ constexpr ModeChoice MODES[] = {
     {POMODORO, "Pomodoro", "25 min work / 5 min break"},
 };
 
+struct SwitchChoice {
+  const char* key;  // also the box's object name
+  const char* text;
+};
+constexpr SwitchChoice SWITCHES[] = {
+    {COUNT_TIME_AWAY, "Count time away as a break"},
+    {WARN_BEFORE_BREAK, "Warn 30 seconds before a break"},
+};
+
 const QString BAD_MINUTES = QStringLiteral("Enter a whole number of minutes, 1 or more");
 
 // A text setting as the radio groups hold it: null is "", another non-text its JSON form.
@@ -47,39 +59,38 @@ QString minutes_text(const Json& value, int fallback) {
   return QString::number(fallback);
 }
 
-QString radio_style() {
-  return QStringLiteral(
-             "QRadioButton { color: %1; background: transparent; spacing: 8px; }"
-             "QRadioButton::indicator { width: 12px; height: 12px; border-radius: 8px; "
-             "border: 2px solid %2; background: %3; }"
-             // The selected mark: a Slate fill with a white dot, as the classic toolkits draw it.
-             "QRadioButton::indicator:checked { border-color: %1; background: qradialgradient("
-             "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.38 %1, "
-             "stop: 0.42 %4, stop: 1 %4); }")
-      .arg(QLatin1String(theme::WHITE), QLatin1String(theme::MIST), QLatin1String(theme::NAVY),
-           QLatin1String(theme::SLATE));
+// `sheet` with %1, %2, ... replaced by `values`, in order.
+QString fill_in(const char* sheet, std::initializer_list<const char*> values) {
+  QString text = QString::fromLatin1(sheet);
+  for (const char* value : values) text = text.arg(QLatin1String(value));
+  return text;
+}
+
+// The radio buttons' look, which the check boxes share with square corners: white text, a Mist
+// ring on Navy, and when selected a Slate fill with a white dot, as the classic toolkits draw it.
+QString choice_style(const char* kind, const char* corner) {
+  return fill_in(
+      "%5 { color: %1; background: transparent; spacing: 8px; }"
+      "%5::indicator { width: 12px; height: 12px; border-radius: %6; "
+      "border: 2px solid %2; background: %3; }"
+      "%5::indicator:checked { border-color: %1; background: qradialgradient("
+      "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %1, stop: 0.38 %1, "
+      "stop: 0.42 %4, stop: 1 %4); }",
+      {theme::WHITE, theme::MIST, theme::NAVY, theme::SLATE, kind, corner});
 }
 
 QString box_style() {
-  return QStringLiteral(
-             "QAbstractSpinBox { background: %1; color: %2; border: none; padding: 2px; "
-             "selection-background-color: %3; selection-color: %2; }"
-             "QAbstractSpinBox:disabled { color: %4; }"
-             "QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { background: %1; "
-             "border: none; width: 16px; }")
-      .arg(QLatin1String(theme::SLATE), QLatin1String(theme::WHITE), QLatin1String(theme::NAVY),
-           QLatin1String(theme::MIST));
-}
-
-QLabel* make_label(const QString& text, int points, bool bold, const char* color) {
-  auto* label = new QLabel(text);
-  label->setFont(theme::font(points, bold));
-  theme::set_colors(*label, color, theme::NAVY);
-  return label;
+  return fill_in(
+      "QAbstractSpinBox { background: %1; color: %2; border: none; padding: 2px; "
+      "selection-background-color: %3; selection-color: %2; }"
+      "QAbstractSpinBox:disabled { color: %4; }"
+      "QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { background: %1; "
+      "border: none; width: 16px; }",
+      {theme::SLATE, theme::WHITE, theme::NAVY, theme::MIST});
 }
 
 QLabel* make_error_label(const char* name) {
-  QLabel* label = make_label(QString(), 11, false, theme::PINK);
+  QLabel* label = make_label(QString(), theme::font(11), theme::PINK);
   label->setObjectName(QLatin1String(name));
   label->hide();
   return label;
@@ -92,15 +103,13 @@ void set_error(QLabel& label, const QString& text) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(std::function<void()> on_save)
-    : SettingsWindow(std::move(on_save), NoLoop{}) {
-  root_->show();
-  run_until_closed(*root_);
-  root_.reset();
+void run_settings_window(std::function<void()> on_save) {
+  SettingsWindow window(std::move(on_save));
+  window.root()->show();
+  run_until_closed(*window.root());
 }
 
-SettingsWindow::SettingsWindow(std::function<void()> on_save, NoLoop)
-    : on_save_(std::move(on_save)) {
+SettingsWindow::SettingsWindow(std::function<void()> on_save) : on_save_(std::move(on_save)) {
   build(load_config());
   _on_mode_change();
 }
@@ -114,50 +123,50 @@ void SettingsWindow::build(const Json& cfg) {
   root_ = std::make_unique<QWidget>();
   root_->setObjectName(QStringLiteral("settings_root"));
   root_->setWindowTitle(QString::fromUtf8("Kelvora \u2014 Settings"));
+  // A fixed size offers nothing to maximise: without the hint the title bar shows no such
+  // button, and the fixed size (minimum equal to maximum) tells the window manager the same.
+  root_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowCloseButtonHint);
   theme::set_colors(*root_, theme::WHITE, theme::NAVY);
 
-  auto* grid = new QGridLayout(root_.get());
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(0);
+  auto* grid = tight_layout<QGridLayout>(root_.get());
   // The window is exactly as large as its contents, and stays so when an error line appears.
   grid->setSizeConstraint(QLayout::SetFixedSize);
 
-  grid->addWidget(
-      padded(make_label(QStringLiteral("MODE"), 11, true, theme::PINK), {24, 24, 24, 4}), 0, 0,
-      Qt::AlignLeft);
+  grid->addWidget(padded(make_label(QStringLiteral("MODE"), theme::font(11, true), theme::PINK),
+                         {24, 24, 24, 4}),
+                  0, 0, Qt::AlignLeft);
   grid->addWidget(padded(build_mode_frame(), {24, 0, 24, 8}), 1, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(padded(build_custom_frame(cfg), {24, 4, 24, 4}), 2, 0, 1, 2, Qt::AlignLeft);
-  grid->addWidget(
-      padded(make_label(QStringLiteral("BUDDY"), 11, true, theme::PINK), {24, 20, 24, 4}), 3, 0,
-      Qt::AlignLeft);
+  grid->addWidget(padded(make_label(QStringLiteral("BUDDY"), theme::font(11, true), theme::PINK),
+                         {24, 20, 24, 4}),
+                  3, 0, Qt::AlignLeft);
   grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 8}), 4, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(padded(build_switches(cfg), {24, 8, 24, 8}), 5, 0, 1, 2, Qt::AlignLeft);
 
   save_error_ = make_error_label("save_error");
   save_error_->setWordWrap(true);
-  grid->addWidget(padded(save_error_, {24, 0, 24, 0}), 5, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(padded(save_error_, {24, 0, 24, 0}), 6, 0, 1, 2, Qt::AlignLeft);
 
   auto* save = new QPushButton(QStringLiteral("Save settings"));
   save->setObjectName(QStringLiteral("save_button"));
   theme::style_primary_button(*save, 14, 20, 10);
   QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
-  grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 6, 0, 1, 2, Qt::AlignHCenter);
+  grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 7, 0, 1, 2, Qt::AlignHCenter);
 }
 
 QWidget* SettingsWindow::build_mode_frame() {
   auto* frame = new QWidget;
-  auto* row = new QHBoxLayout(frame);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  auto* row = tight_layout<QHBoxLayout>(frame);
   mode_group_ = new QButtonGroup(frame);
   for (const ModeChoice& mode : MODES) {
     auto* column = new QWidget;
-    auto* stack = new QVBoxLayout(column);
-    stack->setContentsMargins(0, 0, 20, 0);
-    stack->setSpacing(0);
+    auto* stack = tight_layout<QVBoxLayout>(column, {0, 0, 20, 0});
     auto* radio = new QRadioButton(QLatin1String(mode.text));
     radio->setObjectName(QStringLiteral("mode_%1").arg(QLatin1String(mode.value)));
     radio->setFont(theme::font(14, true));
-    radio->setStyleSheet(radio_style());
+    radio->setStyleSheet(choice_style("QRadioButton", "8px"));
     radio->setChecked(mode_var_ == mode.value);
     mode_group_->addButton(radio);
     const std::string value = mode.value;
@@ -166,7 +175,7 @@ QWidget* SettingsWindow::build_mode_frame() {
       _on_mode_change();
     });
     stack->addWidget(radio, 0, Qt::AlignLeft);
-    stack->addWidget(make_label(QLatin1String(mode.hint), 11, false, theme::MIST), 0,
+    stack->addWidget(make_label(QLatin1String(mode.hint), theme::font(11), theme::MIST), 0,
                      Qt::AlignLeft);
     row->addWidget(column);
   }
@@ -176,12 +185,12 @@ QWidget* SettingsWindow::build_mode_frame() {
 QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
   custom_frame_ = new QWidget;
   custom_frame_->setObjectName(QStringLiteral("custom_frame"));
-  auto* grid = new QGridLayout(custom_frame_);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(0);
+  auto* grid = tight_layout<QGridLayout>(custom_frame_);
 
-  interval_label_ = make_label(QStringLiteral("Work interval (minutes)"), 12, false, theme::SILVER);
-  break_label_ = make_label(QStringLiteral("Break duration (minutes)"), 12, false, theme::SILVER);
+  interval_label_ =
+      make_label(QStringLiteral("Work interval (minutes)"), theme::font(12), theme::SILVER);
+  break_label_ =
+      make_label(QStringLiteral("Break duration (minutes)"), theme::font(12), theme::SILVER);
   // Greyed to Mist while Pomodoro holds the values.
   for (QLabel* label : {interval_label_, break_label_}) {
     QPalette palette = label->palette();
@@ -215,20 +224,37 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
 
 QWidget* SettingsWindow::build_buddy_frame() {
   auto* frame = new QWidget;
-  auto* row = new QHBoxLayout(frame);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  auto* row = tight_layout<QHBoxLayout>(frame);
   buddy_group_ = new QButtonGroup(frame);
   for (const std::string_view id : BUDDIES) {
     auto* radio = new QRadioButton(QString::fromStdString(buddy_label(id)));
     radio->setObjectName(QStringLiteral("buddy_%1").arg(QLatin1String(id.data(), id.size())));
     radio->setFont(theme::with_emoji(theme::font(14)));
-    radio->setStyleSheet(radio_style());
+    radio->setStyleSheet(choice_style("QRadioButton", "8px"));
     radio->setChecked(buddy_var_ == id);
     buddy_group_->addButton(radio);
     const std::string value(id);
     QObject::connect(radio, &QRadioButton::clicked, [this, value] { buddy_var_ = value; });
     row->addWidget(padded(radio, {0, 0, 18, 0}));
+  }
+  return frame;
+}
+
+QWidget* SettingsWindow::build_switches(const Json& cfg) {
+  auto* frame = new QWidget;
+  auto* stack = tight_layout<QVBoxLayout>(frame);
+  stack->setSpacing(8);
+  for (std::size_t i = 0; i < std::size(SWITCHES); ++i) {
+    std::string warning;
+    const bool on = switch_on(cfg, SWITCHES[i].key, &warning);
+    if (!warning.empty()) std::cerr << warning << std::endl;
+    auto* box = new QCheckBox(QLatin1String(SWITCHES[i].text));
+    box->setObjectName(QLatin1String(SWITCHES[i].key));
+    box->setFont(theme::font(14));
+    box->setStyleSheet(choice_style("QCheckBox", "3px"));
+    box->setChecked(on);
+    stack->addWidget(box, 0, Qt::AlignLeft);
+    switch_boxes_[i] = box;
   }
   return frame;
 }
@@ -272,6 +298,11 @@ void SettingsWindow::_save() {
       record["interval"] = *interval;
       record["break_duration"] = *break_minutes;
       record["buddy"] = buddy_var_;
+      // A switch still at its default stays out of a file that never held it.
+      for (std::size_t i = 0; i < std::size(SWITCHES); ++i) {
+        const bool on = switch_boxes_[i]->isChecked();
+        if (record.contains(SWITCHES[i].key) || !on) record[SWITCHES[i].key] = on;
+      }
       return true;
     });
   } catch (const ConfigWriteError& e) {

@@ -1,27 +1,26 @@
-// The settings dialog: mode, work interval, break length and buddy.
+// The settings dialog: mode, work interval, break length, buddy and the two on/off switches.
 #pragma once
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "screens/step_box.h"
+#include "screens/widgets/step_box.h"
 #include "settings/config.h"
 
 namespace kelvora {
 
+// The dialog, built from the settings file but neither shown nor run: `run_settings_window`
+// does both, and a test can drive the built window directly.
 class SettingsWindow {
  public:
-  // Asks for the window to be built and left unshown, with no event loop of its own, so that a
-  // caller can drive and inspect it.
-  struct NoLoop {};
-
-  // Builds the window and runs its event loop; returns once the window is destroyed.
+  // `on_save` runs after each successful save, just before the window closes.
   explicit SettingsWindow(std::function<void()> on_save = {});
-  SettingsWindow(std::function<void()> on_save, NoLoop);
   ~SettingsWindow();
   SettingsWindow(const SettingsWindow&) = delete;
   SettingsWindow& operator=(const SettingsWindow&) = delete;
@@ -40,6 +39,7 @@ class SettingsWindow {
   QWidget* build_mode_frame();
   QWidget* build_custom_frame(const Json& cfg);
   QWidget* build_buddy_frame();
+  QWidget* build_switches(const Json& cfg);
   // The box's value, or nullopt after saying in its error label what is wrong.
   std::optional<std::int64_t> checked_minutes(StepBox& box, QLabel& error);
   void show_save_error(const QString& message);
@@ -50,6 +50,8 @@ class SettingsWindow {
   std::string buddy_var_;
   QButtonGroup* mode_group_ = nullptr;
   QButtonGroup* buddy_group_ = nullptr;
+  // One box per entry of the switch table, in its order.
+  std::array<QCheckBox*, 2> switch_boxes_{};
   QWidget* custom_frame_ = nullptr;
   QLabel* interval_label_ = nullptr;
   QLabel* break_label_ = nullptr;
@@ -59,5 +61,9 @@ class SettingsWindow {
   QLabel* break_error_ = nullptr;
   QLabel* save_error_ = nullptr;
 };
+
+// The settings role: builds the window, shows it and runs its event loop; returns once the
+// window has closed, by "Save settings" or by the window manager.
+void run_settings_window(std::function<void()> on_save = {});
 
 }  // namespace kelvora

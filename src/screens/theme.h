@@ -18,11 +18,10 @@ inline constexpr const char* MIST = "#98A4AE";
 inline constexpr const char* SILVER = "#D8D9DB";
 inline constexpr const char* SUN = "#F9E052";
 inline constexpr const char* WHITE = "white";
+
+// The type: every text is Helvetica; emoji come from the colour-emoji font.
 inline constexpr const char* FONT_FAMILY = "Helvetica";
 inline constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
-// The main body colours of the cat and the puppy, which also colour their tray disc.
-inline constexpr const char* CAT_ORANGE = "#F97316";
-inline constexpr const char* PUPPY_TAN = "#D4863A";
 
 // Helvetica at `points` points, bold or normal weight.
 QFont font(int points, bool bold = false);
@@ -39,6 +38,10 @@ void set_colors(QWidget& widget, const char* text, const char* background);
 // The primary button: flat Pink with white bold text, DeepPink while the pointer is over it or
 // it is held down, a pointing-hand cursor, and `pad_x` / `pad_y` pixels around its text.
 void style_primary_button(QPushButton& button, int points, int pad_x, int pad_y);
+
+// The main body colours of the cat and the puppy, which also colour their tray disc.
+inline constexpr const char* CAT_ORANGE = "#F97316";
+inline constexpr const char* PUPPY_TAN = "#D4863A";
 }  // namespace theme
 
 }  // namespace kelvora

@@ -15,7 +15,7 @@ TEST(OddBuddy, EveryBuddyTextShowsTheBreakScreen) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", home.path());
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("KELVORA_BENCH_FIRST_PAINT", "1");
+  env.insert("KELVORA_PRINT_FIRST_PAINT_TIME", "1");
   for (const char* buddy : {"-platform", "-platformpluginpath", "-style", "-reverse",
                             "-qwindowgeometry", "-session", "--", "-", "", "dragon"}) {
     SCOPED_TRACE(buddy);

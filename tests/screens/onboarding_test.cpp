@@ -168,7 +168,7 @@ TEST_F(PickerTest, ShowOnboardingHandsTheWrittenRecordOn) {
   EXPECT_EQ((*handed)["buddy"], "puppy");
   EXPECT_EQ((*handed)["snooze_until"], "2026-12-15T14:35:09");
   EXPECT_TRUE(fullscreen);
-  EXPECT_EQ(geometry, QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size()));
+  EXPECT_EQ(geometry, QGuiApplication::primaryScreen()->geometry());
 }
 
 TEST_F(PickerTest, ClosingWithoutAChoiceWritesAndCallsNothing) {

@@ -2,17 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include "screens/settings_window.h"
-#include "screens/step_box.h"
 #include "screens/theme.h"
+#include "screens/widgets/step_box.h"
 #include "settings/config.h"
+#include "settings/switches.h"
 #include "support/temp_home.h"
 
 namespace kelvora {
@@ -29,7 +32,7 @@ class SettingsWindowTest : public testing::Test {
   // Opens the window on a settings file holding `file` (no file when empty).
   void open(const std::string& file = {}) {
     if (!file.empty()) test::write_config_bytes(file);
-    window_ = std::make_unique<SettingsWindow>([this] { ++saved_; }, SettingsWindow::NoLoop{});
+    window_ = std::make_unique<SettingsWindow>([this] { ++saved_; });
     window_->root()->show();
   }
 
@@ -225,7 +228,7 @@ TEST_F(SettingsWindowTest, FailedWriteIsToldAndTheWindowStaysOpen) {
 }
 
 TEST_F(SettingsWindowTest, WindowManagerCloseWritesNothing) {
-  // The real constructor: it returns only once its own loop has ended.
+  // The settings role itself: it returns only once its own loop has ended.
   bool found = false;
   QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -236,9 +239,10 @@ TEST_F(SettingsWindowTest, WindowManagerCloseWritesNothing) {
     }
   });
   int saved = 0;
-  SettingsWindow window([&] { ++saved; });
+  run_settings_window([&] { ++saved; });
   EXPECT_TRUE(found);
-  EXPECT_EQ(window.root(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "the window is destroyed";
   EXPECT_EQ(saved, 0);
   bool exists = true;
   test::read_config_bytes(&exists);
@@ -253,6 +257,88 @@ TEST_F(SettingsWindowTest, DrawsNavyWithAPinkButton) {
   QPushButton* save = child<QPushButton>("save_button");
   const QPoint inside = save->mapTo(window_->root(), QPoint(4, 4));
   EXPECT_EQ(image.pixelColor(inside * image.devicePixelRatio()), QColor(theme::PINK));
+}
+
+TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWarning) {
+  struct Case {
+    const char* file;
+    bool count_away;
+    bool warn;
+    int warnings;
+  };
+  const Case cases[] = {
+      {R"({"buddy": "cat"})", true, true, 0},
+      {R"({"count_time_away": false, "warn_before_break": true})", false, true, 0},
+      {R"({"count_time_away": true, "warn_before_break": false})", true, false, 0},
+      {R"({"count_time_away": "yes", "warn_before_break": null})", true, true, 1},
+      {R"({"count_time_away": 0, "warn_before_break": []})", true, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing::internal::CaptureStderr();
+    open(c.file);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(child<QCheckBox>(COUNT_TIME_AWAY)->isChecked(), c.count_away);
+    EXPECT_EQ(child<QCheckBox>(WARN_BEFORE_BREAK)->isChecked(), c.warn);
+    // Only our own lines: the offscreen platform adds notes of its own.
+    const QStringList ours =
+        QString::fromStdString(err).split('\n').filter(QRegularExpression("^kelvora: "));
+    EXPECT_EQ(ours.size(), c.warnings) << err;
+    if (c.warnings > 0) {
+      EXPECT_TRUE(ours[0].startsWith("kelvora: setting count_time_away")) << err;
+    }
+  }
+  EXPECT_EQ(child<QCheckBox>(COUNT_TIME_AWAY)->text(), "Count time away as a break");
+  EXPECT_EQ(child<QCheckBox>(WARN_BEFORE_BREAK)->text(), "Warn 30 seconds before a break");
+}
+
+TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
+  open(R"({"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3})");
+  click("save_button");
+  Json saved = load_config();
+  EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY)) << saved.dump();
+  EXPECT_FALSE(saved.contains(WARN_BEFORE_BREAK)) << saved.dump();
+
+  // Off, then on again before saving: back at the default, still not written.
+  open();
+  click(COUNT_TIME_AWAY);
+  click(COUNT_TIME_AWAY);
+  click(WARN_BEFORE_BREAK);
+  click("save_button");
+  saved = load_config();
+  EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY)) << saved.dump();
+  EXPECT_EQ(saved[WARN_BEFORE_BREAK], false);
+
+  // Once in the file, a switch is written whatever it shows, also when it is on again.
+  open();
+  EXPECT_FALSE(child<QCheckBox>(WARN_BEFORE_BREAK)->isChecked());
+  click(WARN_BEFORE_BREAK);
+  click("save_button");
+  saved = load_config();
+  EXPECT_EQ(saved[WARN_BEFORE_BREAK], true);
+  EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY));
+}
+
+TEST_F(SettingsWindowTest, FixedSizeWithNoMaximiseButton) {
+  open(R"({"buddy": "cat"})");
+  QWidget& root = *window_->root();
+  QApplication::processEvents();
+  EXPECT_FALSE(root.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(root.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(root.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(root.minimumSize(), root.maximumSize());
+  EXPECT_EQ(root.size(), root.minimumSize());
+  // Every switch lies inside the window, below the buddies.
+  const QRect inside = root.rect();
+  const int buddies_bottom = child<QWidget>("buddy_cat")
+                                 ->mapTo(&root, QPoint(0, child<QWidget>("buddy_cat")->height()))
+                                 .y();
+  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK}) {
+    QWidget* box = child<QWidget>(key);
+    const QRect on_window(box->mapTo(&root, QPoint(0, 0)), box->size());
+    EXPECT_TRUE(inside.contains(on_window)) << key;
+    EXPECT_GE(on_window.top(), buddies_bottom) << key;
+  }
 }
 
 }  // namespace

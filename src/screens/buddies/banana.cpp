@@ -18,7 +18,7 @@ constexpr Paint brown = "#7B4F00";
 constexpr Paint green = "#BCE094";
 constexpr Paint pink = "#F4A0A0";
 constexpr Paint highlight = "#FFF8A0";
-constexpr Paint Navy = theme::NAVY;
+constexpr Paint navy = theme::NAVY;
 
 constexpr auto round_caps = CapStyle::round;
 constexpr auto smoothed = Path::smoothed;
@@ -46,11 +46,11 @@ constexpr std::array<FigureShape, 17> BANANA = {
     oval({5, -162}, {30, -140}, green, brown, 2),
     line({{-18, -115}, {18, -105}, {24, -45}}, highlight, 4, smoothed, round_caps),
     // sunglasses: left lens, right lens, bridge
-    rectangle({fx - 30, fy - 22}, {fx - 6, fy - 4}, Navy, brown, 1),
-    rectangle({fx + 6, fy - 22}, {fx + 30, fy - 4}, Navy, brown, 1),
+    rectangle({fx - 30, fy - 22}, {fx - 6, fy - 4}, navy, brown, 1),
+    rectangle({fx + 6, fy - 22}, {fx + 30, fy - 4}, navy, brown, 1),
     line({{fx - 6, fy - 13}, {fx + 6, fy - 13}}, brown, 2),
     // smiling mouth along the bottom of its box
-    arc({fx - 22, fy + 2}, {fx + 22, fy + 30}, Navy, 3, 200, 140),
+    arc({fx - 22, fy + 2}, {fx + 22, fy + 30}, navy, 3, 200, 140),
     // cheeks, with no outline at all
     oval({fx - 38, fy + 2}, {fx - 18, fy + 16}, pink, NO_PAINT),
     oval({fx + 18, fy + 2}, {fx + 38, fy + 16}, pink, NO_PAINT),

@@ -76,6 +76,17 @@ CanvasItem new_item(ShapeKind kind, std::vector<QPointF> points) {
   return item;
 }
 
+// A polygon or a line: points that may be smoothed, painted in the fill colour (black unless
+// given) with a stroke of the given width.
+CanvasItem path_item(ShapeKind kind, const std::vector<QPointF>& points,
+                     const ShapeOptions& options) {
+  CanvasItem item = new_item(kind, points);
+  item.fill = resolve_colour(options.fill, QColor(Qt::black));
+  item.width = options.width.value_or(1);
+  item.smooth = options.smooth;
+  return item;
+}
+
 Qt::PenCapStyle qt_cap(CapStyle cap) {
   return cap == CapStyle::round ? Qt::RoundCap : Qt::FlatCap;
 }
@@ -130,21 +141,15 @@ void Canvas::create_arc(double x1, double y1, double x2, double y2, const ShapeO
 
 void Canvas::create_polygon(const std::vector<QPointF>& points, const ShapeOptions& options) {
   if (points.size() < 3) throw std::invalid_argument("a polygon needs three or more vertices");
-  CanvasItem item = new_item(ShapeKind::polygon, points);
-  item.fill = resolve_colour(options.fill, QColor(Qt::black));
+  CanvasItem item = path_item(ShapeKind::polygon, points, options);
   item.outline = resolve_colour(options.outline, std::nullopt);
-  item.width = options.width.value_or(1);
-  item.smooth = options.smooth;
   add(std::move(item));
 }
 
 void Canvas::create_line(const std::vector<QPointF>& points, const ShapeOptions& options) {
   if (points.size() < 2) throw std::invalid_argument("a line needs two or more points");
   // A line's colour is its fill; it has no outline.
-  CanvasItem item = new_item(ShapeKind::line, points);
-  item.fill = resolve_colour(options.fill, QColor(Qt::black));
-  item.width = options.width.value_or(1);
-  item.smooth = options.smooth;
+  CanvasItem item = path_item(ShapeKind::line, points, options);
   item.capstyle = options.capstyle;
   add(std::move(item));
 }

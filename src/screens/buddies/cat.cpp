@@ -12,12 +12,12 @@ namespace {
 
 using namespace figure;
 
-constexpr Paint orange = "#F97316";
+constexpr Paint orange = theme::CAT_ORANGE;
 constexpr Paint dark = "#C2490A";
 constexpr Paint light = "#F4A261";
 constexpr Paint white = theme::WHITE;
-constexpr Paint Navy = theme::NAVY;
-constexpr Paint DeepPink = theme::DEEP_PINK;
+constexpr Paint navy = theme::NAVY;
+constexpr Paint deep_pink = theme::DEEP_PINK;
 
 constexpr auto round_caps = CapStyle::round;
 constexpr auto smoothed = Path::smoothed;
@@ -33,13 +33,13 @@ constexpr std::array<FigureShape, 28> CAT = {
     polygon({{52, -143}, {74, -182}, {20, -155}}, light),
     // eyes, left then right: white, pupil, glint (pupil and glint keep the default outline)
     oval({-36, -122}, {-8, -98}, white, dark, 2),
-    oval({-30, -118}, {-14, -102}, Navy),
+    oval({-30, -118}, {-14, -102}, navy),
     oval({-27, -115}, {-23, -111}, white),
     oval({8, -122}, {36, -98}, white, dark, 2),
-    oval({14, -118}, {30, -102}, Navy),
+    oval({14, -118}, {30, -102}, navy),
     oval({17, -115}, {21, -111}, white),
     // nose and mouth
-    polygon({{-5, -88}, {5, -88}, {0, -82}}, DeepPink),
+    polygon({{-5, -88}, {5, -88}, {0, -82}}, deep_pink),
     line({{0, -82}, {-13, -73}}, dark, 2, smoothed),
     line({{0, -82}, {13, -73}}, dark, 2, smoothed),
     // whiskers, rising 5 px towards their outer ends

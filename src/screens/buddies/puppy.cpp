@@ -12,13 +12,13 @@ namespace {
 
 using namespace figure;
 
-constexpr Paint tan = "#D4863A";
+constexpr Paint tan = theme::PUPPY_TAN;
 constexpr Paint dark = "#8B5213";
 constexpr Paint light = "#F0B060";
 constexpr Paint pink = "#F4A0A0";
 constexpr Paint tongue_red = "#D04040";
 constexpr Paint white = theme::WHITE;
-constexpr Paint Navy = theme::NAVY;
+constexpr Paint navy = theme::NAVY;
 
 constexpr auto round_caps = CapStyle::round;
 constexpr auto smoothed = Path::smoothed;
@@ -35,13 +35,13 @@ constexpr std::array<FigureShape, 27> PUPPY = {
     oval({-32, -95}, {32, -50}, light, dark, 2),
     // eyes, left then right: white, pupil, glint (pupil and glint keep the default outline)
     oval({-40, -132}, {-12, -108}, white, dark, 2),
-    oval({-34, -128}, {-18, -112}, Navy),
+    oval({-34, -128}, {-18, -112}, navy),
     oval({-31, -125}, {-27, -121}, white),
     oval({12, -132}, {40, -108}, white, dark, 2),
-    oval({18, -128}, {34, -112}, Navy),
+    oval({18, -128}, {34, -112}, navy),
     oval({21, -125}, {25, -121}, white),
     // nose, tongue and the line down the tongue
-    oval({-12, -85}, {12, -70}, Navy, dark, 1),
+    oval({-12, -85}, {12, -70}, navy, dark, 1),
     oval({-10, -62}, {10, -38}, pink, tongue_red, 1),
     line({{0, -50}, {0, -38}}, tongue_red, 2),
     // legs, feet, then three toes on each foot

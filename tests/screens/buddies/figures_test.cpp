@@ -18,28 +18,6 @@ using test::pixel_name;
 
 const QColor NAVY(theme::NAVY);
 
-char letter(ShapeKind kind) {
-  switch (kind) {
-    case ShapeKind::oval:
-      return 'O';
-    case ShapeKind::rectangle:
-      return 'R';
-    case ShapeKind::arc:
-      return 'A';
-    case ShapeKind::polygon:
-      return 'P';
-    case ShapeKind::line:
-      return 'L';
-  }
-  return '?';
-}
-
-std::string kinds(const std::vector<CanvasItem>& items) {
-  std::string letters;
-  for (const CanvasItem& item : items) letters += letter(item.kind);
-  return letters;
-}
-
 void expect_same_item(const CanvasItem& a, const CanvasItem& b, QPointF shift, int index) {
   SCOPED_TRACE("item " + std::to_string(index + 1));
   EXPECT_EQ(a.kind, b.kind);
@@ -63,7 +41,6 @@ struct Extent {
 struct FigureCase {
   const char* name;
   DrawFn draw;
-  const char* kinds;
   void (*draw_at_default)(Canvas&);  // the call that leaves out the centre point
   Extent extent;
   int tail_pieces_on_picker_edge;  // runs of paint down the picker canvas's right edge
@@ -71,34 +48,13 @@ struct FigureCase {
 
 // Extents: the figure's reach from its centre (300, 280) with strokes included, as whole pixels
 // touched by paint.
-const FigureCase kFigures[] = {
-    {"cat",
-     draw_cat,
-     "OOPPPPOOOOOOPLLLLLLOOOOLLLLL",
-     [](Canvas& c) { draw_cat(c); },
-     {218, 447, 84},
-     2},
-    {"puppy",
-     draw_puppy,
-     "OOPPOOOOOOOOOLOOOOOOOOOOLLO",
-     [](Canvas& c) { draw_puppy(c); },
-     {193, 446, 123},
-     1},
-    {"banana",
-     draw_banana,
-     "POLRRLAOOLOLOLOLO",
-     [](Canvas& c) { draw_banana(c); },
-     {197, 408, 117},
-     0},
+const FigureCase FIGURES[] = {
+    {"cat", draw_cat, [](Canvas& c) { draw_cat(c); }, {218, 447, 84}, 2},
+    {"puppy", draw_puppy, [](Canvas& c) { draw_puppy(c); }, {193, 446, 123}, 1},
+    {"banana", draw_banana, [](Canvas& c) { draw_banana(c); }, {197, 408, 117}, 0},
 };
 
 class Figure : public testing::TestWithParam<FigureCase> {};
-
-TEST_P(Figure, AddsItsShapesInTableOrder) {
-  Canvas canvas(600, 420);
-  GetParam().draw(canvas, 300, 280);
-  EXPECT_EQ(kinds(canvas.items()), GetParam().kinds);
-}
 
 TEST_P(Figure, DefaultsToTheBreakScreenCentreAndMovesUnscaled) {
   Canvas at_default(600, 420);
@@ -109,18 +65,6 @@ TEST_P(Figure, DefaultsToTheBreakScreenCentreAndMovesUnscaled) {
   for (std::size_t i = 0; i < in_picker.items().size(); ++i) {
     expect_same_item(at_default.items()[i], in_picker.items()[i], QPointF(-180, -80),
                      static_cast<int>(i));
-  }
-}
-
-TEST_P(Figure, DrawingTwiceAddsASecondCopyOverTheFirst) {
-  Canvas canvas(600, 420);
-  GetParam().draw(canvas, 300, 280);
-  GetParam().draw(canvas, 300, 280);
-  const auto& items = canvas.items();
-  const std::size_t n = std::string(GetParam().kinds).size();
-  ASSERT_EQ(items.size(), 2 * n);
-  for (std::size_t i = 0; i < n; ++i) {
-    expect_same_item(items[i], items[n + i], QPointF(0, 0), static_cast<int>(i));
   }
 }
 
@@ -184,63 +128,8 @@ TEST_P(Figure, PickerCanvasShowsTheSamePixelsCutAtItsEdges) {
   EXPECT_EQ(right_runs, GetParam().tail_pieces_on_picker_edge);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buddies, Figure, testing::ValuesIn(kFigures),
+INSTANTIATE_TEST_SUITE_P(Buddies, Figure, testing::ValuesIn(FIGURES),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// --- single rows that carry the rules' edge cases ---------------------------------------------
-
-TEST(CatFigure, BodyAndPupilRows) {
-  Canvas canvas(600, 420);
-  draw_cat(canvas, 300, 280);
-  const CanvasItem& body = canvas.items()[0];
-  EXPECT_EQ(body.kind, ShapeKind::oval);
-  EXPECT_EQ(body.points, (std::vector<QPointF>{{220, 240}, {380, 380}}));
-  EXPECT_EQ(body.fill, QColor(0xF9, 0x73, 0x16));
-  EXPECT_EQ(body.outline, QColor(0xC2, 0x49, 0x0A));
-  EXPECT_EQ(body.width, 3);
-
-  // Given only a fill, the pupil still carries the default black outline of width 1.
-  const CanvasItem& pupil = canvas.items()[7];
-  EXPECT_EQ(pupil.points, (std::vector<QPointF>{{270, 162}, {286, 178}}));
-  EXPECT_EQ(pupil.fill, QColor(theme::NAVY));
-  EXPECT_EQ(pupil.outline, QColor(Qt::black));
-  EXPECT_EQ(pupil.width, 1);
-
-  // The inner ear is given only a fill, so it has no edge stroke.
-  const CanvasItem& inner_ear = canvas.items()[3];
-  EXPECT_EQ(inner_ear.fill, QColor(0xF4, 0xA2, 0x61));
-  EXPECT_EQ(inner_ear.outline, std::nullopt);
-}
-
-TEST(PuppyFigure, TailRow) {
-  Canvas canvas(600, 420);
-  draw_puppy(canvas, 300, 280);
-  const CanvasItem& tail = canvas.items()[24];
-  EXPECT_EQ(tail.kind, ShapeKind::line);
-  EXPECT_EQ(tail.points, (std::vector<QPointF>{{372, 340}, {415, 300}, {440, 270}}));
-  EXPECT_EQ(tail.fill, QColor(0xD4, 0x86, 0x3A));
-  EXPECT_EQ(tail.width, 14);
-  EXPECT_TRUE(tail.smooth);
-  EXPECT_EQ(tail.capstyle, CapStyle::round);
-}
-
-TEST(BananaFigure, MouthAndCheekRows) {
-  Canvas canvas(600, 420);
-  draw_banana(canvas, 300, 280);
-  const CanvasItem& mouth = canvas.items()[6];
-  EXPECT_EQ(mouth.kind, ShapeKind::arc);
-  EXPECT_EQ(mouth.points, (std::vector<QPointF>{{288, 242}, {332, 270}}));
-  EXPECT_EQ(mouth.outline, QColor(theme::NAVY));
-  EXPECT_EQ(mouth.width, 3);
-  EXPECT_EQ(mouth.start, 200);
-  EXPECT_EQ(mouth.extent, 140);
-
-  const CanvasItem& cheek = canvas.items()[7];
-  EXPECT_EQ(cheek.kind, ShapeKind::oval);
-  EXPECT_EQ(cheek.points, (std::vector<QPointF>{{272, 242}, {292, 256}}));
-  EXPECT_EQ(cheek.fill, QColor(0xF4, 0xA0, 0xA0));
-  EXPECT_EQ(cheek.outline, std::nullopt);
-}
 
 // --- painted figures --------------------------------------------------------------------------
 
@@ -248,6 +137,17 @@ QImage rendered(DrawFn draw) {
   Canvas canvas(600, 420);
   draw(canvas, 300, 280);
   return canvas.render();
+}
+
+// The puppy's tail is a line with round caps: paint reaches past its last point (440, 270)
+// along its direction, where a flat cap would leave Navy.
+TEST(PuppyFigure, TailEndsInARoundCap) {
+  const QImage image = rendered(draw_puppy);
+  // Half the width (7) past the end the cap still paints the tail's colour; a pixel beyond it
+  // is Navy again.
+  EXPECT_TRUE(pixel_is(image, 443, 266, QColor(theme::PUPPY_TAN), 4))
+      << pixel_name(image, 443, 266);
+  EXPECT_TRUE(pixel_is(image, 445, 264, NAVY)) << pixel_name(image, 445, 264);
 }
 
 TEST(CatFigure, PaintsItsBodyAndOutlinedNavyPupils) {

@@ -15,16 +15,16 @@ struct BuddyCase {
   const char* label;
 };
 
-const BuddyCase kBuddies[] = {
+const BuddyCase BUDDY_CASES[] = {
     {"cat", U'\U0001F431', draw_cat, "\U0001F431 Cat"},
     {"puppy", U'\U0001F436', draw_puppy, "\U0001F436 Puppy"},
     {"banana", U'\U0001F34C', draw_banana, "\U0001F34C Banana"},
 };
 
 TEST(Registry, OffersTheBuddiesInOrderWithOneCodePointEmojiAndTheirFigures) {
-  ASSERT_EQ(BUDDIES.size(), std::size(kBuddies));
+  ASSERT_EQ(BUDDIES.size(), std::size(BUDDY_CASES));
   for (std::size_t i = 0; i < BUDDIES.size(); ++i) {
-    const BuddyCase& c = kBuddies[i];
+    const BuddyCase& c = BUDDY_CASES[i];
     SCOPED_TRACE(std::string(c.id));
     EXPECT_EQ(BUDDIES[i], c.id);
     const auto emoji =

@@ -31,9 +31,15 @@
 namespace kelvora {
 namespace {
 
+using test::cover_on;
+using test::covers;
 using test::done_button;
+using test::figure;
 using test::flush_deferred_deletes;
 using test::link;
+using test::ring;
+using test::timer;
+using test::timer_text;
 
 QColor pixel(const QImage& image, int x, int y) {
   return image.pixelColor(x, y);
@@ -64,8 +70,8 @@ TEST_F(BreakOverlayTest, FirstFrameShowsTheWholeLengthAsMinutesAndTwoDigitSecond
   for (const auto& [seconds, text] : cases) {
     BreakOverlay overlay("cat", seconds);
     overlay.build();
-    EXPECT_EQ(overlay.timer_label->text(), text) << seconds << " s";
-    EXPECT_EQ(overlay.remaining, seconds - 1) << seconds << " s";
+    EXPECT_EQ(timer_text(overlay), text) << seconds << " s";
+    EXPECT_EQ(overlay.remaining(), seconds - 1) << seconds << " s";
   }
   EXPECT_EQ(format_remaining(0), "0:00");
 }
@@ -73,7 +79,7 @@ TEST_F(BreakOverlayTest, FirstFrameShowsTheWholeLengthAsMinutesAndTwoDigitSecond
 TEST_F(BreakOverlayTest, RingIsTheTrackPlusAClockwiseArcThatShrinksEachStep) {
   BreakOverlay overlay("cat", 120);
   overlay.build();
-  auto items = overlay.ring_canvas->items();
+  auto items = ring(overlay)->items();
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].kind, ShapeKind::oval);
   EXPECT_EQ(items[0].points, (std::vector<QPointF>{{10, 10}, {110, 110}}));
@@ -88,47 +94,47 @@ TEST_F(BreakOverlayTest, RingIsTheTrackPlusAClockwiseArcThatShrinksEachStep) {
   EXPECT_DOUBLE_EQ(items[1].extent, -360);
 
   overlay._tick();
-  EXPECT_EQ(overlay.timer_label->text(), "1:59");
-  items = overlay.ring_canvas->items();
+  EXPECT_EQ(timer_text(overlay), "1:59");
+  items = ring(overlay)->items();
   ASSERT_EQ(items.size(), 2u) << "old ring items must be deleted each step";
   EXPECT_DOUBLE_EQ(items[1].extent, -357);
 
   // 90 of 120 seconds left: the arc runs clockwise from 12 to 9 o'clock, so the quarter between
   // 9 and 12 o'clock shows the track and the rest shows the arc.
-  while (overlay.remaining > 90) overlay._tick();
+  while (overlay.remaining() > 90) overlay._tick();
   overlay._tick();
-  EXPECT_EQ(overlay.timer_label->text(), "1:30");
-  const QImage ring = overlay.ring_canvas->render();
-  EXPECT_EQ(pixel(ring, 25, 25), QColor(theme::SLATE)) << "upper left (10:30)";
-  EXPECT_EQ(pixel(ring, 110, 60), QColor(theme::SUN)) << "3 o'clock";
-  EXPECT_EQ(pixel(ring, 60, 110), QColor(theme::SUN)) << "6 o'clock";
-  EXPECT_EQ(pixel(ring, 95, 95), QColor(theme::SUN)) << "lower right (4:30)";
+  EXPECT_EQ(timer_text(overlay), "1:30");
+  const QImage drawn = ring(overlay)->render();
+  EXPECT_EQ(pixel(drawn, 25, 25), QColor(theme::SLATE)) << "upper left (10:30)";
+  EXPECT_EQ(pixel(drawn, 110, 60), QColor(theme::SUN)) << "3 o'clock";
+  EXPECT_EQ(pixel(drawn, 60, 110), QColor(theme::SUN)) << "6 o'clock";
+  EXPECT_EQ(pixel(drawn, 95, 95), QColor(theme::SUN)) << "lower right (4:30)";
 }
 
 TEST_F(BreakOverlayTest, StepThatReachesZeroDrawsOnlyTheTrackAndCloses) {
   int closes = 0;
   BreakOverlay overlay("cat", 1, [&] { ++closes; });
   overlay.build();
-  EXPECT_EQ(overlay.timer_label->text(), "0:01");
-  EXPECT_DOUBLE_EQ(overlay.ring_canvas->items().at(1).extent, -360);
-  EXPECT_FALSE(overlay.dismissed);
+  EXPECT_EQ(timer_text(overlay), "0:01");
+  EXPECT_DOUBLE_EQ(ring(overlay)->items().at(1).extent, -360);
+  EXPECT_FALSE(overlay.dismissed());
 
   overlay._tick();
-  EXPECT_EQ(overlay.timer_label->text(), "0:00");
-  ASSERT_EQ(overlay.ring_canvas->items().size(), 1u);
-  EXPECT_EQ(overlay.ring_canvas->items()[0].kind, ShapeKind::oval);
-  EXPECT_TRUE(overlay.dismissed);
+  EXPECT_EQ(timer_text(overlay), "0:00");
+  ASSERT_EQ(ring(overlay)->items().size(), 1u);
+  EXPECT_EQ(ring(overlay)->items()[0].kind, ShapeKind::oval);
+  EXPECT_TRUE(overlay.dismissed());
   EXPECT_EQ(closes, 1);
   flush_deferred_deletes();
-  EXPECT_TRUE(overlay.root.isNull());
+  EXPECT_EQ(overlay.window(), nullptr);
 }
 
 TEST_F(BreakOverlayTest, CountdownRunsOnTheEventLoopAboutOnceASecond) {
   BreakOverlay overlay("cat", 2);
   overlay.build();
-  EXPECT_EQ(overlay.timer_label->text(), "0:02");
-  QTRY_COMPARE_WITH_TIMEOUT(overlay.timer_label->text(), QString("0:01"), 3000);
-  QTRY_VERIFY_WITH_TIMEOUT(overlay.dismissed, 3000);
+  EXPECT_EQ(timer_text(overlay), "0:02");
+  QTRY_COMPARE_WITH_TIMEOUT(timer_text(overlay), QString("0:01"), 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(overlay.dismissed(), 3000);
 }
 
 TEST_F(BreakOverlayTest, ZeroOrNegativeLengthClosesInsideShowBeforeAnythingIsShown) {
@@ -145,9 +151,9 @@ TEST_F(BreakOverlayTest, ZeroOrNegativeLengthClosesInsideShowBeforeAnythingIsSho
     int closes = 0;
     BreakOverlay overlay("cat", seconds, [&] { ++closes; });
     overlay.show();  // must return, not wait in its event loop
-    EXPECT_TRUE(overlay.dismissed) << seconds;
+    EXPECT_TRUE(overlay.dismissed()) << seconds;
     EXPECT_EQ(closes, 1) << seconds;
-    EXPECT_TRUE(overlay.root.isNull()) << seconds;
+    EXPECT_EQ(overlay.window(), nullptr) << seconds;
   }
   qApp->removeEventFilter(&watch);
   EXPECT_EQ(watch.shown_or_painted, 0);
@@ -158,11 +164,11 @@ TEST_F(BreakOverlayTest, SkipClosesOnThePressWithoutARelease) {
   BreakOverlay overlay("cat", 120, [&] { ++closes; });
   overlay.build();
   QTest::mousePress(link(overlay, "skip"), Qt::LeftButton);
-  EXPECT_TRUE(overlay.dismissed);
+  EXPECT_TRUE(overlay.dismissed());
   EXPECT_EQ(closes, 1);
-  EXPECT_TRUE(overlay.root->isHidden());
+  EXPECT_TRUE(overlay.window()->isHidden());
   flush_deferred_deletes();
-  EXPECT_TRUE(overlay.root.isNull());
+  EXPECT_EQ(overlay.window(), nullptr);
   bool exists = true;
   test::read_config_bytes(&exists);
   EXPECT_FALSE(exists) << "skip must not touch the settings file";
@@ -177,13 +183,13 @@ TEST_F(BreakOverlayTest, ButtonActsOnAReleaseOverItOnly) {
   EXPECT_EQ(button->text(), QString::fromUtf8("Done \u2014 back to work"));
 
   QTest::mousePress(button, Qt::LeftButton);
-  EXPECT_FALSE(overlay.dismissed) << "the button acts on the release, not the press";
+  EXPECT_FALSE(overlay.dismissed()) << "the button acts on the release, not the press";
   QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-20, -20));
-  EXPECT_FALSE(overlay.dismissed) << "released outside the button";
+  EXPECT_FALSE(overlay.dismissed()) << "released outside the button";
   EXPECT_EQ(closes, 0);
 
   QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_TRUE(overlay.dismissed);
+  EXPECT_TRUE(overlay.dismissed());
   EXPECT_EQ(closes, 1);
 }
 
@@ -197,8 +203,8 @@ TEST_F(BreakOverlayTest, SecondCloseAndLaterStepsDoNothing) {
   QTest::mousePress(skip, Qt::LeftButton);  // a click that arrives while the screen closes
   overlay._tick();
   EXPECT_EQ(closes, 1);
-  EXPECT_EQ(overlay.timer_label->text(), "2:00");
-  EXPECT_EQ(overlay.remaining, 119);
+  EXPECT_EQ(timer_text(overlay), "2:00");
+  EXPECT_EQ(overlay.remaining(), 119);
 }
 
 TEST_F(BreakOverlayTest, SnoozeWritesADeadlineHalfAnHourAheadThenCloses) {
@@ -209,7 +215,7 @@ TEST_F(BreakOverlayTest, SnoozeWritesADeadlineHalfAnHourAheadThenCloses) {
   QTest::mousePress(link(overlay, "snooze 30 min"), Qt::LeftButton);
   const LocalDateTime after = add_minutes(local_now(), 30);
 
-  EXPECT_TRUE(overlay.dismissed);
+  EXPECT_TRUE(overlay.dismissed());
   EXPECT_EQ(closes, 1);
   const Json stored = get("snooze_until");
   ASSERT_TRUE(stored.is_string()) << stored.dump();
@@ -230,15 +236,15 @@ TEST_F(BreakOverlayTest, FailedSnoozeWriteKeepsTheScreenOpenAndCounting) {
   QTest::mousePress(link(overlay, "snooze 30 min"), Qt::LeftButton);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  EXPECT_FALSE(overlay.dismissed);
+  EXPECT_FALSE(overlay.dismissed());
   EXPECT_EQ(closes, 0);
   flush_deferred_deletes();
-  ASSERT_FALSE(overlay.root.isNull());
-  QTRY_COMPARE_WITH_TIMEOUT(overlay.timer_label->text(), QString("1:59"), 3000);
+  ASSERT_NE(overlay.window(), nullptr);
+  QTRY_COMPARE_WITH_TIMEOUT(timer_text(overlay), QString("1:59"), 3000);
 
   // The other ways out still work.
   QTest::mousePress(link(overlay, "skip"), Qt::LeftButton);
-  EXPECT_TRUE(overlay.dismissed);
+  EXPECT_TRUE(overlay.dismissed());
   EXPECT_EQ(closes, 1);
   QDir(QString::fromStdString(test::config_path())).removeRecursively();
 }
@@ -246,28 +252,28 @@ TEST_F(BreakOverlayTest, FailedSnoozeWriteKeepsTheScreenOpenAndCounting) {
 TEST_F(BreakOverlayTest, KeysDoNothing) {
   BreakOverlay overlay("cat", 120);
   overlay.build();
-  overlay.root->show();
-  QApplication::setActiveWindow(overlay.root);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(overlay.root));
-  QWindow* window = overlay.root->windowHandle();
+  overlay.window()->show();
+  QApplication::setActiveWindow(overlay.window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(overlay.window()));
+  QWindow* window = overlay.window()->windowHandle();
   for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab,
                       Qt::Key_Space, Qt::Key_Q}) {
     QTest::keyClick(window, key);
   }
   QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
-  EXPECT_FALSE(overlay.dismissed);
+  EXPECT_FALSE(overlay.dismissed());
   flush_deferred_deletes();
-  ASSERT_FALSE(overlay.root.isNull());
-  EXPECT_TRUE(overlay.root->isVisible());
+  ASSERT_NE(overlay.window(), nullptr);
+  EXPECT_TRUE(overlay.window()->isVisible());
 }
 
 TEST_F(BreakOverlayTest, WindowManagerCloseEndsShowWithoutDismissOrSnooze) {
   int closes = 0;
   BreakOverlay overlay("cat", 120, [&] { ++closes; });
-  QTimer::singleShot(50, [&] { overlay.root->close(); });
+  QTimer::singleShot(50, [&] { overlay.window()->close(); });
   overlay.show();
-  EXPECT_TRUE(overlay.root.isNull());
-  EXPECT_FALSE(overlay.dismissed);
+  EXPECT_EQ(overlay.window(), nullptr);
+  EXPECT_FALSE(overlay.dismissed());
   EXPECT_EQ(closes, 0);
   bool exists = true;
   test::read_config_bytes(&exists);
@@ -283,14 +289,14 @@ TEST_F(BreakOverlayTest, EachBuddyDrawsItsFigureAndAnUnknownOneDrawsTheCat) {
     overlay.build();
     Canvas expected(600, 420);
     draw(expected, 300, 280);
-    EXPECT_TRUE(same_items(overlay.canvas->items(), expected.items())) << '"' << buddy << '"';
+    EXPECT_TRUE(same_items(figure(overlay)->items(), expected.items())) << '"' << buddy << '"';
   }
 }
 
 TEST_F(BreakOverlayTest, WindowCoversTheScreenAndPinsEachWidgetCentre) {
   BreakOverlay overlay("cat", 120);
   overlay.build();
-  QWidget& root = *overlay.root;
+  QWidget& root = *overlay.window();
   EXPECT_EQ(root.windowTitle(), "Kelvora");
   EXPECT_EQ(root.geometry(), QRect(QPoint(0, 0), QApplication::primaryScreen()->size()));
   EXPECT_TRUE(root.windowState() & Qt::WindowFullScreen);
@@ -301,17 +307,20 @@ TEST_F(BreakOverlayTest, WindowCoversTheScreenAndPinsEachWidgetCentre) {
   QLabel* tip = root.findChild<QLabel*>("tip");
   QWidget* links = root.findChild<QWidget*>("links");
   ASSERT_TRUE(tip && links);
-  const std::pair<QWidget*, QPointF> placed[] = {
-      {overlay.canvas, {0.5, 0.27}},       {tip, {0.5, 0.58}},
-      {overlay.ring_canvas, {0.5, 0.72}},  {overlay.timer_label, {0.5, 0.72}},
-      {done_button(overlay), {0.5, 0.83}}, {links, {0.5, 0.89}}};
+  const std::pair<QWidget*, QPointF> placed[] = {{test::figure_frame(overlay), {0.5, 0.27}},
+                                                 {tip, {0.5, 0.58}},
+                                                 {ring(overlay), {0.5, 0.72}},
+                                                 {timer(overlay), {0.5, 0.72}},
+                                                 {done_button(overlay), {0.5, 0.83}},
+                                                 {links, {0.5, 0.89}}};
   for (const auto& [widget, at] : placed) {
     const QPointF centre = widget->geometry().toRectF().center();
     EXPECT_NEAR(centre.x(), 1920 * at.x(), 1) << widget->metaObject()->className();
     EXPECT_NEAR(centre.y(), 1080 * at.y(), 1) << widget->metaObject()->className();
   }
-  EXPECT_EQ(overlay.canvas->size(), QSize(600, 420));
-  EXPECT_EQ(overlay.ring_canvas->size(), QSize(120, 120));
+  EXPECT_EQ(figure(overlay)->size(), QSize(600, 420));
+  EXPECT_EQ(figure(overlay)->geometry(), test::figure_frame(overlay)->rect());
+  EXPECT_EQ(ring(overlay)->size(), QSize(120, 120));
   EXPECT_EQ(link(overlay, "skip")->geometry().right() + 1 + 20,
             link(overlay, "snooze 30 min")->geometry().left());
 }
@@ -320,17 +329,17 @@ TEST_F(BreakOverlayTest, OnOneScreenTheBreakScreenIsTheOnlyWindow) {
   ASSERT_EQ(QGuiApplication::screens().size(), 1);
   BreakOverlay overlay("cat", 120);
   overlay.build();
-  overlay.root->show();
+  overlay.window()->show();
   // Even asked outright, the one screen holds the break screen and gets no cover.
-  overlay.covers->cover(QGuiApplication::primaryScreen());
-  EXPECT_EQ(QApplication::topLevelWidgets(), QWidgetList{overlay.root.data()});
+  covers(overlay).cover(QGuiApplication::primaryScreen());
+  EXPECT_EQ(QApplication::topLevelWidgets(), QWidgetList{overlay.window()});
 }
 
 TEST_F(BreakOverlayTest, RenderedScreenShowsRingButtonAndNavyBackground) {
   BreakOverlay overlay("cat", 120);
   overlay.build();
-  overlay.root->resize(1920, 1080);
-  const QImage screen = overlay.root->grab().toImage();
+  overlay.window()->resize(1920, 1080);
+  const QImage screen = overlay.window()->grab().toImage();
   const int ring_top = static_cast<int>(1080 * 0.72) - 50;  // 12 o'clock of the ring
   EXPECT_EQ(pixel(screen, 960, ring_top), QColor(theme::SUN));
   EXPECT_EQ(pixel(screen, 5, 5), QColor(theme::NAVY));
@@ -344,9 +353,11 @@ TEST_F(BreakOverlayTest, RenderedScreenShowsRingButtonAndNavyBackground) {
         if (screen.pixelColor(x, y) == colour) return true;
     return false;
   };
-  EXPECT_TRUE(shows(overlay.root->findChild<QWidget*>("links")->geometry(), QColor(theme::MIST)));
-  EXPECT_FALSE(shows(overlay.root->findChild<QWidget*>("links")->geometry(), QColor(Qt::white)));
-  EXPECT_TRUE(shows(overlay.root->findChild<QLabel*>("tip")->geometry(), QColor(Qt::white)));
+  EXPECT_TRUE(
+      shows(overlay.window()->findChild<QWidget*>("links")->geometry(), QColor(theme::MIST)));
+  EXPECT_FALSE(
+      shows(overlay.window()->findChild<QWidget*>("links")->geometry(), QColor(Qt::white)));
+  EXPECT_TRUE(shows(overlay.window()->findChild<QLabel*>("tip")->geometry(), QColor(Qt::white)));
   EXPECT_TRUE(shows(button, QColor(Qt::white)));
 }
 
@@ -355,7 +366,7 @@ TEST_F(BreakOverlayTest, EveryTipIsShownWordForWordInLinesOf680PixelsAtMost) {
   for (int i = 0; i < 400 && seen.size() < STRETCH_TIPS.size(); ++i) {
     BreakOverlay overlay("banana", 120);
     overlay.build();
-    QLabel* tip = overlay.root->findChild<QLabel*>("tip");
+    QLabel* tip = overlay.window()->findChild<QLabel*>("tip");
     ASSERT_NE(tip, nullptr);
     const QStringList lines = tip->text().split('\n');
     const std::string text = lines.join(' ').toStdString();
@@ -367,6 +378,70 @@ TEST_F(BreakOverlayTest, EveryTipIsShownWordForWordInLinesOf680PixelsAtMost) {
     seen.insert(text);
   }
   EXPECT_EQ(seen.size(), STRETCH_TIPS.size()) << "some tip is never chosen";
+}
+
+// Where every part stood at 1920 x 1080 before short screens got a layout of their own; a full
+// HD screen must keep it to the pixel. All fifteen tips take two lines there.
+TEST_F(BreakOverlayTest, AtFullHdEveryPartStaysExactlyWhereItWas) {
+  const std::pair<const char*, QRect> parts[] = {{"figure_frame", {660, 82, 600, 420}},
+                                                 {"ring", {900, 718, 120, 120}},
+                                                 {"timer", {923, 752, 74, 52}},
+                                                 {"done", {829, 869, 262, 54}},
+                                                 {"links", {879, 949, 162, 25}}};
+  std::set<std::string> seen;
+  for (int i = 0; i < 400 && seen.size() < STRETCH_TIPS.size(); ++i) {
+    BreakOverlay overlay("cat", 120);
+    overlay.build();
+    overlay.window()->show();
+    overlay.window()->resize(1920, 1080);
+    for (const auto& [name, rect] : parts)
+      EXPECT_EQ(test::part(overlay, name)->geometry(), rect) << name;
+    EXPECT_EQ(figure(overlay)->pos(), QPoint(0, 0));
+    QLabel* tip = test::part<QLabel>(overlay, "tip");
+    EXPECT_EQ(tip->geometry().top(), 586);
+    EXPECT_EQ(tip->geometry().height(), 81);
+    EXPECT_EQ(tip->geometry().left(), 960 - tip->width() / 2);
+    seen.insert(tip->text().toStdString());
+  }
+  EXPECT_EQ(seen.size(), STRETCH_TIPS.size());
+}
+
+// The parts in the order they stand, top to bottom, as the window shows them.
+std::vector<std::pair<std::string, QRect>> column_of(BreakOverlay& overlay) {
+  std::vector<std::pair<std::string, QRect>> column;
+  for (const char* name : {"figure_frame", "tip", "ring", "done", "links"})
+    column.emplace_back(name, test::part(overlay, name)->geometry());
+  return column;
+}
+
+TEST_F(BreakOverlayTest, OnSmallerScreensNoPartIsCutOffOrOverlapsAnother) {
+  const QSize sizes[] = {{1366, 768}, {1280, 720}, {1280, 800}, {1440, 900},
+                         {1024, 768}, {1600, 900}, {1920, 1200}};
+  for (const QSize& size : sizes) {
+    for (const char* buddy : {"cat", "puppy", "banana"}) {
+      SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << buddy);
+      BreakOverlay overlay(buddy, 600);
+      overlay.build();
+      overlay.window()->show();
+      overlay.window()->resize(size);
+      const QRect screen(QPoint(0, 0), size);
+      const auto column = column_of(overlay);
+      for (std::size_t i = 0; i < column.size(); ++i) {
+        EXPECT_TRUE(screen.contains(column[i].second)) << column[i].first;
+        if (i > 0) {
+          EXPECT_GT(column[i].second.top(), column[i - 1].second.bottom())
+              << column[i - 1].first << " runs into " << column[i].first;
+        }
+      }
+      const QRect ring_box = test::part(overlay, "ring")->geometry();
+      EXPECT_TRUE(ring_box.contains(test::part(overlay, "timer")->geometry()));
+      // The figure itself is whole: the frame hides only rows that hold no shape.
+      const QRect shown(-figure(overlay)->pos(), test::figure_frame(overlay)->size());
+      for (const CanvasItem& item : figure(overlay)->items())
+        for (const QPointF& point : item.points)
+          EXPECT_GE(point.y() - item.width / 2, shown.top()) << "a shape is cut off at the top";
+    }
+  }
 }
 
 }  // namespace

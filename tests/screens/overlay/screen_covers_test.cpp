@@ -21,9 +21,14 @@
 namespace kelvora {
 namespace {
 
+using test::cover_on;
 using test::done_button;
+using test::figure;
 using test::flush_deferred_deletes;
 using test::link;
+using test::ring;
+using test::timer;
+using test::timer_text;
 
 QScreen* screen_named(const char* name) {
   for (QScreen* screen : QGuiApplication::screens())
@@ -42,7 +47,7 @@ std::vector<QWidget*> visible_windows() {
 std::vector<QWidget*> shown_covers(const BreakOverlay& overlay) {
   std::vector<QWidget*> covers;
   for (QWidget* window : visible_windows())
-    if (window != overlay.root) covers.push_back(window);
+    if (window != overlay.window()) covers.push_back(window);
   return covers;
 }
 
@@ -66,17 +71,17 @@ class ScreenCoversTest : public testing::Test {
 TEST_F(ScreenCoversTest, BreakScreenOnThePrimaryAndAPlainNavyCoverOnTheScreenBesideIt) {
   BreakOverlay overlay("cat", 120);
   overlay.build();
-  EXPECT_EQ(overlay.root->geometry(), primary->geometry()) << "the primary's corner is not 0,0";
+  EXPECT_EQ(overlay.window()->geometry(), primary->geometry()) << "the primary's corner is not 0,0";
   EXPECT_TRUE(shown_covers(overlay).empty()) << "building alone shows nothing";
 
-  overlay.root->show();
-  EXPECT_EQ(overlay.root->screen(), primary);
+  overlay.window()->show();
+  EXPECT_EQ(overlay.window()->screen(), primary);
   const std::vector<QWidget*> covers = shown_covers(overlay);
   ASSERT_EQ(covers.size(), 1u);
   QWidget* cover = covers[0];
-  EXPECT_EQ(cover, overlay.covers->cover_of(left));
-  EXPECT_EQ(overlay.covers->cover_of(primary), nullptr);
-  EXPECT_EQ(overlay.covers->cover_of(mirror), nullptr) << "a mirror would cover the break screen";
+  EXPECT_EQ(cover, cover_on(left));
+  EXPECT_EQ(cover_on(primary), nullptr);
+  EXPECT_EQ(cover_on(mirror), nullptr) << "a mirror would cover the break screen";
 
   EXPECT_EQ(cover->screen(), left);
   EXPECT_EQ(cover->geometry(), left->geometry());
@@ -107,19 +112,19 @@ TEST_F(ScreenCoversTest, EveryWayOutOfTheBreakLeavesNoCoverBehind) {
        [](auto& o) { QTest::mousePress(link(*o, "snooze 30 min"), Qt::LeftButton); }, true},
       {"end of the countdown",
        [](auto& o) {
-         while (!o->dismissed) o->_tick();
+         while (!o->dismissed()) o->_tick();
        },
        true},
-      {"window manager's close", [](auto& o) { o->root->close(); }, true},
-      {"window destroyed", [](auto& o) { o->root->deleteLater(); }, false},
+      {"window manager's close", [](auto& o) { o->window()->close(); }, true},
+      {"window destroyed", [](auto& o) { o->window()->deleteLater(); }, false},
       {"overlay destroyed", [](auto& o) { o.reset(); }, true},
   };
   for (const WayOut& way : ways) {
     auto overlay = std::make_unique<BreakOverlay>("cat", 120);
     overlay->build();
-    overlay->root->show();
+    overlay->window()->show();
     ASSERT_EQ(visible_windows().size(), 2u) << way.name;
-    const QPointer<QWidget> cover = overlay->covers->cover_of(left);
+    const QPointer<QWidget> cover = cover_on(left);
 
     way.take(overlay);
     if (way.hides_at_once) {
@@ -134,9 +139,9 @@ TEST_F(ScreenCoversTest, EveryWayOutOfTheBreakLeavesNoCoverBehind) {
 TEST_F(ScreenCoversTest, ScreensPluggedInOrRemovedDuringTheBreakAreFollowed) {
   BreakOverlay overlay("cat", 120);
   overlay.build();
-  overlay.root->show();
-  ScreenCovers& covers = *overlay.covers;
-  const QPointer<QWidget> first = covers.cover_of(left);
+  overlay.window()->show();
+  ScreenCovers& covers = test::covers(overlay);
+  const QPointer<QWidget> first = cover_on(left);
   ASSERT_FALSE(first.isNull());
 
   covers.uncover(left);
@@ -147,54 +152,54 @@ TEST_F(ScreenCoversTest, ScreensPluggedInOrRemovedDuringTheBreakAreFollowed) {
   covers.cover(left);
   const std::vector<QWidget*> shown = shown_covers(overlay);
   ASSERT_EQ(shown.size(), 1u) << "one cover per screen, however often it is announced";
-  EXPECT_EQ(shown[0], covers.cover_of(left));
+  EXPECT_EQ(shown[0], cover_on(left));
   EXPECT_EQ(shown[0]->geometry(), left->geometry());
 
   // Screens that hold the break screen, in full or in part, are never covered.
   for (QScreen* screen : {primary, mirror, static_cast<QScreen*>(nullptr)}) covers.cover(screen);
   covers.uncover(primary);
   EXPECT_EQ(shown_covers(overlay).size(), 1u);
-  EXPECT_TRUE(overlay.root->isVisible());
+  EXPECT_TRUE(overlay.window()->isVisible());
 }
 
 TEST_F(ScreenCoversTest, ANewPrimaryTakesTheBreakScreenAndTheRestAreCovered) {
   BreakOverlay overlay("cat", 120);
   overlay.build();
-  overlay.root->show();
-  ScreenCovers& covers = *overlay.covers;
+  overlay.window()->show();
+  ScreenCovers& covers = test::covers(overlay);
 
   covers.follow_primary(left);
-  EXPECT_EQ(overlay.root->geometry(), left->geometry());
-  EXPECT_EQ(overlay.root->screen(), left);
-  EXPECT_TRUE(overlay.root->windowState() & Qt::WindowFullScreen);
-  EXPECT_EQ(covers.cover_of(left), nullptr);
+  EXPECT_EQ(overlay.window()->geometry(), left->geometry());
+  EXPECT_EQ(overlay.window()->screen(), left);
+  EXPECT_TRUE(overlay.window()->windowState() & Qt::WindowFullScreen);
+  EXPECT_EQ(cover_on(left), nullptr);
   // The mirror of the old primary lies clear of the new one, so it is covered too.
   for (QScreen* screen : {primary, mirror}) {
-    QWidget* cover = covers.cover_of(screen);
+    QWidget* cover = cover_on(screen);
     ASSERT_NE(cover, nullptr) << screen->name().toStdString();
     EXPECT_EQ(cover->geometry(), screen->geometry()) << screen->name().toStdString();
   }
   EXPECT_EQ(shown_covers(overlay).size(), 2u);
 
   covers.follow_primary(primary);
-  EXPECT_EQ(overlay.root->geometry(), primary->geometry());
+  EXPECT_EQ(overlay.window()->geometry(), primary->geometry());
   const std::vector<QWidget*> shown = shown_covers(overlay);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], covers.cover_of(left));
+  EXPECT_EQ(shown[0], cover_on(left));
 }
 
 TEST_F(ScreenCoversTest, CoversGoWhenTheBreakScreenHidesAndComeBackWithIt) {
   BreakOverlay overlay("cat", 120);
   overlay.build();
-  overlay.root->show();
-  const QPointer<QWidget> cover = overlay.covers->cover_of(left);
-  overlay.root->hide();
+  overlay.window()->show();
+  const QPointer<QWidget> cover = cover_on(left);
+  overlay.window()->hide();
   EXPECT_TRUE(cover.isNull());
   // Covers are made only while the break screen is shown.
-  overlay.covers->cover(left);
+  test::covers(overlay).cover(left);
   EXPECT_TRUE(visible_windows().empty());
 
-  overlay.root->show();
+  overlay.window()->show();
   const std::vector<QWidget*> shown = shown_covers(overlay);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]->geometry(), left->geometry());

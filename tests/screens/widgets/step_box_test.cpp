@@ -5,7 +5,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
-#include "screens/step_box.h"
+#include "screens/widgets/step_box.h"
 
 namespace kelvora {
 namespace {

@@ -1,5 +1,5 @@
 // Font warm-up where the toolkit's fonts need no separate set-up (macOS, Windows).
-#include "screens/font_warm_up.h"
+#include "screens/widgets/font_warm_up.h"
 
 namespace kelvora {
 

@@ -1,5 +1,5 @@
-// Reports when a window's first frame has reached the display, for the start-up benchmark.
-#include "screens/first_paint_probe.h"
+// Reports when a window's first frame has reached the display, for timing the break screen's start.
+#include "screens/widgets/first_paint_probe.h"
 
 #include <QEvent>
 #include <QObject>
@@ -39,7 +39,7 @@ class FirstPaintFilter : public QObject {
 }  // namespace
 
 void probe_first_paint(QWidget& window) {
-  if (qEnvironmentVariableIsEmpty("KELVORA_BENCH_FIRST_PAINT")) return;
+  if (qEnvironmentVariableIsEmpty(FIRST_PAINT_VARIABLE)) return;
   window.installEventFilter(new FirstPaintFilter(&window));
 }
 

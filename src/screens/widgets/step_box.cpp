@@ -1,6 +1,6 @@
 // Stepping follows the classic spin box: text that is no number steps to the lower end, and a
 // value outside the range is pulled back inside; typing is never refused or corrected.
-#include "screens/step_box.h"
+#include "screens/widgets/step_box.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -1,4 +1,5 @@
-#include "screens/padded.h"
+// Padding around one widget, for the setup screens' grid and column layouts.
+#include "screens/widgets/padded.h"
 
 #include <QHBoxLayout>
 
@@ -6,9 +7,7 @@ namespace kelvora {
 
 QWidget* padded(QWidget* widget, QMargins margins, Qt::Alignment align) {
   auto* cell = new QWidget;
-  auto* layout = new QHBoxLayout(cell);
-  layout->setContentsMargins(margins);
-  layout->setSpacing(0);
+  auto* layout = tight_layout<QHBoxLayout>(cell, margins);
   layout->addWidget(widget, 0, align);
   return cell;
 }

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <thread>
 
-#include "screens/font_warm_up.h"
+#include "screens/widgets/font_warm_up.h"
 
 namespace kelvora {
 namespace {

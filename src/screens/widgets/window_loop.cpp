@@ -1,6 +1,6 @@
 // A nested loop rather than QApplication::exec, so the tray front-end can still run the
 // application's main loop later in the same process (the picker runs before it).
-#include "screens/window_loop.h"
+#include "screens/widgets/window_loop.h"
 
 #include <QEvent>
 #include <QEventLoop>
