@@ -23,7 +23,7 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE desktops
 
-# The program on headless sway and GNOME Shell (tests/desktops): a few minutes, one desktop at a time.
+# The program on headless sway and GNOME Shell (tests/real_desktops): a few minutes, one desktop at a time.
 test-desktops: build
 	@scripts/install-desktop-deps
 	cd $(BUILD) && ctest --output-on-failure -j 1 -L desktops
