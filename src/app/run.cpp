@@ -13,9 +13,9 @@
 #include "app/spawn.h"
 #include "desktop/single_instance.h"
 #include "screens/break_overlay.h"
-#include "screens/widgets/font_warm_up.h"
 #include "screens/onboarding.h"
 #include "screens/settings_window.h"
+#include "screens/widgets/font_warm_up.h"
 #include "settings/config.h"
 
 namespace kelvora {

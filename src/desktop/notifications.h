@@ -32,7 +32,8 @@ class Notifications : public QObject {
   ~Notifications() override;
 
   // Posts without waiting; `done` gets the server's id, or nullopt when no server answers or it
-  // refuses (the caller decides what, if anything, to say about it). `done` is not called once this object is gone.
+  // refuses (the caller decides what, if anything, to say about it). `done` is not called once this
+  // object is gone.
   void show(const QString& summary, const QString& body, const std::vector<Action>& actions,
             std::function<void(std::optional<uint>)> done);
   void close(uint id);

@@ -109,8 +109,9 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
     const std::int64_t away_after =
         std::max(TIME_AWAY_MIN_SECONDS, break_seconds(field(record, "break_duration")));
     const std::int64_t locked_for = state.locked_since ? now - *state.locked_since : 0;
-    const bool away = gap > away_after ||
-                      (idle_known && (activity.idle_seconds >= away_after || locked_for >= away_after));
+    const bool away =
+        gap > away_after ||
+        (idle_known && (activity.idle_seconds >= away_after || locked_for >= away_after));
     if (away) {
       // As after a break; the count stays at zero until the user is back.
       count = 0;

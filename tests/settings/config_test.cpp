@@ -1,13 +1,13 @@
 // The settings file: its exact form, the fall-back to defaults, key order and carried keys.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "settings/config.h"
 #include "support/temp_home.h"

@@ -59,14 +59,15 @@ BreakTimer::StartBreak BreakNotice::start_break_hook(BreakTimer::StartBreak star
 
 void BreakNotice::show(std::int64_t seconds_left) {
   withdraw();
-  const QString summary = seconds_left == 1 ? QStringLiteral("Break in 1 second")
-                                            : QStringLiteral("Break in %1 seconds").arg(seconds_left);
-  _notifications.show(summary, QString(),
-                      {{START_NOW, QStringLiteral("Start now")},
-                       {LATER, QStringLiteral("5 more minutes")}},
-                      [self = QPointer<BreakNotice>(this)](std::optional<uint> id) {
-                        if (self) self->_shown = id;
-                      });
+  const QString summary = seconds_left == 1
+                              ? QStringLiteral("Break in 1 second")
+                              : QStringLiteral("Break in %1 seconds").arg(seconds_left);
+  _notifications.show(
+      summary, QString(),
+      {{START_NOW, QStringLiteral("Start now")}, {LATER, QStringLiteral("5 more minutes")}},
+      [self = QPointer<BreakNotice>(this)](std::optional<uint> id) {
+        if (self) self->_shown = id;
+      });
 }
 
 void BreakNotice::withdraw() {

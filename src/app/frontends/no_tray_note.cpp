@@ -20,12 +20,9 @@ QString no_tray_body(const QString& current_desktop) {
 
 void post_no_tray_note(Notifications& notifications) {
   const QString body = no_tray_body(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
-  notifications.show(QString::fromUtf8(NO_TRAY_SUMMARY), body, {},
-                     [body](std::optional<uint> id) {
-                       if (!id)
-                         std::cerr << "kelvora: " << NO_TRAY_SUMMARY << ". "
-                                   << body.toStdString() << std::endl;
-                     });
+  notifications.show(QString::fromUtf8(NO_TRAY_SUMMARY), body, {}, [body](std::optional<uint> id) {
+    if (!id) std::cerr << "kelvora: " << NO_TRAY_SUMMARY << ". " << body.toStdString() << std::endl;
+  });
 }
 
 }  // namespace kelvora

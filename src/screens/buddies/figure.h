@@ -75,8 +75,8 @@ constexpr FigureShape arc(Offset a, Offset b, Paint outline, int width, int star
 }
 
 constexpr FigureShape polygon(std::initializer_list<Offset> points, Paint fill,
-                              Paint outline = DEFAULT_PAINT, std::optional<int> width = std::nullopt,
-                              Path path = Path::straight) {
+                              Paint outline = DEFAULT_PAINT,
+                              std::optional<int> width = std::nullopt, Path path = Path::straight) {
   FigureShape row = shape(ShapeKind::polygon, points);
   row.fill = fill;
   row.outline = outline;
