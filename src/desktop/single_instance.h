@@ -6,9 +6,6 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
-
 namespace kelvora {
 
 class SingleInstance : public QObject {
@@ -46,11 +43,8 @@ class SingleInstance : public QObject {
   void request_received(const QByteArray& request);
 
  private:
-  void _accept_clients();
-  void _read_client(QLocalSocket* client);
-  void _reject_client(QLocalSocket* client, const char* why);
-
-  QLocalServer* _server = nullptr;
+  // The platform's listener, a child of this object; null until claimed.
+  QObject* _server = nullptr;
 };
 
 }  // namespace kelvora

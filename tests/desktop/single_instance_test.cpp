@@ -175,6 +175,53 @@ INSTANTIATE_TEST_SUITE_P(
                   "kelvora: ignored a request that did not end in time"}),
     [](const testing::TestParamInfo<BadClient>& info) { return std::string(info.param.name); });
 
+struct EarlyLeaver {
+  const char* name;
+  QByteArray bytes;
+  const char* complaint;  // the stderr line's start, or nothing for a quiet leave
+};
+
+// A running copy whose requests the test keeps.
+class EarlyLeaverTest : public SingleInstanceTest, public testing::WithParamInterface<EarlyLeaver> {
+ protected:
+  void SetUp() override {
+    SingleInstanceTest::SetUp();
+    QObject::connect(&_server, &SingleInstance::request_received,
+                     [this](const QByteArray& request) { _received.push_back(request); });
+    ASSERT_TRUE(_server.claim());
+  }
+
+  SingleInstance _server;
+  std::vector<QByteArray> _received;
+};
+
+// A client that hangs up before its line is whole costs at most one stderr line and no request.
+TEST_P(EarlyLeaverTest, IsForgottenAndTheServerGoesOn) {
+  testing::internal::CaptureStderr();
+  QLocalSocket leaver;
+  leaver.connectToServer(SingleInstance::channel_path());
+  ASSERT_TRUE(leaver.waitForConnected(2000));
+  leaver.write(GetParam().bytes);
+  leaver.disconnectFromServer();
+  ASSERT_TRUE(leaver.state() == QLocalSocket::UnconnectedState || leaver.waitForDisconnected(2000));
+
+  // Served after the one that left, so whatever that one caused has been said by then.
+  EXPECT_TRUE(hand_over_beside_loop("next"));
+  ASSERT_TRUE(wait_until([&] { return !_received.empty(); }));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(_received, std::vector<QByteArray>{"next"});
+  const std::string complaint = GetParam().complaint;
+  EXPECT_EQ(said.rfind(complaint, 0), 0u) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), complaint.empty() ? 0 : 1) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, EarlyLeaverTest,
+    testing::Values(EarlyLeaver{"Probe", QByteArray(), ""},
+                    EarlyLeaver{"HalfALine", QByteArray("sho"),
+                                "kelvora: ignored a request that did not end with a new line"}),
+    [](const testing::TestParamInfo<EarlyLeaver>& info) { return std::string(info.param.name); });
+
 // Where the channel lives when $XDG_RUNTIME_DIR cannot be trusted.
 class ChannelFolderTest : public testing::Test {
  protected:
