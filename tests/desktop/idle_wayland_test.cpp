@@ -46,7 +46,7 @@ class FakeCompositor {
     if (offers.kde_idle)
       wl_global_create(display_, &org_kde_kwin_idle_interface, 1, this, bind_kde);
     wake_fd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    wl_event_loop_add_fd(loop_, wake_fd_, WL_EVENT_READABLE, run_jobs, this);
+    wake_source_ = wl_event_loop_add_fd(loop_, wake_fd_, WL_EVENT_READABLE, run_jobs, this);
     thread_ = std::thread([this] {
       while (!stopped_) {
         wl_event_loop_dispatch(loop_, -1);
@@ -58,6 +58,8 @@ class FakeCompositor {
   ~FakeCompositor() {
     run([this] { stopped_ = true; });
     thread_.join();
+    // The display's own loop does not free the sources added to it.
+    wl_event_source_remove(wake_source_);
     wl_display_destroy_clients(display_);
     wl_display_destroy(display_);
     close(wake_fd_);
@@ -170,6 +172,7 @@ class FakeCompositor {
   wl_event_loop* loop_ = nullptr;
   std::string socket_;
   int wake_fd_ = -1;
+  wl_event_source* wake_source_ = nullptr;
   std::thread thread_;
   std::mutex mutex_;
   std::deque<std::function<void()>> jobs_;
