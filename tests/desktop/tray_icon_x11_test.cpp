@@ -3,6 +3,8 @@
 // tray manager (trayer) is followed as it comes and goes.
 #include <gtest/gtest.h>
 
+#include "desktop/presence_fixture.h"
+
 #include <memory>
 #include <vector>
 
@@ -43,19 +45,7 @@ bool registered_by_us(Peer& watcher, int timeout_ms = 5000) {
          pid.value() == uint(QCoreApplication::applicationPid());
 }
 
-class TrayIconTest : public testing::Test {
- protected:
-  void SetUp() override {
-    QObject::connect(&_presence, &TrayPresence::available_changed,
-                     [this](bool available) { _changes.push_back(available); });
-  }
-  bool changes_become(const std::vector<bool>& expected) {
-    return wait_until([&] { return _changes == expected; });
-  }
-
-  TrayPresence _presence;
-  std::vector<bool> _changes;
-};
+class TrayIconTest : public test::PresenceFixture {};
 
 TEST_F(TrayIconTest, IconMadeOnAvailableRegistersWithTheWatcher) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/presence_fixture.h"
+
 #include <vector>
 
 #include "desktop/session_support.h"
@@ -14,19 +16,7 @@ namespace {
 using test::Peer;
 using test::wait_until;
 
-class TrayPresenceTest : public testing::Test {
- protected:
-  void SetUp() override {
-    QObject::connect(&_presence, &TrayPresence::available_changed,
-                     [this](bool available) { _changes.push_back(available); });
-  }
-  bool changes_become(const std::vector<bool>& expected) {
-    return wait_until([&] { return _changes == expected; });
-  }
-
-  TrayPresence _presence;
-  std::vector<bool> _changes;
-};
+class TrayPresenceTest : public test::PresenceFixture {};
 
 TEST_F(TrayPresenceTest, WatcherLateThenGoneThenBack) {
   test::settle(300);
