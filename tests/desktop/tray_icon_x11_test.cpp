@@ -55,8 +55,13 @@ TEST_F(TrayIconTest, IconMadeOnAvailableRegistersWithTheWatcher) {
   EXPECT_TRUE(registered_by_us(watcher));
 }
 
-// Qt's D-Bus tray follows the watcher's name: a kept icon registers with the new watcher.
-TEST_F(TrayIconTest, IconKeptThroughAWatcherRestartRegistersAgainByItself) {
+// Through a watcher restart an icon registers with the new watcher, whether it is kept (Qt's
+// D-Bus tray follows the watcher's name) or, as the front-end does, dropped when the tray goes
+// and made anew when it is back.
+class WatcherRestart : public test::PresenceFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(WatcherRestart, TheIconRegistersWithTheNewWatcher) {
+  const bool remade = GetParam();
   auto watcher = std::make_unique<Peer>(QStringList{"watcher", "--host"});
   ASSERT_TRUE(changes_become({true}));
   auto icon = make_icon();
@@ -64,26 +69,15 @@ TEST_F(TrayIconTest, IconKeptThroughAWatcherRestartRegistersAgainByItself) {
 
   watcher.reset();
   ASSERT_TRUE(changes_become({true, false}));
+  if (remade) icon.reset();
   watcher = std::make_unique<Peer>(QStringList{"watcher", "--host"});
   ASSERT_TRUE(changes_become({true, false, true}));
+  if (remade) icon = make_icon();
   EXPECT_TRUE(registered_by_us(*watcher));
 }
 
-// What the front-end does: drop the icon when the tray goes, make a new one when it is back.
-TEST_F(TrayIconTest, IconRemadeAfterAWatcherRestartRegisters) {
-  auto watcher = std::make_unique<Peer>(QStringList{"watcher", "--host"});
-  ASSERT_TRUE(changes_become({true}));
-  auto icon = make_icon();
-  ASSERT_TRUE(registered_by_us(*watcher));
-
-  watcher.reset();
-  ASSERT_TRUE(changes_become({true, false}));
-  icon.reset();
-  watcher = std::make_unique<Peer>(QStringList{"watcher", "--host"});
-  ASSERT_TRUE(changes_become({true, false, true}));
-  icon = make_icon();
-  EXPECT_TRUE(registered_by_us(*watcher));
-}
+INSTANTIATE_TEST_SUITE_P(TrayIconTest, WatcherRestart, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Remade" : "Kept"; });
 
 TEST_F(TrayIconTest, XembedTrayManagerLateThenGoneThenBack) {
   test::settle(300);
