@@ -12,7 +12,6 @@
 set -u
 KELVORA=$(realpath "${1:?usage: gnome_checks.sh KELVORA CHECK}")
 CHECK=${2:?usage: gnome_checks.sh KELVORA CHECK}
-DESK_USER=${DESK_USER:-kelvora-desk}
 EXT_UUID=ubuntu-appindicators@ubuntu.com
 
 for tool in gnome-shell gjs dbus-daemon dbus-run-session dbus-monitor busctl python3 Xwayland; do
@@ -21,23 +20,7 @@ done
 [ -d "/usr/share/gnome-shell/extensions/$EXT_UUID" ] ||
   { echo "skipped: the AppIndicator extension is not installed"; exit 77; }
 
-FAILED=0
-T0=$(date +%s.%N)
-now() { awk "BEGIN{printf \"%.1f\", $(date +%s.%N) - $T0}"; }
-fail() {
-  echo "FAIL: $*"
-  FAILED=1
-}
-wait_for() {
-  local end
-  end=$(awk "BEGIN{printf \"%.3f\", $(date +%s.%N) + $1}")
-  shift
-  while :; do
-    "$@" && return 0
-    awk "BEGIN{exit !($(date +%s.%N) >= $end)}" && return 1
-    sleep 0.2
-  done
-}
+. "$(dirname "$0")/check_common.sh"
 
 W=$(mktemp -d /tmp/kelvora-gnome.XXXXXX)
 chmod 755 "$W"
@@ -51,12 +34,7 @@ extensions() {
     mv "$W/home/.config/glib-2.0/settings/keyfile.new" "$W/home/.config/glib-2.0/settings/keyfile"
 }
 extensions ""
-AS=()
-if [ "$(id -u)" = 0 ]; then
-  id "$DESK_USER" >/dev/null 2>&1 || useradd -M -d /nonexistent -s /bin/bash "$DESK_USER"
-  chown -R "$DESK_USER:" "$W/run" "$W/home"
-  AS=(runuser -u "$DESK_USER" -m --)
-fi
+desk_run_as_user "$W/run" "$W/home"
 chmod 700 "$W/run"
 
 export XDG_RUNTIME_DIR=$W/run HOME=$W/home GSETTINGS_BACKEND=keyfile

@@ -19,29 +19,12 @@ CHECK=${2:?usage: sway_checks.sh KELVORA CHECK}
 desk_needs
 
 CONFIG='{"buddy": "cat", "mode": "standard", "interval": 60, "break_duration": 1, "snooze_until": null}'
-FAILED=0
-T0=$(date +%s.%N)
-now() { awk "BEGIN{printf \"%.1f\", $(date +%s.%N) - $T0}"; }
-fail() {
-  echo "FAIL: $*"
-  FAILED=1
-}
 show() {
   echo "--- windows at $(now) s ---"
   desk_windows
 }
 
 # wait_for SECONDS COMMAND...: true as soon as COMMAND succeeds, polled every 0.2 s.
-wait_for() {
-  local end
-  end=$(awk "BEGIN{printf \"%.3f\", $(date +%s.%N) + $1}")
-  shift
-  while :; do
-    "$@" && return 0
-    awk "BEGIN{exit !($(date +%s.%N) >= $end)}" && return 1
-    sleep "${POLL:-0.2}"
-  done
-}
 
 # True when a tray item belongs to a process of the kelvora started as NAME.
 item_of() {

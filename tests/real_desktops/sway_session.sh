@@ -2,8 +2,8 @@
 # sway refuses to run as root, so as root the desktop and kelvora run as a throwaway user.
 # Everything started here runs in a session of its own and is stopped by pid at exit.
 
-DESK_USER=${DESK_USER:-kelvora-desk}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$HERE/check_common.sh"
 NAVY=19293e
 
 desk_needs() {
@@ -23,12 +23,7 @@ desk_start() {
   mkdir -p "$W/run" "$W/home"
   cp "$kelvora" "$W/kelvora"
   printf '%s\n' "$config" > "$W/home/.kelvora_config.json"
-  AS=()
-  if [ "$(id -u)" = 0 ]; then
-    id "$DESK_USER" >/dev/null 2>&1 || useradd -M -d /nonexistent -s /bin/bash "$DESK_USER"
-    chown -R "$DESK_USER:" "$W/run" "$W/home"
-    AS=(runuser -u "$DESK_USER" -m --)
-  fi
+  desk_run_as_user "$W/run" "$W/home"
   chmod 700 "$W/run"
   SESSIONS=()
   trap desk_stop EXIT
