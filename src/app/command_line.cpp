@@ -13,13 +13,13 @@ const ActionFlag* find_flag(std::string_view text) {
   return nullptr;
 }
 
-const ActionFlag* find_flag(const Request& request) {
+}  // namespace
+
+const ActionFlag* action_flag(const Request& request) {
   for (const ActionFlag& flag : ACTION_FLAGS)
     if (flag.action == request.action && flag.minutes == request.minutes) return &flag;
   return nullptr;
 }
-
-}  // namespace
 
 std::optional<std::int64_t> parse_whole_number(std::string_view text) {
   const bool plus = !text.empty() && text.front() == '+';
@@ -63,7 +63,7 @@ std::vector<std::string> settings_command() {
 }
 
 std::string request_line(const Request& request) {
-  const ActionFlag* flag = find_flag(request);
+  const ActionFlag* flag = action_flag(request);
   return flag ? flag->flag : "";
 }
 

@@ -50,6 +50,9 @@ inline constexpr std::array<ActionFlag, 7> ACTION_FLAGS = {{
     {"--quit", Action::quit, 0, "Quit Kelvora"},
 }};
 
+// The row of ACTION_FLAGS for `request`; null for a request none stands for.
+const ActionFlag* action_flag(const Request& request);
+
 // `args` are the arguments after the executable's path. Any line that is none of these starts
 // the tray.
 CommandLine parse_command_line(const std::vector<std::string>& args);

@@ -39,14 +39,10 @@ std::string break_buddy(const Json& buddy) {
 }
 
 BreakRequest break_request(const Json& record) {
-  const auto field = [&record](const char* key) {
-    const auto found = record.find(key);
-    return found == record.end() ? Json() : *found;
-  };
   std::string warning;
-  const std::int64_t seconds = break_seconds(field("break_duration"), &warning);
+  const std::int64_t seconds = break_seconds(field(record, "break_duration"), &warning);
   if (!warning.empty()) std::cerr << warning << std::endl;
-  return {break_buddy(field("buddy")), seconds};
+  return {break_buddy(field(record, "buddy")), seconds};
 }
 
 }  // namespace kelvora

@@ -13,15 +13,6 @@
 #include "settings/switches.h"
 
 namespace kelvora {
-namespace {
-
-Json field(const Json& record, const char* key) {
-  const auto found = record.find(key);
-  return found == record.end() ? Json() : *found;
-}
-
-}  // namespace
-
 BreakTimer::BreakTimer(Hooks hooks) : _state(std::make_shared<State>()) {
   if (!hooks.sleep) hooks.sleep = [] { std::this_thread::sleep_for(std::chrono::seconds(1)); };
   if (!hooks.in_meeting) hooks.in_meeting = is_in_meeting;
@@ -79,11 +70,14 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
   const Json record = load_config();
   std::string warning;
   const std::int64_t interval = interval_seconds(field(record, "interval"), &warning);
-  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK}) {
+  const auto read_switch = [&](const char* key) {
     std::string switch_warning;
-    switch_on(record, key, &switch_warning);
+    const bool on = switch_on(record, key, &switch_warning);
     if (!switch_warning.empty()) warning += (warning.empty() ? "" : "\n") + switch_warning;
-  }
+    return on;
+  };
+  const bool count_time_away = read_switch(COUNT_TIME_AWAY);
+  const bool warn_before_break = read_switch(WARN_BEFORE_BREAK);
   if (warning != state.last_warning) {
     if (!warning.empty()) std::cerr << warning << std::endl;
     state.last_warning = warning;
@@ -105,7 +99,7 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
     state.locked_since.reset();
   else if (!state.locked_since)
     state.locked_since = now;
-  if (switch_on(record, COUNT_TIME_AWAY)) {
+  if (count_time_away) {
     const std::int64_t away_after =
         std::max(TIME_AWAY_MIN_SECONDS, break_seconds(field(record, "break_duration")));
     const std::int64_t locked_for = state.locked_since ? now - *state.locked_since : 0;
@@ -128,8 +122,7 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
   if (count < interval) {
     if (!state.noticed && interval - count <= NOTICE_SECONDS) {
       state.noticed = true;
-      if (hooks.notice && switch_on(record, WARN_BEFORE_BREAK) && !is_snoozed() &&
-          !hooks.in_meeting())
+      if (hooks.notice && warn_before_break && !is_snoozed() && !hooks.in_meeting())
         hooks.notice(interval - count);
     }
     return;

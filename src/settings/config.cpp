@@ -198,6 +198,11 @@ void save_config(const Json& data) {
   write_file(data);
 }
 
+Json field(const Json& record, const char* key) {
+  const auto found = record.find(key);
+  return found == record.end() ? Json() : *found;
+}
+
 Json get(const std::string& key) {
   const Json record = load_config();
   if (auto it = record.find(key); it != record.end()) return *it;

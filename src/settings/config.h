@@ -39,6 +39,9 @@ Json load_config();
 // Writes the record as the whole file, atomically. Throws ConfigWriteError.
 void save_config(const Json& data);
 
+// The value of `key` in `record`, or null when the record has no such key.
+Json field(const Json& record, const char* key);
+
 // One key from a freshly read record; the default (or null) when absent. Never fails.
 Json get(const std::string& key);
 

@@ -95,9 +95,7 @@ void Frontend::quit_app() {
 }
 
 void Frontend::carry_out(const Request& request) {
-  const ActionFlag* flag = nullptr;
-  for (const ActionFlag& f : ACTION_FLAGS)
-    if (f.action == request.action && f.minutes == request.minutes) flag = &f;
+  const ActionFlag* flag = action_flag(request);
   run_guarded(QString::fromUtf8(flag ? flag->text : "request"), [&] {
     switch (request.action) {
       case Action::show_settings:
