@@ -6,8 +6,8 @@
 #include <iostream>
 #include <thread>
 
+#include "clock/session_clock.h"
 #include "scheduling/meeting.h"
-#include "scheduling/session_clock.h"
 #include "settings/config.h"
 #include "settings/snooze.h"
 #include "settings/switches.h"
