@@ -12,6 +12,7 @@
 #include "app/launch.h"
 #include "app/spawn.h"
 #include "desktop/single_instance.h"
+#include "language/language.h"
 #include "screens/break_overlay.h"
 #include "screens/onboarding.h"
 #include "screens/settings_window.h"
@@ -39,7 +40,14 @@ int run(int argc, char** argv) {
     std::cerr << "kelvora: " << line.error << std::endl;
     return 2;
   }
+  // The toolkit sees the program's name only: it acts on options such as -platform wherever they
+  // stand, and a buddy or any other value of ours must never become one.
+  int qt_argc = 1;
+  char* qt_argv[] = {argv[0], nullptr};
   if (line.role == Role::help) {
+    // Translations need an application object; this one needs no display.
+    QCoreApplication core(qt_argc, qt_argv);
+    install_user_language(core);
     std::cout << help_text();
     return 0;
   }
@@ -50,12 +58,9 @@ int run(int argc, char** argv) {
 
   // The break screen interrupts the user: let the font set-up run beside the toolkit's start-up.
   if (line.role == Role::overlay) begin_font_warm_up();
-  // The toolkit sees the program's name only: it acts on options such as -platform wherever they
-  // stand, and a buddy or any other value of ours must never become one.
-  int qt_argc = 1;
-  char* qt_argv[] = {argv[0], nullptr};
   QApplication app(qt_argc, qt_argv);
   QApplication::setApplicationName(APP_NAME);
+  install_user_language(app);
   // The Wayland app id and the X11 class point the shell at the launcher: its name and icon.
   QGuiApplication::setDesktopFileName(APP_ID);
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,7 @@
 // The break screen: builds the full-screen window, counts down once a second and closes once.
 #include "screens/break_overlay.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -257,8 +258,7 @@ void BreakOverlay::build() {
   const std::string_view tip_text = STRETCH_TIPS[static_cast<std::size_t>(tip_index)];
   const QFont tip_font = theme::font(22);
   QLabel* tip = make_label(
-      wrap_lines(QString::fromUtf8(tip_text.data(), static_cast<qsizetype>(tip_text.size())),
-                 tip_font, 680),
+      wrap_lines(QCoreApplication::translate("StretchTips", tip_text.data()), tip_font, 680),
       tip_font, theme::WHITE, window);
   tip->setObjectName("tip");
   tip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -273,7 +273,8 @@ void BreakOverlay::build() {
   timer_label_->setObjectName(QStringLiteral("timer"));
   window->place_over(timer_label_);
 
-  auto* done = new QPushButton(QString::fromUtf8("Done \u2014 back to work"), window);
+  auto* done =
+      new QPushButton(QCoreApplication::translate("BreakOverlay", "Done — back to work"), window);
   done->setObjectName(QStringLiteral("done"));
   theme::style_primary_button(*done, 16, 24, 12);
   // The screen binds no keys: without focus, not even Space presses the button.
@@ -288,10 +289,11 @@ void BreakOverlay::build() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(20);
   auto* skip = new PressLabel(
-      "skip", [this] { _dismiss(); }, links);
+      QCoreApplication::translate("BreakOverlay", "skip"), [this] { _dismiss(); }, links);
   skip->setObjectName(QStringLiteral("skip"));
   auto* snooze_link = new PressLabel(
-      "snooze 30 min", [this] { _snooze_and_dismiss(30); }, links);
+      QCoreApplication::translate("BreakOverlay", "snooze 30 min"),
+      [this] { _snooze_and_dismiss(30); }, links);
   snooze_link->setObjectName(QStringLiteral("snooze"));
   for (QLabel* link : {static_cast<QLabel*>(skip), static_cast<QLabel*>(snooze_link)}) {
     link->setFont(theme::font(13));

@@ -2,6 +2,7 @@
 // in the tray process itself and is gone before the timer and the front-end start.
 #include "screens/onboarding.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -48,12 +49,14 @@ BuddyPicker::BuddyPicker() {
   // The window keeps the screen's size even on a screen too small for the three columns.
   stack->setSizeConstraint(QLayout::SetNoConstraint);
   stack->addWidget(
-      padded(centred_label(QStringLiteral("Pick your break buddy."), 42, true, theme::PINK),
+      padded(centred_label(QCoreApplication::translate("BuddyPicker", "Pick your break buddy."), 42,
+                           true, theme::PINK),
              {0, 60, 0, 8}, Qt::AlignHCenter),
       0, Qt::AlignHCenter);
   stack->addWidget(
-      padded(centred_label(QStringLiteral("They'll show up every hour to make sure you actually "
-                                          "stretch."),
+      padded(centred_label(QCoreApplication::translate(
+                               "BuddyPicker",
+                               "They'll show up every hour to make sure you actually stretch."),
                            18, false, theme::SILVER),
              {0, 0, 0, 40}, Qt::AlignHCenter),
       0, Qt::AlignHCenter);
@@ -90,7 +93,7 @@ QWidget* BuddyPicker::build_column(std::string_view b) {
   name->setFont(theme::with_emoji(name->font()));
   stack->addWidget(padded(name, {0, 12, 0, 0}, Qt::AlignHCenter), 0, Qt::AlignHCenter);
 
-  auto* button = new QPushButton(QStringLiteral("Choose this one"));
+  auto* button = new QPushButton(QCoreApplication::translate("BuddyPicker", "Choose this one"));
   button->setObjectName(QStringLiteral("choose_%1").arg(id));
   theme::style_primary_button(*button, 15, 20, 10);
   // Each button keeps its own column's identifier, fixed now.
@@ -114,8 +117,8 @@ void BuddyPicker::pick(std::string_view b) {
       return true;
     });
   } catch (const ConfigWriteError& e) {
-    error_->setText(
-        QStringLiteral("Could not save your choice: %1").arg(QString::fromUtf8(e.what())));
+    error_->setText(QCoreApplication::translate("BuddyPicker", "Could not save your choice: %1")
+                        .arg(QString::fromUtf8(e.what())));
     error_->show();
     return;
   }

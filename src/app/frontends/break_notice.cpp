@@ -1,5 +1,6 @@
 #include "app/frontends/break_notice.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <mutex>
@@ -59,15 +60,19 @@ BreakTimer::StartBreak BreakNotice::start_break_hook(BreakTimer::StartBreak star
 
 void BreakNotice::show(std::int64_t seconds_left) {
   withdraw();
-  const QString summary = seconds_left == 1
-                              ? QStringLiteral("Break in 1 second")
-                              : QStringLiteral("Break in %1 seconds").arg(seconds_left);
-  _notifications.show(
-      summary, QString(),
-      {{START_NOW, QStringLiteral("Start now")}, {LATER, QStringLiteral("5 more minutes")}},
-      [self = QPointer<BreakNotice>(this)](std::optional<uint> id) {
-        if (self) self->_shown = id;
-      });
+  // English has its own text for one second; the other count goes through the plural forms of
+  // the user's language.
+  const int count = static_cast<int>(seconds_left);
+  const QString summary =
+      count == 1
+          ? QCoreApplication::translate("BreakNotice", "Break in 1 second")
+          : QCoreApplication::translate("BreakNotice", "Break in %Ln seconds", nullptr, count);
+  _notifications.show(summary, QString(),
+                      {{START_NOW, QCoreApplication::translate("BreakNotice", "Start now")},
+                       {LATER, QCoreApplication::translate("BreakNotice", "5 more minutes")}},
+                      [self = QPointer<BreakNotice>(this)](std::optional<uint> id) {
+                        if (self) self->_shown = id;
+                      });
 }
 
 void BreakNotice::withdraw() {
