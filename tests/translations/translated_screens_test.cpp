@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -69,7 +70,7 @@ TEST(LanguageChoiceTest, FollowsTheLocaleOfMessagesWithEnglishAsTheFallback) {
 // A language installed for the length of one test
 
 class LanguageTest : public testing::Test {
- protected:
+ public:
   void SetUp() override { test::remove_config(); }
   void TearDown() override {
     test::flush_deferred_deletes();
