@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Shake out your hands. You&apos;ve been typing. Shake &apos;em.</source>
-        <translation>Schüttel die Hände aus. Du hast getippt. Schüttel sie.</translation>
+        <translation>Schüttel die Hände aus. Du hast ewig getippt. Los, schütteln.</translation>
     </message>
     <message>
         <source>Take 5 deep breaths. In through the nose, out through the mouth.</source>

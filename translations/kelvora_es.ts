@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>They&apos;ll show up every hour to make sure you actually stretch.</source>
-        <translation>Aparecerá cada hora para asegurarse de que de verdad te estiras.</translation>
+        <translation>Aparecerá cada hora para asegurarse de que de verdad te estires.</translation>
     </message>
     <message>
         <source>Choose this one</source>

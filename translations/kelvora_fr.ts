@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Shake out your hands. You&apos;ve been typing. Shake &apos;em.</source>
-        <translation>Secoue tes mains. Tu as tapé toute la journée. Secoue-les.</translation>
+        <translation>Secoue tes mains. Tu n&apos;as pas arrêté de taper. Secoue-les.</translation>
     </message>
     <message>
         <source>Take 5 deep breaths. In through the nose, out through the mouth.</source>

@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Stand up and do a slow neck half-circle, ear to shoulder to ear. Don&apos;t go all the way back.</source>
-        <translation>立ち上がって、首をゆっくり半円に回しましょう。耳を肩へ、そして反対の耳へ。後ろまでは倒さないで。</translation>
+        <translation>立ち上がって、首をゆっくり半円に回して。耳を肩へ、反対の耳へ。後ろまでは倒さないでね。</translation>
     </message>
 </context>
 <context>
