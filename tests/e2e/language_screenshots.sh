@@ -5,17 +5,9 @@
 # Usage: language_screenshots.sh <path to the kelvora executable> [output folder]
 set -euo pipefail
 
-exe=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-out=$(realpath "${2:-$here/../../docs/screenshots}")
-# shellcheck source=tests/e2e/x_session.sh
-source "$here/x_session.sh"
 # shellcheck source=tests/e2e/shoot.sh
-source "$here/shoot.sh"
-
-x_begin languages
-mkdir -p "$out"
-x_start_display 1366x768 "$scratch"
+source "$(dirname "$0")/shoot.sh"
+shots_begin languages 1366x768 "$@"
 
 settings='{"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3}'
 # The settings window is the one whose title goes on after the name: xdotool matches the title's

@@ -1,4 +1,19 @@
-# Sourced by the screenshot scripts, after x_session.sh, with $exe, $out and $scratch set.
+# Sourced by the screenshot scripts: a private Xvfb, and shoot, which takes one picture of the
+# real program.
+
+# shellcheck source=tests/e2e/x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+
+# shots_begin <name> <width>x<height> <kelvora executable> [output folder]: sets $exe and $out
+# (docs/screenshots/ unless given) and starts the display.
+shots_begin() {
+  exe=$(realpath "$3")
+  out=$(realpath "${4:-$(dirname "${BASH_SOURCE[0]}")/../../docs/screenshots}")
+  x_begin "$1"
+  mkdir -p "$out"
+  x_start_display "$2" "$scratch"
+}
+
 # shoot: runs kelvora with a fresh home holding `config` (none when empty) and the given
 # arguments, waits for its window titled `title`, and saves a picture of `what` ("window" or
 # "root") as $out/<file>. Extra `env` arguments for the program (a language) go in $shot_env.
