@@ -102,6 +102,8 @@ TEST_F(LanguageTest, EveryLanguageIsBuiltInAndSetsItsDirection) {
         << language.toStdString();
     EXPECT_NE(QCoreApplication::translate("SettingsWindow", "Save settings"), "Save settings")
         << language.toStdString();
+    // Qt's own texts, from the system's qt6-translations-l10n: the line edit's context menu.
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Copy"), "&Copy") << language.toStdString();
   }
   use(QString());
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
