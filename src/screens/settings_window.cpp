@@ -2,13 +2,16 @@
 // moment it saves, so a snooze or any other key written meanwhile is kept.
 #include "screens/settings_window.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <iostream>
+#include <utility>
 
 #include "screens/buddies/registry.h"
 #include "screens/theme.h"
@@ -101,6 +104,35 @@ void set_error(QLabel& label, const QString& text) {
   label.setVisible(!text.isEmpty());
 }
 
+// The dialog's keys, as every dialog has them: Enter saves and Escape closes without saving. They
+// reach the window from whichever control has the focus and leaves them alone.
+class DialogKeys : public QObject {
+ public:
+  DialogKeys(QWidget& window, std::function<void()> on_enter)
+      : QObject(&window), window_(window), on_enter_(std::move(on_enter)) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        on_enter_();
+        return true;
+      case Qt::Key_Escape:
+        window_.close();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> on_enter_;
+};
+
 }  // namespace
 
 void run_settings_window(std::function<void()> on_save) {
@@ -153,6 +185,7 @@ void SettingsWindow::build(const Json& cfg) {
   save->setObjectName(QStringLiteral("save_button"));
   theme::style_primary_button(*save, 14, 20, 10);
   QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
+  new DialogKeys(*root_, [this] { _save(); });
   grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 7, 0, 1, 2, Qt::AlignHCenter);
 }
 
@@ -175,8 +208,9 @@ QWidget* SettingsWindow::build_mode_frame() {
       _on_mode_change();
     });
     stack->addWidget(radio, 0, Qt::AlignLeft);
-    stack->addWidget(make_label(QLatin1String(mode.hint), theme::font(11), theme::MIST), 0,
-                     Qt::AlignLeft);
+    QLabel* hint = make_label(QLatin1String(mode.hint), theme::font(11), theme::MIST);
+    radio->setAccessibleDescription(hint->text());
+    stack->addWidget(hint, 0, Qt::AlignLeft);
     row->addWidget(column);
   }
   return frame;
@@ -204,6 +238,12 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
   break_box_ = new StepBox(1, 15, 1);
   break_box_->setObjectName(QStringLiteral("break_box"));
   break_box_->set_text(minutes_text(cfg.value("break_duration", Json(2)), 2));
+  // Named by their labels, for a screen reader and for the labels' mnemonic.
+  for (const auto& [label, box] :
+       {std::pair{interval_label_, interval_box_}, std::pair{break_label_, break_box_}}) {
+    label->setBuddy(box);
+    box->setAccessibleName(label->text());
+  }
   for (StepBox* box : {interval_box_, break_box_}) {
     box->setFont(theme::font(14));
     box->setStyleSheet(box_style());
