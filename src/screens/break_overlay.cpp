@@ -252,6 +252,7 @@ void BreakOverlay::build() {
   (new ScreenCovers(*window))->setObjectName(QStringLiteral("screen_covers"));
   theme::set_colors(*window, theme::WHITE, theme::NAVY);
   probe_first_paint(*window);
+  set_accessible_role(*window, QAccessible::Window);
   window->setAccessibleName(spoken_name(break_seconds_));
   // The window itself holds the focus, not a control: a focus mark shows only after a Tab.
   window->setFocus();
@@ -320,8 +321,6 @@ void BreakOverlay::build() {
     theme::set_colors(*link, theme::MIST, theme::NAVY);
     link->setCursor(Qt::PointingHandCursor);
     make_control(*link);
-    // Push buttons to a screen reader, whatever they look like.
-    set_accessible_role(*link, QAccessible::Button);
     row->addWidget(link);
   }
   window->place(links, 0.5, 0.89);

@@ -84,6 +84,7 @@ class PickerKeys : public QObject {
 BuddyPicker::BuddyPicker() {
   window_ = std::make_unique<QWidget>();
   window_->setObjectName(QStringLiteral("picker_root"));
+  set_accessible_role(*window_, QAccessible::Window);
   window_->setWindowTitle(QGuiApplication::applicationDisplayName());
   theme::set_colors(*window_, theme::WHITE, theme::NAVY);
   // On the primary screen itself, whose corner need not be 0,0 when there are several.

@@ -15,6 +15,7 @@
 
 #include "screens/buddies/registry.h"
 #include "screens/theme.h"
+#include "screens/widgets/accessible_role.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
 #include "screens/widgets/window_loop.h"
@@ -154,6 +155,7 @@ void SettingsWindow::build(const Json& cfg) {
 
   root_ = std::make_unique<QWidget>();
   root_->setObjectName(QStringLiteral("settings_root"));
+  set_accessible_role(*root_, QAccessible::Dialog);
   root_->setWindowTitle(QString::fromUtf8("Kelvora \u2014 Settings"));
   // A fixed size offers nothing to maximise: without the hint the title bar shows no such
   // button, and the fixed size (minimum equal to maximum) tells the window manager the same.
@@ -203,7 +205,9 @@ QWidget* SettingsWindow::build_mode_frame() {
     radio->setChecked(mode_var_ == mode.value);
     mode_group_->addButton(radio);
     const std::string value = mode.value;
-    QObject::connect(radio, &QRadioButton::clicked, [this, value] {
+    // Toggled rather than clicked: a screen reader's toggle action checks the button too.
+    QObject::connect(radio, &QRadioButton::toggled, [this, value](bool checked) {
+      if (!checked) return;
       mode_var_ = value;
       _on_mode_change();
     });
@@ -274,7 +278,9 @@ QWidget* SettingsWindow::build_buddy_frame() {
     radio->setChecked(buddy_var_ == id);
     buddy_group_->addButton(radio);
     const std::string value(id);
-    QObject::connect(radio, &QRadioButton::clicked, [this, value] { buddy_var_ = value; });
+    QObject::connect(radio, &QRadioButton::toggled, [this, value](bool checked) {
+      if (checked) buddy_var_ = value;
+    });
     row->addWidget(padded(radio, {0, 0, 18, 0}));
   }
   return frame;

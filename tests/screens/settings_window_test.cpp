@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "screens/settings_window.h"
@@ -353,6 +355,8 @@ bool reads_before(QWidget* a, QWidget* b, QWidget* window) {
   return ra.left() < rb.left();
 }
 
+// Tab stops at every control in reading order; a group of radio buttons is one stop, as on every
+// desktop, and the arrow keys move within it.
 TEST_F(SettingsWindowTest, TabReachesEveryControlInReadingOrder) {
   open(R"({"buddy": "cat", "mode": "standard"})");
   QWidget* root = window_->root();
@@ -361,29 +365,49 @@ TEST_F(SettingsWindowTest, TabReachesEveryControlInReadingOrder) {
   std::vector<QWidget*> controls;
   for (QWidget* w : root->findChildren<QWidget*>()) {
     // A box's own text field is the box.
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(root) && w->isEnabled() &&
+    if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(root) && w->isEnabled() &&
         !qobject_cast<StepBox*>(w->parentWidget()))
       controls.push_back(w);
   }
-  ASSERT_GE(controls.size(), 10u);
-  // One round of Tab from the first control in reading order.
-  std::sort(controls.begin(), controls.end(),
-            [&](QWidget* a, QWidget* b) { return reads_before(a, b, root); });
+  std::stable_sort(controls.begin(), controls.end(),
+                   [&](QWidget* a, QWidget* b) { return reads_before(a, b, root); });
+  std::vector<std::string> expected;
+  std::set<QButtonGroup*> groups;
+  for (QWidget* w : controls) {
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if (button && button->group() && !groups.insert(button->group()).second) continue;
+    expected.push_back(w->objectName().toStdString());
+  }
+  // The controls known here stand in this order; rows added later fall in between.
+  const std::vector<std::string> known = {"mode_standard", "interval_box",  "break_box",
+                                          "buddy_cat",     COUNT_TIME_AWAY, WARN_BEFORE_BREAK,
+                                          "save_button"};
+  std::vector<std::string> known_order;
+  std::copy_if(expected.begin(), expected.end(), std::back_inserter(known_order),
+               [&](const std::string& name) {
+                 return std::find(known.begin(), known.end(), name) != known.end();
+               });
+  EXPECT_EQ(known_order, known);
+  // One round of Tab from the first control.
   controls.front()->setFocus(Qt::TabFocusReason);
-  std::vector<QString> visited;
-  for (std::size_t i = 0; i < controls.size(); ++i) {
+  std::vector<std::string> visited;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
     QWidget* focus = QApplication::focusWidget();
     if (qobject_cast<StepBox*>(focus->parentWidget())) focus = focus->parentWidget();
-    visited.push_back(focus->objectName());
+    visited.push_back(focus->objectName().toStdString());
     QTest::keyClick(root->windowHandle(), Qt::Key_Tab);
   }
-  std::vector<QString> expected;
-  for (QWidget* w : controls) expected.push_back(w->objectName());
   EXPECT_EQ(visited, expected);
   EXPECT_EQ(QApplication::focusWidget(), controls.front()) << "Tab comes round to the start";
-  EXPECT_TRUE(std::count(expected.begin(), expected.end(), "interval_box"));
-  EXPECT_EQ(expected.front(), "mode_standard");
-  EXPECT_EQ(expected.back(), "save_button");
+
+  // Within the buddies, the arrows move and choose; Enter then saves the choice.
+  child<QWidget>("buddy_cat")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(root->windowHandle(), Qt::Key_Right);
+  QTest::keyClick(root->windowHandle(), Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("buddy_banana"));
+  EXPECT_TRUE(child<QRadioButton>("buddy_banana")->isChecked());
+  QTest::keyClick(root->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(load_config()["buddy"], "banana");
 }
 
 TEST_F(SettingsWindowTest, EnterSavesAndEscapeClosesWithoutSaving) {

@@ -62,6 +62,12 @@ void set_accessible_role(QWidget& widget, QAccessible::Role role) {
   static const bool installed = (QAccessible::installFactory(role_factory), true);
   (void)installed;
   widget.setProperty(ROLE_PROPERTY, static_cast<int>(role));
+  // With a screen reader listening, the toolkit may already have described the widget by its
+  // class (a label's text sets that off); that description goes, so the next one has the role.
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&widget);
+  if (known && !dynamic_cast<RoleAccessible*>(known))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 }  // namespace kelvora

@@ -4,11 +4,16 @@
 #include <QMouseEvent>
 #include <utility>
 
+#include "screens/widgets/accessible_role.h"
+
 namespace kelvora {
 
 PressLabel::PressLabel(const QString& text, std::function<void()> on_press, QWidget* parent)
-    : QLabel(text, parent), on_press_(std::move(on_press)) {
+    : QLabel(parent), on_press_(std::move(on_press)) {
   setFocusPolicy(Qt::TabFocus);
+  // Before the text, whose change a screen reader would otherwise hear of from a plain label.
+  set_accessible_role(*this, QAccessible::Button);
+  setText(text);
 }
 
 void PressLabel::mousePressEvent(QMouseEvent* event) {

@@ -71,11 +71,15 @@ class OverlayKeysTest : public testing::Test {
     EXPECT_EQ(focused_name(overlay), QString()) << "the window itself has the focus at first";
     type(overlay, c.keys);
     EXPECT_EQ(overlay.dismissed(), c.closes);
-    if (!c.closes) EXPECT_EQ(focused_name(overlay), QLatin1String(c.focused));
+    if (!c.closes) {
+      EXPECT_EQ(focused_name(overlay), QLatin1String(c.focused));
+    }
     bool exists = false;
     test::read_config_bytes(&exists);
     EXPECT_EQ(exists, c.snoozes);
-    if (c.snoozes) EXPECT_TRUE(load_config()["snooze_until"].is_string());
+    if (c.snoozes) {
+      EXPECT_TRUE(load_config()["snooze_until"].is_string());
+    }
   }
 };
 
