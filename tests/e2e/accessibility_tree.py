@@ -173,18 +173,32 @@ def check_controls_named(title, frame):
             check(node.name.strip(), "%s: a %s without a name" % (title, node.getRoleName()))
 
 
+def shown(kelvora, name, title, role=pyatspi.ROLE_FRAME):
+    """The window named `name` once shown, its tree printed and its controls checked for names."""
+    frame = kelvora.frame(name)
+    if check(frame, "the %s is shown, named %r" % (title, name)):
+        dump(title, frame)
+        check(frame.getRole() == role,
+              "the %s is a %s, not a %s" % (title, role, frame.getRoleName()))
+        check_controls_named(title, frame)
+    return frame
+
+
 def break_screen(exe, scratch, t):
     """The break screen's account of itself, and its three ways out pressed through AT-SPI."""
     for way_out, snoozes in (("skip", False), ("snooze", True), ("done", False)):
         kelvora = Kelvora(exe, os.path.join(scratch, "break-" + way_out), LANGUAGE,
                           ["--overlay", "cat", "120"])
         try:
-            frame = kelvora.frame(t["break"])
-            if not check(frame, "the break screen is named %r" % t["break"]):
+            # The tree is printed and checked once; the other two runs press their way out.
+            if way_out == "skip":
+                frame = shown(kelvora, t["break"], "break screen")
+            else:
+                frame = kelvora.frame(t["break"])
+                check(frame, "the break screen is shown, named %r" % t["break"])
+            if not frame:
                 continue
             if way_out == "skip":
-                dump("break screen", frame)
-                check_controls_named("break screen", frame)
                 check(find(frame, pyatspi.ROLE_IMAGE, t["figures"]["cat"]),
                       "the break screen shows %r" % t["figures"]["cat"])
                 timer = find(frame, pyatspi.ROLE_LABEL, description=t["time_left"])
@@ -219,11 +233,9 @@ def picker(exe, scratch, t):
     """The first-run picker: three named figures and buttons; the puppy's pressed through AT-SPI."""
     kelvora = Kelvora(exe, os.path.join(scratch, "picker"), LANGUAGE, [])
     try:
-        frame = kelvora.frame(t["picker"])
-        if not check(frame, "the picker is shown"):
+        frame = shown(kelvora, t["picker"], "first-run picker")
+        if not frame:
             return
-        dump("first-run picker", frame)
-        check_controls_named("picker", frame)
         for buddy, figure in t["figures"].items():
             check(find(frame, pyatspi.ROLE_IMAGE, figure), "the picker shows %r" % figure)
             check(find(frame, pyatspi.ROLE_PUSH_BUTTON, t["choose"], figure),
@@ -240,11 +252,9 @@ def settings(exe, scratch, t):
     config = {"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3}
     kelvora = Kelvora(exe, os.path.join(scratch, "settings"), LANGUAGE, ["--settings"], config)
     try:
-        frame = kelvora.frame(t["settings"])
-        if not check(frame, "the settings window is shown"):
+        frame = shown(kelvora, t["settings"], "settings window", pyatspi.ROLE_DIALOG)
+        if not frame:
             return
-        dump("settings window", frame)
-        check_controls_named("settings window", frame)
         for mode, hint in t["modes"].items():
             check(find(frame, pyatspi.ROLE_RADIO_BUTTON, mode, hint),
                   "%r is a radio button described as %r" % (mode, hint))
