@@ -206,12 +206,6 @@ QString spoken_name(std::int64_t seconds) {
              : QCoreApplication::translate("BreakOverlay", "Break, %n seconds", nullptr, count);
 }
 
-// The controls of the screen: reached with Tab only, and marked while focused.
-void make_control(QWidget& control) {
-  control.setFocusPolicy(Qt::TabFocus);
-  add_focus_mark(control);
-}
-
 }  // namespace
 
 std::string format_remaining(std::int64_t seconds) {
@@ -299,8 +293,7 @@ void BreakOverlay::build() {
   auto* done = new QPushButton(QString::fromUtf8("Done \u2014 back to work"), window);
   done->setObjectName(QStringLiteral("done"));
   theme::style_primary_button(*done, 16, 24, 12);
-  // No click gives it the focus, so a mouse user never sees the focus mark.
-  make_control(*done);
+  focus_from_keyboard(*done);
   QObject::connect(done, &QPushButton::clicked, [this] { _dismiss(); });
   window->place(done, 0.5, 0.83);
 
@@ -320,7 +313,7 @@ void BreakOverlay::build() {
     link->setFont(theme::font(13));
     theme::set_colors(*link, theme::MIST, theme::NAVY);
     link->setCursor(Qt::PointingHandCursor);
-    make_control(*link);
+    focus_from_keyboard(*link);
     row->addWidget(link);
   }
   window->place(links, 0.5, 0.89);

@@ -59,8 +59,7 @@ class PickerKeys : public QObject {
     switch (key->key()) {
       case Qt::Key_Left:
       case Qt::Key_Up:
-        buttons_[static_cast<std::size_t>(at < 0 ? 0 : std::max(0, at - 1))]->setFocus(
-            Qt::TabFocusReason);
+        buttons_[static_cast<std::size_t>(std::max(0, at - 1))]->setFocus(Qt::TabFocusReason);
         return true;
       case Qt::Key_Right:
       case Qt::Key_Down:
@@ -154,9 +153,7 @@ QWidget* BuddyPicker::build_column(std::string_view b) {
   theme::style_primary_button(*button, 15, 20, 10);
   // All three buttons read the same; the description tells a screen reader whose button it is.
   button->setAccessibleDescription(buddy_description(b));
-  // No click gives it the focus, so a mouse user never sees the focus mark.
-  button->setFocusPolicy(Qt::TabFocus);
-  add_focus_mark(*button);
+  focus_from_keyboard(*button);
   // Each button keeps its own column's identifier, fixed now.
   const std::string buddy(b);
   QObject::connect(button, &QPushButton::clicked, [this, buddy] { pick(buddy); });

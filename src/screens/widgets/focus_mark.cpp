@@ -35,7 +35,8 @@ class FocusMark : public QObject {
 
 }  // namespace
 
-void add_focus_mark(QWidget& control) {
+void focus_from_keyboard(QWidget& control) {
+  control.setFocusPolicy(Qt::TabFocus);
   control.installEventFilter(new FocusMark(&control));
 }
 

@@ -5,8 +5,8 @@ class QWidget;
 
 namespace kelvora {
 
-// Draws a Sun frame over `control` while it has the keyboard focus. The screens give such
-// controls focus only from the keyboard, so a mouse user never sees the frame.
-void add_focus_mark(QWidget& control);
+// Lets `control` take the focus from Tab only, never from a click, and draws a Sun frame over it
+// while it has the focus: a mouse user never sees the frame.
+void focus_from_keyboard(QWidget& control);
 
 }  // namespace kelvora
