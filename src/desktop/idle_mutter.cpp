@@ -5,7 +5,6 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <cstdio>
 
@@ -49,31 +48,32 @@ MutterIdleSource::~MutterIdleSource() {
 }
 
 // Error replies, time-outs included, go to `failed`: a call that never succeeds must leave
-// nothing waiting for it.
-template <typename Reply, typename Handler, typename Failed>
-void MutterIdleSource::call(const QString& method, const QVariantList& args, Handler handler,
-                            Failed failed) {
+// nothing waiting for it. One untemplated path for every call keeps the tray's code small.
+void MutterIdleSource::call(const QString& method, const QVariantList& args,
+                            std::function<void(const QVariant&)> handler,
+                            std::function<void()> failed) {
   QDBusMessage message = QDBusMessage::createMethodCall(SERVICE, PATH, INTERFACE, method);
   message.setArguments(args);
   auto* watcher = new QDBusPendingCallWatcher(
       bus_.asyncCall(message, static_cast<int>(pace().reply_timeout.count())), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, watcher, method, handler, failed, generation = generation_] {
+          [this, watcher, method, handler = std::move(handler), failed = std::move(failed),
+           generation = generation_] {
             watcher->deleteLater();
-            QDBusPendingReply<Reply> reply = *watcher;
+            const QDBusMessage reply = watcher->reply();
             if (generation != generation_) return;
-            if (reply.isError()) {
+            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
               if (!failing_.contains(method))
                 std::fprintf(stderr,
                              "kelvora: the GNOME idle monitor did not answer %s (%s); time away "
                              "is not seen until it does\n",
-                             qPrintable(method), qPrintable(reply.error().message()));
+                             qPrintable(method), qPrintable(reply.errorMessage()));
               failing_.insert(method);
               failed();
               return;
             }
             failing_.remove(method);
-            handler(reply.value());
+            handler(reply.arguments().constFirst());
           });
 }
 
@@ -83,12 +83,12 @@ void MutterIdleSource::call(const QString& method, const QVariantList& args, Han
 void MutterIdleSource::measure() {
   if (idle_watch_ == 0 && !idle_watch_pending_) {
     idle_watch_pending_ = true;
-    call<uint>(
+    call(
         QStringLiteral("AddIdleWatch"),
         {QVariant::fromValue(static_cast<quint64>(pace().notice_after.count()))},
-        [this](uint id) {
+        [this](const QVariant& id) {
           idle_watch_pending_ = false;
-          idle_watch_ = id;
+          idle_watch_ = id.toUInt();
         },
         [this] {
           idle_watch_pending_ = false;
@@ -98,19 +98,20 @@ void MutterIdleSource::measure() {
   }
   if (active_watch_ == 0 && !active_watch_pending_) {
     active_watch_pending_ = true;
-    call<uint>(
+    call(
         QStringLiteral("AddUserActiveWatch"), {},
-        [this](uint id) {
+        [this](const QVariant& id) {
           active_watch_pending_ = false;
-          active_watch_ = id;
+          active_watch_ = id.toUInt();
         },
         [this] { active_watch_pending_ = false; });
   }
-  call<quint64>(
+  call(
       QStringLiteral("GetIdletime"), {},
-      [this](quint64 idle_ms) {
+      [this](const QVariant& answer) {
         if (idle_watch_ == 0 && !idle_watch_pending_) return;  // failed just before: unknown
-        if (static_cast<std::int64_t>(idle_ms) >= pace().notice_after.count())
+        const auto idle_ms = static_cast<std::int64_t>(answer.toULongLong());
+        if (idle_ms >= pace().notice_after.count())
           report_idle(std::chrono::milliseconds(idle_ms));
         else
           report_active();
@@ -119,10 +120,10 @@ void MutterIdleSource::measure() {
 }
 
 void MutterIdleSource::sample_input() {
-  call<quint64>(
+  call(
       QStringLiteral("GetIdletime"), {},
-      [this](quint64 idle_ms) {
-        report_input(static_cast<std::int64_t>(idle_ms) < pace().input_gap.count());
+      [this](const QVariant& idle_ms) {
+        report_input(static_cast<std::int64_t>(idle_ms.toULongLong()) < pace().input_gap.count());
       },
       [] {});
 }

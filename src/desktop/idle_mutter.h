@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "desktop/idle_source.h"
@@ -37,8 +38,8 @@ class MutterIdleSource : public IdleSource {
   void measure();
   void recheck() override { measure(); }
   void sample_input() override;
-  template <typename Reply, typename Handler, typename Failed>
-  void call(const QString& method, const QVariantList& args, Handler handler, Failed failed);
+  void call(const QString& method, const QVariantList& args,
+            std::function<void(const QVariant&)> handler, std::function<void()> failed);
 
   QDBusConnection bus_;
   QDBusServiceWatcher* owner_watcher_ = nullptr;
