@@ -193,6 +193,9 @@ TEST_F(MutterIdleTest, ANewOwnerGetsItsWatchesAgain) {
 // A monitor that fails, by an error reply or by no answer at all: what it failed to do is asked
 // again, and no reading it no longer stands by keeps breaks off.
 enum class Failure { ERROR, NO_ANSWER };
+void PrintTo(Failure failure, std::ostream* out) {
+  *out << (failure == Failure::ERROR ? "an error reply" : "no answer");
+}
 
 class MutterFailureTest : public MutterIdleTest, public testing::WithParamInterface<Failure> {
  protected:
