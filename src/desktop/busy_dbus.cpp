@@ -32,8 +32,7 @@ class NotificationsProbe final : public QObject, public BusyProbe {
     call << QStringLiteral("org.freedesktop.Notifications") << QStringLiteral("Inhibited");
     // A desktop without a running server would otherwise get one started just to be asked.
     call.setAutoStartService(false);
-    auto* watcher =
-        new QDBusPendingCallWatcher(bus_.asyncCall(call, BUSY_PEER_TIMEOUT_MS), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, BUSY_PEER_TIMEOUT_MS), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, answer = std::move(answer)](QDBusPendingCallWatcher* done) {
               done->deleteLater();
@@ -58,6 +57,14 @@ class NotificationsProbe final : public QObject, public BusyProbe {
 class ShowBannersProbe final : public QObject, public BusyProbe {
  public:
   explicit ShowBannersProbe(QString program) : program_(std::move(program)) {}
+  // A gsettings that gave no answer was killed; it is reaped here rather than left behind.
+  ~ShowBannersProbe() override {
+    for (QProcess* process : findChildren<QProcess*>()) {
+      process->disconnect();
+      process->kill();
+      process->waitForFinished(1000);
+    }
+  }
 
   const char* name() const override { return "GNOME show-banners"; }
 
@@ -82,21 +89,24 @@ class ShowBannersProbe final : public QObject, public BusyProbe {
     connect(process, &QProcess::finished, this,
             [process, finish](int code, QProcess::ExitStatus status) {
               if (status != QProcess::NormalExit || code != 0)
-                return finish(std::nullopt, QString::fromLocal8Bit(process->readAllStandardError())
-                                                .trimmed());
+                return finish(std::nullopt,
+                              QString::fromLocal8Bit(process->readAllStandardError()).trimmed());
               const QByteArray output = process->readAllStandardOutput();
               const std::optional<BusyReason> reason = show_banners_reason(output);
-              finish(reason, reason ? QString() : QStringLiteral("gsettings said ") +
-                                                      QString::fromLocal8Bit(output).trimmed());
+              finish(reason, reason ? QString()
+                                    : QStringLiteral("gsettings said ") +
+                                          QString::fromLocal8Bit(output).trimmed());
             });
-    connect(process, &QProcess::errorOccurred, this, [process, finish](QProcess::ProcessError error) {
-      if (error == QProcess::FailedToStart) finish(std::nullopt, process->errorString());
-    });
+    connect(process, &QProcess::errorOccurred, this,
+            [process, finish](QProcess::ProcessError error) {
+              if (error == QProcess::FailedToStart) finish(std::nullopt, process->errorString());
+            });
     connect(timer, &QTimer::timeout, this,
             [finish] { finish(std::nullopt, QStringLiteral("gsettings gave no answer")); });
     timer->start(BUSY_PEER_TIMEOUT_MS);
-    process->start(program_, {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.notifications"),
-                              QStringLiteral("show-banners")});
+    process->start(program_,
+                   {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.notifications"),
+                    QStringLiteral("show-banners")});
   }
 
  private:

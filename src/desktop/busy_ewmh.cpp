@@ -130,8 +130,7 @@ class EwmhProbe final : public BusyProbe {
 BusyReason ewmh_busy_reason(const std::optional<EwmhActiveWindow>& active,
                             std::uint32_t fullscreen_atom, const OwnWindowTest& is_own) {
   if (!active || fullscreen_atom == XCB_ATOM_NONE) return BusyReason::none;
-  if (std::find(active->state.begin(), active->state.end(), fullscreen_atom) ==
-      active->state.end())
+  if (std::find(active->state.begin(), active->state.end(), fullscreen_atom) == active->state.end())
     return BusyReason::none;
   WindowOwner owner;
   if (active->pid) owner.pid = *active->pid;

@@ -116,10 +116,10 @@ BusyReader BusySignals::reader() const {
       return shared->reading(asked_at);
     }
     // Posted under the mutex: the destructor, which takes it first, then drops the posted call.
-    QMetaObject::invokeMethod(owner, [owner] { owner->ask_all(); }, Qt::QueuedConnection);
-    shared->answered.wait_for(lock, shared->wait, [&] {
-      return !shared->owner || shared->settled(asked_at);
-    });
+    QMetaObject::invokeMethod(
+        owner, [owner] { owner->ask_all(); }, Qt::QueuedConnection);
+    shared->answered.wait_for(lock, shared->wait,
+                              [&] { return !shared->owner || shared->settled(asked_at); });
     return shared->reading(asked_at);
   };
 }
