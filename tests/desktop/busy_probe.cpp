@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   QRasterWindow own;
   if (window) {
-    own.setTitle(QStringLiteral("busy probe's own window"));
+    own.setTitle(QStringLiteral("busy probe window"));
     own.showFullScreen();
   }
   std::thread reader([read = signals_.reader(), readings, window] {

@@ -83,7 +83,7 @@ focus work
 fullscreen work add
 expect "(before the probe's window) a full-screen work window" fullscreen
 expect "the probe's own full-screen window" none 1 --window
-x_wait_for 10 eval "! wmctrl -l | grep -q \"busy probe's own window\"" || fail "the probe's window stayed"
+x_wait_for 10 eval "! wmctrl -l | grep -q \"busy probe window\"" || fail "the probe's window stayed"
 
 if [ $failed -ne 0 ]; then
   echo "--- probe stderr"; cat "$scratch/probe.err"
