@@ -18,12 +18,12 @@ grep -q "EWMH full screen" "$W/probe.out" || fail "the EWMH signal is not asked 
 
 setsid "${AS[@]}" xterm -title xwork -e sleep 600 >/dev/null 2>&1 &
 SESSIONS+=("$!")
-wait_for 10 eval "wmctrl -l 2>/dev/null | grep -q ' xwork\$'" || fail "the xterm did not appear"
-wmctrl -a xwork
+wait_for 10 eval "\"\${AS[@]}\" wmctrl -l 2>/dev/null | grep -q ' xwork\$'" || fail "the xterm did not appear"
+"${AS[@]}" wmctrl -a xwork
 busy_expect "a focused XWayland xterm" none
-wmctrl -r xwork -b add,fullscreen
+"${AS[@]}" wmctrl -r xwork -b add,fullscreen
 busy_expect "the xterm full screen" fullscreen
-wmctrl -r xwork -b remove,fullscreen
+"${AS[@]}" wmctrl -r xwork -b remove,fullscreen
 busy_expect "the xterm out of full screen" none
 
 if [ "$PLASMA" = yes ]; then

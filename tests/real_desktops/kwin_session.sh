@@ -48,7 +48,7 @@ kwin_start() {
     SESSIONS+=("$!")
     setsid "${AS[@]}" env QT_QPA_PLATFORM=wayland plasmashell > "$W/plasmashell.log" 2>&1 &
     SESSIONS+=("$!")
-    if wait_for 60 "${AS[@]}" busctl --user status org.freedesktop.Notifications; then
+    if wait_for 60 eval '"${AS[@]}" busctl --user status org.freedesktop.Notifications >/dev/null 2>&1'; then
       PLASMA=yes
     else
       echo "note: plasmashell gave no notification server in 60 s:"
