@@ -23,6 +23,9 @@ wait_for 10 eval "\"\${AS[@]}\" wmctrl -l 2>/dev/null | grep -q ' xwork\$'" || f
 busy_expect "a focused XWayland xterm" none
 "${AS[@]}" wmctrl -r xwork -b add,fullscreen
 busy_expect "the xterm full screen" fullscreen
+# A native Wayland window (the probe's own) opened over it: what KWin then says on Xwayland.
+echo "note: a native Wayland window over the full-screen xterm: $(busy_reading wayland 1 --window)"
+"${AS[@]}" wmctrl -a xwork
 "${AS[@]}" wmctrl -r xwork -b remove,fullscreen
 busy_expect "the xterm out of full screen" none
 
