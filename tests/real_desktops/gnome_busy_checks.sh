@@ -40,9 +40,8 @@ note "a full-screen xterm (XWayland)"
 banners false
 busy_expect "show-banners off over full-screen windows" do_not_disturb
 
-if [ "$FAILED" != 0 ]; then
-  echo "--- probe stderr ---"
-  tail -20 "$W/probe.err"
-fi
+# What the signals that gave no answer said, once each.
+echo "--- probe stderr ---"
+sort -u "$W/probe.err" 2>/dev/null | tail -20
 echo "busy: $([ "$FAILED" = 0 ] && echo passed || echo failed) in $(now) s"
 exit "$FAILED"

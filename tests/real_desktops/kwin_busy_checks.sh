@@ -55,9 +55,8 @@ else
   echo "note: no Plasma shell, so no notification server with Inhibited here"
 fi
 
-if [ "$FAILED" != 0 ]; then
-  echo "--- probe stderr ---"
-  tail -20 "$W/probe.err"
-fi
+# What the signals that gave no answer said, once each.
+echo "--- probe stderr ---"
+sort -u "$W/probe.err" 2>/dev/null | tail -20
 echo "busy: $([ "$FAILED" = 0 ] && echo passed || echo failed) in $(now) s"
 exit "$FAILED"

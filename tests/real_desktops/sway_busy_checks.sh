@@ -56,9 +56,8 @@ busy_expect "the xterm out of full screen" none
 
 echo "--- windows at $(now) s ---"
 desk_windows
-if [ "$FAILED" != 0 ]; then
-  echo "--- probe stderr ---"
-  tail -20 "$W/probe.err"
-fi
+# What the signals that gave no answer said, once each.
+echo "--- probe stderr ---"
+sort -u "$W/probe.err" 2>/dev/null | tail -20
 echo "busy: $([ "$FAILED" = 0 ] && echo passed || echo failed) in $(now) s"
 exit "$FAILED"
