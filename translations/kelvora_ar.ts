@@ -41,6 +41,44 @@
         <source>snooze 30 min</source>
         <translation>تأجيل 30 دقيقة</translation>
     </message>
+    <message>
+        <source>Break, 1 minute</source>
+        <translation>استراحة، دقيقة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n minutes</source>
+        <translation>
+            <numerusform>استراحة، %n دقيقة</numerusform>
+            <numerusform>استراحة، دقيقة واحدة</numerusform>
+            <numerusform>استراحة، دقيقتان</numerusform>
+            <numerusform>استراحة، %n دقائق</numerusform>
+            <numerusform>استراحة، %n دقيقة</numerusform>
+            <numerusform>استراحة، %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break, 1 second</source>
+        <translation>استراحة، ثانية واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n seconds</source>
+        <translation>
+            <numerusform>استراحة، %n ثانية</numerusform>
+            <numerusform>استراحة، ثانية واحدة</numerusform>
+            <numerusform>استراحة، ثانيتان</numerusform>
+            <numerusform>استراحة، %n ثوانٍ</numerusform>
+            <numerusform>استراحة، %n ثانية</numerusform>
+            <numerusform>استراحة، %n ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>countdown ring</source>
+        <translation>حلقة العدّ التنازلي</translation>
+    </message>
+    <message>
+        <source>time left</source>
+        <translation>الوقت المتبقي</translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -55,6 +93,21 @@
     <message>
         <source>Banana</source>
         <translation>موزة</translation>
+    </message>
+</context>
+<context>
+    <name>Buddy</name>
+    <message>
+        <source>a cartoon puppy</source>
+        <translation>جرو كرتوني</translation>
+    </message>
+    <message>
+        <source>a cartoon banana</source>
+        <translation>موزة كرتونية</translation>
+    </message>
+    <message>
+        <source>a cartoon cat</source>
+        <translation>قطة كرتونية</translation>
     </message>
 </context>
 <context>

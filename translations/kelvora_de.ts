@@ -37,6 +37,36 @@
         <source>snooze 30 min</source>
         <translation>30 Min. schlummern</translation>
     </message>
+    <message>
+        <source>Break, 1 minute</source>
+        <translation>Pause, 1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n minutes</source>
+        <translation>
+            <numerusform>Pause, %n Minute</numerusform>
+            <numerusform>Pause, %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break, 1 second</source>
+        <translation>Pause, 1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n seconds</source>
+        <translation>
+            <numerusform>Pause, %n Sekunde</numerusform>
+            <numerusform>Pause, %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>countdown ring</source>
+        <translation>Countdown-Ring</translation>
+    </message>
+    <message>
+        <source>time left</source>
+        <translation>verbleibende Zeit</translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -51,6 +81,21 @@
     <message>
         <source>Banana</source>
         <translation>Banane</translation>
+    </message>
+</context>
+<context>
+    <name>Buddy</name>
+    <message>
+        <source>a cartoon puppy</source>
+        <translation>ein Comic-Welpe</translation>
+    </message>
+    <message>
+        <source>a cartoon banana</source>
+        <translation>eine Comic-Banane</translation>
+    </message>
+    <message>
+        <source>a cartoon cat</source>
+        <translation>eine Comic-Katze</translation>
     </message>
 </context>
 <context>

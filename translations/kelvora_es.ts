@@ -37,6 +37,36 @@
         <source>snooze 30 min</source>
         <translation>posponer 30 min</translation>
     </message>
+    <message>
+        <source>Break, 1 minute</source>
+        <translation>Descanso, 1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n minutes</source>
+        <translation>
+            <numerusform>Descanso, %n minuto</numerusform>
+            <numerusform>Descanso, %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break, 1 second</source>
+        <translation>Descanso, 1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n seconds</source>
+        <translation>
+            <numerusform>Descanso, %n segundo</numerusform>
+            <numerusform>Descanso, %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>countdown ring</source>
+        <translation>anillo de cuenta atrás</translation>
+    </message>
+    <message>
+        <source>time left</source>
+        <translation>tiempo restante</translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -51,6 +81,21 @@
     <message>
         <source>Banana</source>
         <translation>Plátano</translation>
+    </message>
+</context>
+<context>
+    <name>Buddy</name>
+    <message>
+        <source>a cartoon puppy</source>
+        <translation>un cachorro de dibujos animados</translation>
+    </message>
+    <message>
+        <source>a cartoon banana</source>
+        <translation>un plátano de dibujos animados</translation>
+    </message>
+    <message>
+        <source>a cartoon cat</source>
+        <translation>un gato de dibujos animados</translation>
     </message>
 </context>
 <context>

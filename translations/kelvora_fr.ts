@@ -37,6 +37,36 @@
         <source>snooze 30 min</source>
         <translation>reporter de 30 min</translation>
     </message>
+    <message>
+        <source>Break, 1 minute</source>
+        <translation>Pause, 1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n minutes</source>
+        <translation>
+            <numerusform>Pause, %n minute</numerusform>
+            <numerusform>Pause, %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break, 1 second</source>
+        <translation>Pause, 1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n seconds</source>
+        <translation>
+            <numerusform>Pause, %n seconde</numerusform>
+            <numerusform>Pause, %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>countdown ring</source>
+        <translation>anneau du compte à rebours</translation>
+    </message>
+    <message>
+        <source>time left</source>
+        <translation>temps restant</translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -51,6 +81,21 @@
     <message>
         <source>Banana</source>
         <translation>Banane</translation>
+    </message>
+</context>
+<context>
+    <name>Buddy</name>
+    <message>
+        <source>a cartoon puppy</source>
+        <translation>un chiot de dessin animé</translation>
+    </message>
+    <message>
+        <source>a cartoon banana</source>
+        <translation>une banane de dessin animé</translation>
+    </message>
+    <message>
+        <source>a cartoon cat</source>
+        <translation>un chat de dessin animé</translation>
     </message>
 </context>
 <context>

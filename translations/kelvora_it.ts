@@ -37,6 +37,36 @@
         <source>snooze 30 min</source>
         <translation>rimanda di 30 min</translation>
     </message>
+    <message>
+        <source>Break, 1 minute</source>
+        <translation>Pausa, 1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n minutes</source>
+        <translation>
+            <numerusform>Pausa, %n minuto</numerusform>
+            <numerusform>Pausa, %n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break, 1 second</source>
+        <translation>Pausa, 1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n seconds</source>
+        <translation>
+            <numerusform>Pausa, %n secondo</numerusform>
+            <numerusform>Pausa, %n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>countdown ring</source>
+        <translation>anello del conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>time left</source>
+        <translation>tempo rimanente</translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -51,6 +81,21 @@
     <message>
         <source>Banana</source>
         <translation>Banana</translation>
+    </message>
+</context>
+<context>
+    <name>Buddy</name>
+    <message>
+        <source>a cartoon puppy</source>
+        <translation>un cucciolo dei cartoni animati</translation>
+    </message>
+    <message>
+        <source>a cartoon banana</source>
+        <translation>una banana dei cartoni animati</translation>
+    </message>
+    <message>
+        <source>a cartoon cat</source>
+        <translation>un gatto dei cartoni animati</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,34 @@
         <source>snooze 30 min</source>
         <translation>30分スヌーズ</translation>
     </message>
+    <message>
+        <source>Break, 1 minute</source>
+        <translation>休憩、1分</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n minutes</source>
+        <translation>
+            <numerusform>休憩、%n分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break, 1 second</source>
+        <translation>休憩、1秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n seconds</source>
+        <translation>
+            <numerusform>休憩、%n秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>countdown ring</source>
+        <translation>カウントダウンのリング</translation>
+    </message>
+    <message>
+        <source>time left</source>
+        <translation>残り時間</translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -50,6 +78,21 @@
     <message>
         <source>Banana</source>
         <translation>バナナ</translation>
+    </message>
+</context>
+<context>
+    <name>Buddy</name>
+    <message>
+        <source>a cartoon puppy</source>
+        <translation>アニメ風の子犬</translation>
+    </message>
+    <message>
+        <source>a cartoon banana</source>
+        <translation>アニメ風のバナナ</translation>
+    </message>
+    <message>
+        <source>a cartoon cat</source>
+        <translation>アニメ風のネコ</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,38 @@
         <source>snooze 30 min</source>
         <translation>odłóż o 30 min</translation>
     </message>
+    <message>
+        <source>Break, 1 minute</source>
+        <translation>Przerwa, 1 minuta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n minutes</source>
+        <translation>
+            <numerusform>Przerwa, %n minuta</numerusform>
+            <numerusform>Przerwa, %n minuty</numerusform>
+            <numerusform>Przerwa, %n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break, 1 second</source>
+        <translation>Przerwa, 1 sekunda</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n seconds</source>
+        <translation>
+            <numerusform>Przerwa, %n sekunda</numerusform>
+            <numerusform>Przerwa, %n sekundy</numerusform>
+            <numerusform>Przerwa, %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>countdown ring</source>
+        <translation>pierścień odliczania</translation>
+    </message>
+    <message>
+        <source>time left</source>
+        <translation>pozostały czas</translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -52,6 +84,21 @@
     <message>
         <source>Banana</source>
         <translation>Banan</translation>
+    </message>
+</context>
+<context>
+    <name>Buddy</name>
+    <message>
+        <source>a cartoon puppy</source>
+        <translation>rysunkowy szczeniak</translation>
+    </message>
+    <message>
+        <source>a cartoon banana</source>
+        <translation>rysunkowy banan</translation>
+    </message>
+    <message>
+        <source>a cartoon cat</source>
+        <translation>rysunkowy kot</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,36 @@
         <source>snooze 30 min</source>
         <translation>adiar 30 min</translation>
     </message>
+    <message>
+        <source>Break, 1 minute</source>
+        <translation>Pausa, 1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n minutes</source>
+        <translation>
+            <numerusform>Pausa, %n minuto</numerusform>
+            <numerusform>Pausa, %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break, 1 second</source>
+        <translation>Pausa, 1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n seconds</source>
+        <translation>
+            <numerusform>Pausa, %n segundo</numerusform>
+            <numerusform>Pausa, %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>countdown ring</source>
+        <translation>anel de contagem regressiva</translation>
+    </message>
+    <message>
+        <source>time left</source>
+        <translation>tempo restante</translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -51,6 +81,21 @@
     <message>
         <source>Banana</source>
         <translation>Banana</translation>
+    </message>
+</context>
+<context>
+    <name>Buddy</name>
+    <message>
+        <source>a cartoon puppy</source>
+        <translation>um cachorrinho de desenho animado</translation>
+    </message>
+    <message>
+        <source>a cartoon banana</source>
+        <translation>uma banana de desenho animado</translation>
+    </message>
+    <message>
+        <source>a cartoon cat</source>
+        <translation>um gato de desenho animado</translation>
     </message>
 </context>
 <context>
