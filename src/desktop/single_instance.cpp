@@ -64,7 +64,8 @@ qsizetype longest_answer() {
 bool read_answer(const QByteArray& seen, QByteArray* text) {
   if (!seen.endsWith('\n') || seen.size() > longest_answer()) return false;
   const QByteArray line = seen.chopped(1);
-  if (line != "ok" && !line.startsWith("ok ")) return false;
+  // "ok", or "ok" and a space before a text that is not empty: the lines answer_line makes.
+  if (line != "ok" && (!line.startsWith("ok ") || line.size() == 3)) return false;
   if (!std::all_of(line.begin(), line.end(), is_printable)) return false;
   *text = line.mid(3);
   return true;
@@ -101,8 +102,12 @@ QString SingleInstance::channel_folder(QString* error) {
 
 QString SingleInstance::channel_path(QString* error) {
   const QString folder = channel_folder(error);
-  return folder.isEmpty() ? QString()
-                          : folder + QLatin1String(single_instance_platform::CHANNEL_NAME);
+  if (folder.isEmpty()) return {};
+  QString why;
+  const QString path =
+      single_instance_platform::channel_in(folder, QStringLiteral(KELVORA_APP_ID), &why);
+  if (path.isEmpty() && error) *error = why;
+  return path;
 }
 
 SingleInstance::Claim SingleInstance::claim(QString* error) {
@@ -118,8 +123,17 @@ SingleInstance::Claim SingleInstance::claim(QString* error) {
   QLockFile lock(claim_lock_path(path));
   if (!lock.tryLock(CLAIM_LOCK_TIMEOUT_MS))
     report(QStringLiteral("could not lock %1; claiming the channel anyway").arg(lock.fileName()));
-  if (single_instance_platform::probe(path) != single_instance_platform::Presence::NONE)
-    return Claim::running;
+  using single_instance_platform::Presence;
+  switch (single_instance_platform::probe(path)) {
+    case Presence::NONE:
+      break;
+    case Presence::ANSWERS:
+    case Presence::BUSY:
+      return Claim::running;
+    case Presence::OTHER_ACCOUNT:
+      if (error) *error = path + QStringLiteral(" is held by another user");
+      return Claim::unreachable;
+  }
 
   _server = single_instance_platform::listen(
       path, this,

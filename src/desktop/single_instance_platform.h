@@ -44,9 +44,14 @@ void report_cut_off(const QByteArray& seen);
 // none can be made safely.
 QString channel_folder(const QString& app_id, QString* error);
 
-enum class Presence { ANSWERS, BUSY, NONE };
+// Where the channel is, given the folder channel_folder made; empty with `error` set when it
+// cannot be named.
+QString channel_in(const QString& folder, const QString& app_id, QString* error);
+
+enum class Presence { ANSWERS, BUSY, NONE, OTHER_ACCOUNT };
 // ANSWERS when a running copy accepts a connection on `path`, BUSY when one is there but its
-// queue stays full, NONE when nothing listens (no socket, or a dead copy's that refuses).
+// queue stays full, NONE when nothing listens (no socket, or a dead copy's that refuses),
+// OTHER_ACCOUNT when what answers belongs to another user.
 Presence probe(const QString& path);
 
 // Called with each well-formed request and the function that answers it (once; harmless after

@@ -385,6 +385,10 @@ void Client::_close() {
 
 }  // namespace
 
+QString channel_in(const QString& folder, const QString& /*app_id*/, QString* /*error*/) {
+  return folder + QLatin1String(CHANNEL_NAME);
+}
+
 Presence probe(const QString& path) {
   QString ignored;
   const Descriptor socket(open_socket());
