@@ -69,7 +69,7 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
     });
     // Once the loop runs, so that a "Quit" among them can end it; requests that came before
     // (held by the channel) follow this start's own.
-    QTimer::singleShot(0, &frontend.menu(), [&frontend, first, instance] {
+    QTimer::singleShot(0, &frontend.menu(), [&frontend, &first, instance] {
       for (const Request& request : first) frontend.carry_out(request);
       if (instance)
         instance->serve(

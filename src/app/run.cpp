@@ -40,8 +40,8 @@ int start_or_hand_over(SingleInstance& instance, const std::optional<Request>& r
     case SingleInstance::Claim::mine:
       return -1;
     case SingleInstance::Claim::unreachable:
-      // Without a channel nothing keeps a second copy (a second timer) from running.
-      std::cerr << "kelvora: not started: a second start could not reach this one: "
+      // Without a channel nothing would keep a second copy (a second timer) from running.
+      std::cerr << "kelvora: cannot tell whether Kelvora already runs, so it does not start: "
                 << start.error.toStdString() << std::endl;
       return 1;
     case SingleInstance::Claim::running:
