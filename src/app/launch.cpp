@@ -2,6 +2,7 @@
 // requests, notifications).
 #include "app/launch.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <QTimer>
 #include <iostream>
@@ -76,11 +77,12 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
             [&frontend](const QByteArray& line) { return carry_out_line(frontend, line); });
     });
   };
-  const int status = QSysInfo::kernelType() == "darwin" ? run_mac(timer, spawn, ready)
-                                                        : run_windows(timer, spawn, ready);
-  // A start from now on finds no copy and runs, rather than waiting on one that is ending.
-  if (instance) instance->release();
-  return status;
+  // As soon as the loop ends (before the timer's last pass is waited for): a start from then on
+  // finds no copy and runs, rather than waiting on one that is ending.
+  if (instance)
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance, &SingleInstance::release);
+  return QSysInfo::kernelType() == "darwin" ? run_mac(timer, spawn, ready)
+                                            : run_windows(timer, spawn, ready);
 }
 
 }  // namespace kelvora
