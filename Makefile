@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-desktops package test-asan fuzz bench format clean
+.PHONY: all deps build run test test-desktops package test-asan fuzz bench format clean translations
 
 all: build
 
@@ -46,6 +46,10 @@ fuzz: deps
 
 bench: build
 	@echo "benchmarks are in $(BUILD)/bench; scripts in bench/"
+
+# translations/*.ts brought up to date with the texts in src/; then translate the new entries.
+translations:
+	@scripts/update-translations
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

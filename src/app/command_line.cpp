@@ -1,11 +1,22 @@
 #include "app/command_line.h"
 
+#include <QCoreApplication>
 #include <charconv>
+#include <string_view>
 
 #include "app/identity.h"
 
 namespace kelvora {
 namespace {
+
+// The summary as the root CMakeLists.txt sets it, here so that the translators see it.
+constexpr const char* SUMMARY = QT_TRANSLATE_NOOP("Help", "Reminds you to take breaks and stretch");
+static_assert(std::string_view(SUMMARY) == std::string_view(APP_SUMMARY),
+              "the summary for the translators differs from the one in CMakeLists.txt");
+
+std::string help_line(const char* english) {
+  return QCoreApplication::translate("Help", english).toStdString();
+}
 
 const ActionFlag* find_flag(std::string_view text) {
   for (const ActionFlag& flag : ACTION_FLAGS)
@@ -73,24 +84,30 @@ std::optional<Request> parse_request(std::string_view line) {
 }
 
 std::string help_text() {
-  std::string text = std::string("Usage: kelvora [OPTION]\n") + APP_NAME + " " + APP_VERSION +
-                     ": " + APP_SUMMARY +
-                     ".\n\n"
-                     "With no option, Kelvora starts in the tray (or, when it is already running, "
-                     "opens its settings window).\n\n"
-                     "Asked of the running copy (started first when none runs):\n";
-  for (const ActionFlag& flag : ACTION_FLAGS) {
-    std::string name = flag.flag;
-    name.resize(20, ' ');
-    text += "  " + name + flag.text + "\n";
-  }
-  text +=
-      "\nOther command lines:\n"
-      "  --help              this text\n"
-      "  --version           the version\n"
-      "  --settings          the settings window on its own\n"
-      "  --overlay BUDDY SECONDS\n"
-      "                      a break screen with this buddy, for this many seconds\n";
+  std::string text =
+      help_line(QT_TRANSLATE_NOOP("Help", "Usage: kelvora [OPTION]")) + "\n" + APP_NAME + " " +
+      APP_VERSION + ": " + help_line(SUMMARY) + ".\n\n" +
+      help_line(QT_TRANSLATE_NOOP("Help",
+                                  "With no option, Kelvora starts in the tray (or, when it is "
+                                  "already running, opens its settings window).")) +
+      "\n\n" +
+      help_line(
+          QT_TRANSLATE_NOOP("Help", "Asked of the running copy (started first when none runs):")) +
+      "\n";
+  const auto option = [&text](std::string flag, const std::string& what) {
+    flag.resize(20, ' ');
+    text += "  " + flag + what + "\n";
+  };
+  for (const ActionFlag& flag : ACTION_FLAGS)
+    option(flag.flag, QCoreApplication::translate("TrayMenu", flag.text).toStdString());
+  text += "\n" + help_line(QT_TRANSLATE_NOOP("Help", "Other command lines:")) + "\n";
+  option("--help", help_line(QT_TRANSLATE_NOOP("Help", "this text")));
+  option("--version", help_line(QT_TRANSLATE_NOOP("Help", "the version")));
+  option("--settings", help_line(QT_TRANSLATE_NOOP("Help", "the settings window on its own")));
+  text += "  --overlay BUDDY SECONDS\n" + std::string(22, ' ') +
+          help_line(
+              QT_TRANSLATE_NOOP("Help", "a break screen with this buddy, for this many seconds")) +
+          "\n";
   return text;
 }
 

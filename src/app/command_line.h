@@ -3,6 +3,7 @@
 // case-sensitive.
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -38,16 +39,16 @@ struct ActionFlag {
   const char* flag;
   Action action;
   int minutes;
-  const char* text;  // the menu entry it stands for
+  const char* text;  // the menu entry it stands for, in English
 };
 inline constexpr std::array<ActionFlag, 7> ACTION_FLAGS = {{
-    {"--test-break", Action::test_break, 0, "Test break now"},
-    {"--reset-timer", Action::reset_timer, 0, "Reset timer"},
-    {"--snooze=30", Action::snooze, 30, "Snooze 30 minutes"},
-    {"--snooze=60", Action::snooze, 60, "Snooze 1 hour"},
-    {"--snooze=120", Action::snooze, 120, "Snooze 2 hours"},
-    {"--show-settings", Action::show_settings, 0, "Settings\u2026"},
-    {"--quit", Action::quit, 0, "Quit Kelvora"},
+    {"--test-break", Action::test_break, 0, QT_TRANSLATE_NOOP("TrayMenu", "Test break now")},
+    {"--reset-timer", Action::reset_timer, 0, QT_TRANSLATE_NOOP("TrayMenu", "Reset timer")},
+    {"--snooze=30", Action::snooze, 30, QT_TRANSLATE_NOOP("TrayMenu", "Snooze 30 minutes")},
+    {"--snooze=60", Action::snooze, 60, QT_TRANSLATE_NOOP("TrayMenu", "Snooze 1 hour")},
+    {"--snooze=120", Action::snooze, 120, QT_TRANSLATE_NOOP("TrayMenu", "Snooze 2 hours")},
+    {"--show-settings", Action::show_settings, 0, QT_TRANSLATE_NOOP("TrayMenu", "Settings…")},
+    {"--quit", Action::quit, 0, QT_TRANSLATE_NOOP("TrayMenu", "Quit Kelvora")},
 }};
 
 // The row of ACTION_FLAGS for `request`; null for a request none stands for.
@@ -70,7 +71,7 @@ std::vector<std::string> settings_command();
 std::string request_line(const Request& request);
 std::optional<Request> parse_request(std::string_view line);
 
-// What --help prints.
+// What --help prints, in the user's language; the flags themselves stay as they are.
 std::string help_text();
 
 }  // namespace kelvora

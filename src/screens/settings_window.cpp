@@ -2,16 +2,21 @@
 // moment it saves, so a snooze or any other key written meanwhile is kept.
 #include "screens/settings_window.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <iostream>
+#include <utility>
 
 #include "screens/buddies/registry.h"
 #include "screens/theme.h"
+#include "screens/widgets/accessible_role.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
 #include "screens/widgets/window_loop.h"
@@ -31,8 +36,10 @@ struct ModeChoice {
   const char* hint;
 };
 constexpr ModeChoice MODES[] = {
-    {STANDARD, "Standard", "Custom interval"},
-    {POMODORO, "Pomodoro", "25 min work / 5 min break"},
+    {STANDARD, QT_TRANSLATE_NOOP("SettingsWindow", "Standard"),
+     QT_TRANSLATE_NOOP("SettingsWindow", "Custom interval")},
+    {POMODORO, QT_TRANSLATE_NOOP("SettingsWindow", "Pomodoro"),
+     QT_TRANSLATE_NOOP("SettingsWindow", "25 min work / 5 min break")},
 };
 
 struct SwitchChoice {
@@ -40,11 +47,14 @@ struct SwitchChoice {
   const char* text;
 };
 constexpr SwitchChoice SWITCHES[] = {
-    {COUNT_TIME_AWAY, "Count time away as a break"},
-    {WARN_BEFORE_BREAK, "Warn 30 seconds before a break"},
+    {COUNT_TIME_AWAY, QT_TRANSLATE_NOOP("SettingsWindow", "Count time away as a break")},
+    {WARN_BEFORE_BREAK, QT_TRANSLATE_NOOP("SettingsWindow", "Warn 30 seconds before a break")},
 };
 
-const QString BAD_MINUTES = QStringLiteral("Enter a whole number of minutes, 1 or more");
+// The window's texts in the user's language.
+QString text(const char* english) {
+  return QCoreApplication::translate("SettingsWindow", english);
+}
 
 // A text setting as the radio groups hold it: null is "", another non-text its JSON form.
 std::string text_value(const Json& value) {
@@ -101,6 +111,35 @@ void set_error(QLabel& label, const QString& text) {
   label.setVisible(!text.isEmpty());
 }
 
+// The dialog's keys, as every dialog has them: Enter saves and Escape closes without saving. They
+// reach the window from whichever control has the focus and leaves them alone.
+class DialogKeys : public QObject {
+ public:
+  DialogKeys(QWidget& window, std::function<void()> on_enter)
+      : QObject(&window), window_(window), on_enter_(std::move(on_enter)) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        on_enter_();
+        return true;
+      case Qt::Key_Escape:
+        window_.close();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> on_enter_;
+};
+
 }  // namespace
 
 void run_settings_window(std::function<void()> on_save) {
@@ -122,7 +161,8 @@ void SettingsWindow::build(const Json& cfg) {
 
   root_ = std::make_unique<QWidget>();
   root_->setObjectName(QStringLiteral("settings_root"));
-  root_->setWindowTitle(QString::fromUtf8("Kelvora \u2014 Settings"));
+  set_accessible_role(*root_, QAccessible::Dialog);
+  root_->setWindowTitle(QCoreApplication::translate("SettingsWindow", "Kelvora — Settings"));
   // A fixed size offers nothing to maximise: without the hint the title bar shows no such
   // button, and the fixed size (minimum equal to maximum) tells the window manager the same.
   root_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -134,12 +174,14 @@ void SettingsWindow::build(const Json& cfg) {
   // The window is exactly as large as its contents, and stays so when an error line appears.
   grid->setSizeConstraint(QLayout::SetFixedSize);
 
-  grid->addWidget(padded(make_label(QStringLiteral("MODE"), theme::font(11, true), theme::PINK),
+  grid->addWidget(padded(make_label(QCoreApplication::translate("SettingsWindow", "MODE"),
+                                    theme::font(11, true), theme::PINK),
                          {24, 24, 24, 4}),
                   0, 0, Qt::AlignLeft);
   grid->addWidget(padded(build_mode_frame(), {24, 0, 24, 8}), 1, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(padded(build_custom_frame(cfg), {24, 4, 24, 4}), 2, 0, 1, 2, Qt::AlignLeft);
-  grid->addWidget(padded(make_label(QStringLiteral("BUDDY"), theme::font(11, true), theme::PINK),
+  grid->addWidget(padded(make_label(QCoreApplication::translate("SettingsWindow", "BUDDY"),
+                                    theme::font(11, true), theme::PINK),
                          {24, 20, 24, 4}),
                   3, 0, Qt::AlignLeft);
   grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 8}), 4, 0, 1, 2, Qt::AlignLeft);
@@ -149,10 +191,11 @@ void SettingsWindow::build(const Json& cfg) {
   save_error_->setWordWrap(true);
   grid->addWidget(padded(save_error_, {24, 0, 24, 0}), 6, 0, 1, 2, Qt::AlignLeft);
 
-  auto* save = new QPushButton(QStringLiteral("Save settings"));
+  auto* save = new QPushButton(QCoreApplication::translate("SettingsWindow", "Save settings"));
   save->setObjectName(QStringLiteral("save_button"));
   theme::style_primary_button(*save, 14, 20, 10);
   QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
+  new DialogKeys(*root_, [this] { _save(); });
   grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 7, 0, 1, 2, Qt::AlignHCenter);
 }
 
@@ -163,20 +206,23 @@ QWidget* SettingsWindow::build_mode_frame() {
   for (const ModeChoice& mode : MODES) {
     auto* column = new QWidget;
     auto* stack = tight_layout<QVBoxLayout>(column, {0, 0, 20, 0});
-    auto* radio = new QRadioButton(QLatin1String(mode.text));
+    auto* radio = new QRadioButton(text(mode.text));
     radio->setObjectName(QStringLiteral("mode_%1").arg(QLatin1String(mode.value)));
     radio->setFont(theme::font(14, true));
     radio->setStyleSheet(choice_style("QRadioButton", "8px"));
     radio->setChecked(mode_var_ == mode.value);
     mode_group_->addButton(radio);
     const std::string value = mode.value;
-    QObject::connect(radio, &QRadioButton::clicked, [this, value] {
+    // Toggled rather than clicked: a screen reader's toggle action checks the button too.
+    QObject::connect(radio, &QRadioButton::toggled, [this, value](bool checked) {
+      if (!checked) return;
       mode_var_ = value;
       _on_mode_change();
     });
     stack->addWidget(radio, 0, Qt::AlignLeft);
-    stack->addWidget(make_label(QLatin1String(mode.hint), theme::font(11), theme::MIST), 0,
-                     Qt::AlignLeft);
+    QLabel* hint = make_label(text(mode.hint), theme::font(11), theme::MIST);
+    radio->setAccessibleDescription(hint->text());
+    stack->addWidget(hint, 0, Qt::AlignLeft);
     row->addWidget(column);
   }
   return frame;
@@ -188,9 +234,11 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
   auto* grid = tight_layout<QGridLayout>(custom_frame_);
 
   interval_label_ =
-      make_label(QStringLiteral("Work interval (minutes)"), theme::font(12), theme::SILVER);
+      make_label(QCoreApplication::translate("SettingsWindow", "Work interval (minutes)"),
+                 theme::font(12), theme::SILVER);
   break_label_ =
-      make_label(QStringLiteral("Break duration (minutes)"), theme::font(12), theme::SILVER);
+      make_label(QCoreApplication::translate("SettingsWindow", "Break duration (minutes)"),
+                 theme::font(12), theme::SILVER);
   // Greyed to Mist while Pomodoro holds the values.
   for (QLabel* label : {interval_label_, break_label_}) {
     QPalette palette = label->palette();
@@ -204,6 +252,12 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
   break_box_ = new StepBox(1, 15, 1);
   break_box_->setObjectName(QStringLiteral("break_box"));
   break_box_->set_text(minutes_text(cfg.value("break_duration", Json(2)), 2));
+  // Named by their labels, for a screen reader and for the labels' mnemonic.
+  for (const auto& [label, box] :
+       {std::pair{interval_label_, interval_box_}, std::pair{break_label_, break_box_}}) {
+    label->setBuddy(box);
+    box->setAccessibleName(label->text());
+  }
   for (StepBox* box : {interval_box_, break_box_}) {
     box->setFont(theme::font(14));
     box->setStyleSheet(box_style());
@@ -234,7 +288,9 @@ QWidget* SettingsWindow::build_buddy_frame() {
     radio->setChecked(buddy_var_ == id);
     buddy_group_->addButton(radio);
     const std::string value(id);
-    QObject::connect(radio, &QRadioButton::clicked, [this, value] { buddy_var_ = value; });
+    QObject::connect(radio, &QRadioButton::toggled, [this, value](bool checked) {
+      if (checked) buddy_var_ = value;
+    });
     row->addWidget(padded(radio, {0, 0, 18, 0}));
   }
   return frame;
@@ -248,7 +304,7 @@ QWidget* SettingsWindow::build_switches(const Json& cfg) {
     std::string warning;
     const bool on = switch_on(cfg, SWITCHES[i].key, &warning);
     if (!warning.empty()) std::cerr << warning << std::endl;
-    auto* box = new QCheckBox(QLatin1String(SWITCHES[i].text));
+    auto* box = new QCheckBox(text(SWITCHES[i].text));
     box->setObjectName(QLatin1String(SWITCHES[i].key));
     box->setFont(theme::font(14));
     box->setStyleSheet(choice_style("QCheckBox", "3px"));
@@ -276,7 +332,9 @@ void SettingsWindow::_on_mode_change() {
 std::optional<std::int64_t> SettingsWindow::checked_minutes(StepBox& box, QLabel& error) {
   const std::optional<std::int64_t> value = box.whole_value();
   const bool usable = value && *value >= 1;
-  set_error(error, usable ? QString() : BAD_MINUTES);
+  set_error(error, usable ? QString()
+                          : QCoreApplication::translate(
+                                "SettingsWindow", "Enter a whole number of minutes, 1 or more"));
   return usable ? value : std::nullopt;
 }
 
@@ -306,8 +364,8 @@ void SettingsWindow::_save() {
       return true;
     });
   } catch (const ConfigWriteError& e) {
-    show_save_error(
-        QStringLiteral("Could not save the settings: %1").arg(QString::fromUtf8(e.what())));
+    show_save_error(QCoreApplication::translate("SettingsWindow", "Could not save the settings: %1")
+                        .arg(QString::fromUtf8(e.what())));
     return;
   }
   set_error(*save_error_, {});

@@ -1,5 +1,6 @@
 #include "app/frontends/break_notice.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <mutex>
@@ -62,20 +63,25 @@ BreakTimer::Withdraw BreakNotice::withdraw_hook() {
 void BreakNotice::show(std::int64_t seconds_left, std::uint64_t due_break) {
   withdraw();
   _due = due_break;
-  const QString summary = seconds_left == 1
-                              ? QStringLiteral("Break in 1 second")
-                              : QStringLiteral("Break in %1 seconds").arg(seconds_left);
-  _notifications.show(
-      summary, QString(),
-      {{START_NOW, QStringLiteral("Start now")}, {LATER, QStringLiteral("5 more minutes")}},
-      [self = QPointer<BreakNotice>(this), due_break](std::optional<uint> id) {
-        if (!self || !id) return;
-        // Withdrawn while the server was still answering: it goes as soon as it has an id.
-        if (self->_due != due_break)
-          self->_notifications.close(*id);
-        else
-          self->_shown = id;
-      });
+  // English has its own text for one second; the other count goes through the plural forms of
+  // the user's language.
+  const int count = static_cast<int>(seconds_left);
+  const QString summary =
+      count == 1
+          ? QCoreApplication::translate("BreakNotice", "Break in 1 second")
+          : QCoreApplication::translate("BreakNotice", "Break in %Ln seconds", nullptr, count);
+  _notifications.show(summary, QString(),
+                      {{START_NOW, QCoreApplication::translate("BreakNotice", "Start now")},
+                       {LATER, QCoreApplication::translate("BreakNotice", "5 more minutes")}},
+                      [self = QPointer<BreakNotice>(this), due_break](std::optional<uint> id) {
+                        if (!self || !id) return;
+                        // Withdrawn while the server was still answering: it goes as soon as it has
+                        // an id.
+                        if (self->_due != due_break)
+                          self->_notifications.close(*id);
+                        else
+                          self->_shown = id;
+                      });
 }
 
 void BreakNotice::withdraw() {

@@ -2,6 +2,7 @@
 #include "app/frontends/frontend.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "app/frontends/status_label.h"
 #include "app/frontends/tray_icon.h"
@@ -14,7 +15,7 @@ const FrontendLook TRAY_LOOK = {
     [](const QString&) { return make_icon(); },
     true,
     false,
-    "Quit",
+    QT_TRANSLATE_NOOP("TrayMenu", "Quit"),
     nullptr,
 };
 
@@ -23,8 +24,8 @@ const FrontendLook MENUBAR_LOOK = {
     [](const QString& label) { return draw_status_label(label); },
     false,
     true,
-    "Quit Kelvora",
-    "Timer reset. See you soon.",
+    QT_TRANSLATE_NOOP("TrayMenu", "Quit Kelvora"),
+    QT_TRANSLATE_NOOP("TrayMenu", "Timer reset. See you soon."),
 };
 
 Frontend::Frontend(BreakTimer& timer, Spawner spawn, const FrontendLook& look)
@@ -42,14 +43,18 @@ void Frontend::_rebuild_menu() {
   const auto separator = [this] {
     if (_look.separators) _menu.addSeparator();
   };
-  add_entry(_menu, QStringLiteral("Test break now"), [this] { test_now(); });
-  add_entry(_menu, QStringLiteral("Reset timer"), [this] { reset_timer(); });
+  add_entry(_menu, QCoreApplication::translate("TrayMenu", "Test break now"),
+            [this] { test_now(); });
+  add_entry(_menu, QCoreApplication::translate("TrayMenu", "Reset timer"),
+            [this] { reset_timer(); });
   separator();
   add_snooze_menu(_menu, _actions);
   separator();
-  add_entry(_menu, QStringLiteral("Settings\u2026"), [this] { open_settings(); });
+  add_entry(_menu, QCoreApplication::translate("TrayMenu", "Settings…"),
+            [this] { open_settings(); });
   separator();
-  add_entry(_menu, QString::fromUtf8(_look.quit_text), [this] { quit_app(); });
+  add_entry(_menu, QCoreApplication::translate("TrayMenu", _look.quit_text),
+            [this] { quit_app(); });
 }
 
 void Frontend::set_tray_available(bool available) {
@@ -74,7 +79,8 @@ void Frontend::reset_timer() {
   _actions.reset_timer();
   if (!_look.reset_note || !_icon) return;
   try {
-    _icon->showMessage(QString::fromUtf8(APP_NAME), QString::fromUtf8(_look.reset_note),
+    _icon->showMessage(QString::fromUtf8(APP_NAME),
+                       QCoreApplication::translate("TrayMenu", _look.reset_note),
                        QSystemTrayIcon::NoIcon);
   } catch (...) {
     // The reset is made; a notification that cannot be posted is not worth a word.

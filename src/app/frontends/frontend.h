@@ -21,7 +21,7 @@ struct FrontendLook {
   QImage (*picture)(const QString& name);  // the icon's image
   bool tooltip;                            // shows the app's name as its tooltip
   bool separators;                         // separators between the groups of entries
-  const char* quit_text;                   // the last entry
+  const char* quit_text;                   // the last entry, in English
   const char* reset_note;                  // posted after "Reset timer"; null for none
 };
 

@@ -2,6 +2,7 @@
 #include "app/frontends/menu_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <exception>
 #include <iostream>
@@ -53,10 +54,10 @@ QAction* add_entry(QMenu& menu, const QString& text, std::function<void()> actio
 }
 
 QMenu* add_snooze_menu(QMenu& menu, MenuActions& actions) {
-  QMenu* submenu = menu.addMenu(QStringLiteral("Snooze"));
+  QMenu* submenu = menu.addMenu(QCoreApplication::translate("TrayMenu", "Snooze"));
   for (const SnoozeChoice& choice : SNOOZE_CHOICES) {
     const int minutes = choice.minutes;
-    add_entry(*submenu, QString::fromUtf8(choice.text),
+    add_entry(*submenu, QCoreApplication::translate("TrayMenu", choice.text),
               [&actions, minutes] { actions.snooze_for(minutes); });
   }
   return submenu;

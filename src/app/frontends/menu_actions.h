@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -44,13 +45,13 @@ class MenuActions {
 };
 
 struct SnoozeChoice {
-  const char* text;
+  const char* text;  // English; shown through the user's translation
   int minutes;
 };
 inline constexpr std::array<SnoozeChoice, 3> SNOOZE_CHOICES = {{
-    {"30 minutes", 30},
-    {"1 hour", 60},
-    {"2 hours", 120},
+    {QT_TRANSLATE_NOOP("TrayMenu", "30 minutes"), 30},
+    {QT_TRANSLATE_NOOP("TrayMenu", "1 hour"), 60},
+    {QT_TRANSLATE_NOOP("TrayMenu", "2 hours"), 120},
 }};
 
 // Runs `action`. A failure must never cross the event loop: it is reported as one line on

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace kelvora {
 
@@ -12,7 +13,9 @@ class Notifications;
 // often starts after the programs it autostarts.
 inline constexpr int NO_TRAY_GRACE_MS = 10'000;
 
-inline constexpr const char* NO_TRAY_SUMMARY = "Kelvora is running";
+// In English; posted in the user's language.
+inline constexpr const char* NO_TRAY_SUMMARY =
+    QT_TRANSLATE_NOOP("NoTrayNote", "Kelvora is running");
 
 // The note's text for the desktop named by $XDG_CURRENT_DESKTOP (a colon-separated list).
 QString no_tray_body(const QString& current_desktop);

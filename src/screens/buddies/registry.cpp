@@ -1,9 +1,24 @@
 // Look-ups in the buddy tables, and the label that names a buddy in the choosers.
 #include "screens/buddies/registry.h"
 
+#include <QCoreApplication>
+#include <QtGlobal>
 #include <cctype>
 
 namespace kelvora {
+namespace {
+
+struct BuddyName {
+  std::string_view id;
+  const char* name;
+};
+constexpr std::array<BuddyName, 3> BUDDY_NAMES = {{
+    {"cat", QT_TRANSLATE_NOOP("Buddies", "Cat")},
+    {"puppy", QT_TRANSLATE_NOOP("Buddies", "Puppy")},
+    {"banana", QT_TRANSLATE_NOOP("Buddies", "Banana")},
+}};
+
+}  // namespace
 
 std::string_view buddy_icon(std::string_view id) {
   for (const BuddyIcon& icon : BUDDY_ICONS) {
@@ -22,6 +37,8 @@ DrawFn draw_fn(std::string_view id) {
 std::string buddy_label(std::string_view id) {
   std::string name(id);
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  for (const BuddyName& row : BUDDY_NAMES)
+    if (row.id == id) name = QCoreApplication::translate("Buddies", row.name).toStdString();
   const std::string_view emoji = buddy_icon(id);
   // A name without an emoji of its own gets no stray leading space.
   if (emoji.empty()) return name;

@@ -41,7 +41,8 @@ inline constexpr std::array<BuddyDrawing, 3> DRAW_FNS = {{
 std::string_view buddy_icon(std::string_view id);
 // The drawing function of a buddy, or nullptr when the identifier is none of the three.
 DrawFn draw_fn(std::string_view id);
-// "🐱 Cat": the emoji, one space, the identifier with a capital first letter.
+// "🐱 Cat": the emoji, one space, the buddy's name in the user's language (in English the
+// identifier with a capital first letter).
 std::string buddy_label(std::string_view id);
 
 }  // namespace kelvora

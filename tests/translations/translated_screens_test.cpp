@@ -1,0 +1,332 @@
+// The program in other languages: which language the environment chooses, every screen and menu
+// with no text left out of the translation, every language fitting on small screens, Arabic
+// mirrored with its figure and countdown as drawn.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTranslator>
+#include <map>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/frontends/frontend_harness.h"
+#include "app/frontends/no_tray_note.h"
+#include "language/language.h"
+#include "screens/break_overlay.h"
+#include "screens/onboarding.h"
+#include "screens/overlay/overlay_controls.h"
+#include "screens/settings_window.h"
+#include "settings/config.h"
+#include "support/temp_home.h"
+
+namespace kelvora {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Choosing the language
+
+TEST(LanguageChoiceTest, FollowsTheLocaleOfMessagesWithEnglishAsTheFallback) {
+  const QStringList shipped = {"de", "fr", "es", "pt_BR", "it", "pl", "ja", "ar"};
+  struct Case {
+    std::map<std::string, QString> env;
+    QString language;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{{"LANG", "de_DE.UTF-8"}}, "de"},
+      {{{"LANG", "de_AT.UTF-8@euro"}}, "de"},
+      {{{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
+      {{{"LANG", "pt_PT.UTF-8"}}, "pt_BR"},  // the one Portuguese there is, not English
+      {{{"LANG", "nl_NL.UTF-8"}}, ""},
+      {{{"LANG", "en_GB.UTF-8"}}, ""},
+      {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, "fr"},
+      {{{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LC_ALL", "ja_JP.UTF-8"}}, "ja"},
+      // LANGUAGE is a list of wishes; the first one shipped wins, English among them too.
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "nl:ar:de"}}, "ar"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en_US:de"}}, ""},
+      // The C locale means untranslated, whatever LANGUAGE says, as gettext has it.
+      {{{"LC_ALL", "C"}, {"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}}, ""},
+      {{{"LC_ALL", "C.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, ""},
+      {{{"LANG", "POSIX"}}, ""},
+  };
+  for (const Case& c : cases) {
+    const EnvFn env = [&c](const char* name) {
+      const auto it = c.env.find(name);
+      return it == c.env.end() ? QString() : it->second;
+    };
+    const QStringList wanted = wanted_languages(env);
+    EXPECT_EQ(pick_language(wanted, shipped), c.language) << wanted.join(',').toStdString();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A language installed for the length of one test
+
+class LanguageTest : public testing::Test {
+ public:
+  void SetUp() override { test::remove_config(); }
+  void TearDown() override {
+    test::flush_deferred_deletes();
+    use(QString());
+  }
+  // Replaces the installed translations with `language`'s ("" for English).
+  void use(const QString& language) {
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+    if (!language.isEmpty()) {
+      ASSERT_TRUE(install_language(*qApp, language)) << language.toStdString();
+    }
+  }
+};
+
+TEST_F(LanguageTest, EveryLanguageIsBuiltInAndSetsItsDirection) {
+  const QStringList expected = QStringLiteral(KELVORA_LANGUAGES).split(' ');
+  QStringList shipped = shipped_languages();
+  QStringList sorted = expected;
+  shipped.sort();
+  sorted.sort();
+  EXPECT_EQ(shipped, sorted);
+  for (const QString& language : expected) {
+    use(language);
+    EXPECT_EQ(QGuiApplication::layoutDirection(),
+              language == "ar" ? Qt::RightToLeft : Qt::LeftToRight)
+        << language.toStdString();
+    EXPECT_NE(QCoreApplication::translate("SettingsWindow", "Save settings"), "Save settings")
+        << language.toStdString();
+    // Qt's own texts, from the system's qt6-translations-l10n: the line edit's context menu.
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Copy"), "&Copy") << language.toStdString();
+  }
+  use(QString());
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+TEST_F(LanguageTest, ArabicMirrorsTheScreenButNotTheFigureOrTheCountdownDigits) {
+  const auto figure_pixels = [](const QString& language, LanguageTest& test) {
+    test.use(language);
+    BreakOverlay overlay("puppy", 150);
+    overlay.build();
+    EXPECT_EQ(test::timer_text(overlay), "2:30") << language.toStdString();
+    QImage image = test::figure(overlay)->grab().toImage();
+    const bool skip_right_of_snooze =
+        test::part(overlay, "skip")->x() > test::part(overlay, "snooze")->x();
+    EXPECT_EQ(skip_right_of_snooze, language == "ar") << "the links' row mirrors in Arabic only";
+    return image;
+  };
+  const QImage english = figure_pixels(QString(), *this);
+  const QImage arabic = figure_pixels(QStringLiteral("ar"), *this);
+  EXPECT_EQ(english, arabic) << "the buddy is drawn the same way in Arabic";
+}
+
+// ---------------------------------------------------------------------------------------------
+// A pseudo-language: a translator that wraps every text it is asked for in markers. A text that
+// shows without them never went through the translation, so no language would ever have it.
+
+constexpr QChar OPEN = QChar(0x27E6);   // ⟦
+constexpr QChar CLOSE = QChar(0x27E7);  // ⟧
+
+class PseudoTranslator : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                    int n) const override {
+    // Qt asks for its own keys (the layout direction) through the same call; only marked texts
+    // are wrapped.
+    if (QByteArray(source) == "QT_LAYOUT_DIRECTION" || QByteArray(context).startsWith('Q'))
+      return {};
+    QString text = QString::fromUtf8(source);
+    if (n >= 0) text.replace(QLatin1String("%Ln"), QString::number(n));
+    return OPEN + text + CLOSE;
+  }
+  bool isEmpty() const override { return false; }
+};
+
+bool marked(const QString& text) {
+  return text.contains(OPEN) && text.contains(CLOSE);
+}
+
+// Every text the user can see in `root` and its children, with where it stands.
+std::vector<std::pair<QString, QString>> visible_texts(QWidget& root) {
+  std::vector<std::pair<QString, QString>> texts;
+  const auto add = [&texts](const QString& text, const QObject& owner) {
+    if (!text.trimmed().isEmpty()) texts.emplace_back(text, owner.objectName());
+  };
+  if (root.isWindow()) add(root.windowTitle(), root);
+  for (QWidget* widget : root.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&root)) continue;
+    if (auto* label = qobject_cast<QLabel*>(widget)) add(label->text(), *label);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) add(button->text(), *button);
+  }
+  return texts;
+}
+
+std::vector<QString> menu_texts(const QMenu& menu) {
+  std::vector<QString> texts;
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) continue;
+    texts.push_back(action->text());
+    if (action->menu())
+      for (const QString& text : menu_texts(*action->menu())) texts.push_back(text);
+  }
+  return texts;
+}
+
+class PseudoLanguageTest : public LanguageTest {
+ protected:
+  void SetUp() override {
+    LanguageTest::SetUp();
+    QCoreApplication::installTranslator(&pseudo_);
+  }
+  void TearDown() override {
+    QCoreApplication::removeTranslator(&pseudo_);
+    LanguageTest::TearDown();
+  }
+  // Fails for each text in `texts` without the markers, except those in `kept`: the program's
+  // name and the countdown, which no language changes.
+  void expect_all_marked(const std::vector<std::pair<QString, QString>>& texts,
+                         const QStringList& kept = {}) {
+    EXPECT_FALSE(texts.empty());
+    for (const auto& [text, where] : texts) {
+      if (kept.contains(text)) continue;
+      EXPECT_TRUE(marked(text)) << "\"" << text.toStdString() << "\" (" << where.toStdString()
+                                << ") is not translated";
+    }
+  }
+  PseudoTranslator pseudo_;
+};
+
+TEST_F(PseudoLanguageTest, BreakScreenHasNoTextLeftOut) {
+  // Every tip, as the screen picks one at random.
+  QSet<QString> tips;
+  for (int i = 0; i < 400 && tips.size() < 15; ++i) {
+    BreakOverlay overlay("cat", 150);
+    overlay.build();
+    tips.insert(test::part<QLabel>(overlay, "tip")->text());
+    expect_all_marked(visible_texts(*overlay.window()), {"Kelvora", "2:30"});
+    test::flush_deferred_deletes();
+  }
+  EXPECT_EQ(tips.size(), 15);
+}
+
+TEST_F(PseudoLanguageTest, SettingsWindowHasNoTextLeftOut) {
+  SettingsWindow window;
+  // The error line too: a box holding no number.
+  window.root()->findChild<QWidget*>("interval_box")->findChild<QLineEdit*>()->setText("x");
+  window.root()->findChild<QPushButton*>("save_button")->click();
+  ASSERT_TRUE(window.root()->findChild<QLabel*>("interval_error")->isVisibleTo(window.root()));
+  expect_all_marked(visible_texts(*window.root()));
+}
+
+TEST_F(PseudoLanguageTest, PickerHasNoTextLeftOut) {
+  BuddyPicker picker;
+  expect_all_marked(visible_texts(*picker.window()), {"Kelvora"});
+}
+
+TEST_F(PseudoLanguageTest, MenusHelpAndNotesHaveNoTextLeftOut) {
+  for (const test::Kind kind : {test::Kind::tray, test::Kind::menubar}) {
+    test::FrontendHarness harness(kind);
+    for (const QString& text : menu_texts(harness.menu()))
+      EXPECT_TRUE(marked(text)) << "menu entry \"" << text.toStdString() << "\"";
+  }
+  for (const QString& desktop : {QStringLiteral("GNOME"), QStringLiteral("KDE")}) {
+    const QString body = no_tray_body(desktop);
+    EXPECT_EQ(body.count(OPEN), 2) << body.toStdString();
+  }
+  // Every line of --help with words in it, apart from the flags themselves.
+  const QStringList help = QString::fromStdString(help_text()).split('\n', Qt::SkipEmptyParts);
+  for (const QString& line : help) {
+    const QString words = line.trimmed().startsWith('-') && line.trimmed().contains("  ")
+                              ? line.trimmed().section("  ", 1).trimmed()
+                              : line.trimmed();
+    if (words == "--overlay BUDDY SECONDS") continue;
+    EXPECT_TRUE(marked(words)) << "--help line \"" << line.toStdString() << "\"";
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every language fits: the longest run about a third longer than English, and Japanese and
+// Arabic use other fonts. The sizes are those of a small laptop and of a full HD screen at 150 %.
+
+const QSize SCREEN_SIZES[] = {{1366, 768}, {1280, 720}};
+
+QStringList every_language() {
+  return QStringList{QString()} + QStringLiteral(KELVORA_LANGUAGES).split(' ');
+}
+
+// A text widget cut short: narrower or lower than its text needs.
+void expect_whole_texts(QWidget& root, const std::string& where) {
+  for (QWidget* widget : root.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&root)) continue;
+    if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget)) continue;
+    const QSize need =
+        widget->minimumSizeHint().isValid() ? widget->minimumSizeHint() : widget->sizeHint();
+    EXPECT_GE(widget->width(), need.width()) << where << " " << widget->objectName().toStdString();
+    EXPECT_GE(widget->height(), need.height())
+        << where << " " << widget->objectName().toStdString();
+    const QRect on_root(widget->mapTo(&root, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(root.rect().contains(on_root))
+        << where << " " << widget->objectName().toStdString() << " is cut by the window's edge";
+  }
+}
+
+TEST_F(LanguageTest, EveryScreenFitsInEveryLanguageOnSmallScreens) {
+  for (const QString& language : every_language()) {
+    use(language);
+    for (const QSize& size : SCREEN_SIZES) {
+      const std::string where =
+          (language.isEmpty() ? QStringLiteral("en") : language).toStdString() + " " +
+          std::to_string(size.width()) + "x" + std::to_string(size.height());
+      SCOPED_TRACE(where);
+      // The break screen, with each tip, as the screen picks one at random.
+      QSet<QString> tips;
+      for (int i = 0; i < 400 && tips.size() < 15; ++i) {
+        BreakOverlay overlay("banana", 600);
+        overlay.build();
+        QWidget& window = *overlay.window();
+        window.show();
+        window.resize(size);
+        const QString tip = test::part<QLabel>(overlay, "tip")->text();
+        if (!tips.contains(tip)) {
+          tips.insert(tip);
+          QRect previous;
+          for (const char* name : {"figure_frame", "tip", "ring", "done", "links"}) {
+            const QRect rect = test::part(overlay, name)->geometry();
+            EXPECT_TRUE(window.rect().contains(rect)) << name;
+            if (previous.isValid()) {
+              EXPECT_GT(rect.top(), previous.bottom()) << name << " overlaps the part above";
+            }
+            previous = rect;
+          }
+          expect_whole_texts(window, where);
+        }
+        test::flush_deferred_deletes();
+      }
+      EXPECT_EQ(tips.size(), 15);
+
+      SettingsWindow settings;
+      settings.root()->show();
+      QApplication::processEvents();
+      EXPECT_LE(settings.root()->width(), size.width());
+      EXPECT_LE(settings.root()->height(), size.height());
+      expect_whole_texts(*settings.root(), where + " settings");
+
+      BuddyPicker picker;
+      picker.window()->show();
+      picker.window()->resize(size);
+      QApplication::processEvents();
+      EXPECT_LE(picker.window()->layout()->minimumSize().width(), size.width());
+      EXPECT_LE(picker.window()->layout()->minimumSize().height(), size.height());
+      expect_whole_texts(*picker.window(), where + " picker");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelvora

@@ -1,0 +1,374 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>BreakNotice</name>
+    <message>
+        <source>Break in 1 second</source>
+        <translation>استراحة بعد ثانية واحدة</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>ابدأ الآن</translation>
+    </message>
+    <message>
+        <source>5 more minutes</source>
+        <translation>5 دقائق أخرى</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break in %Ln seconds</source>
+        <translation>
+            <numerusform>استراحة بعد %Ln ثانية</numerusform>
+            <numerusform>استراحة بعد ثانية واحدة</numerusform>
+            <numerusform>استراحة بعد ثانيتين</numerusform>
+            <numerusform>استراحة بعد %Ln ثوانٍ</numerusform>
+            <numerusform>استراحة بعد %Ln ثانية</numerusform>
+            <numerusform>استراحة بعد %Ln ثانية</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BreakOverlay</name>
+    <message>
+        <source>Done — back to work</source>
+        <translation>تم — عودة إلى العمل</translation>
+    </message>
+    <message>
+        <source>skip</source>
+        <translation>تخطَّ</translation>
+    </message>
+    <message>
+        <source>snooze 30 min</source>
+        <translation>تأجيل 30 دقيقة</translation>
+    </message>
+    <message>
+        <source>Break, 1 minute</source>
+        <translation>استراحة، دقيقة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n minutes</source>
+        <translation>
+            <numerusform>استراحة، %n دقيقة</numerusform>
+            <numerusform>استراحة، دقيقة واحدة</numerusform>
+            <numerusform>استراحة، دقيقتان</numerusform>
+            <numerusform>استراحة، %n دقائق</numerusform>
+            <numerusform>استراحة، %n دقيقة</numerusform>
+            <numerusform>استراحة، %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break, 1 second</source>
+        <translation>استراحة، ثانية واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n seconds</source>
+        <translation>
+            <numerusform>استراحة، %n ثانية</numerusform>
+            <numerusform>استراحة، ثانية واحدة</numerusform>
+            <numerusform>استراحة، ثانيتان</numerusform>
+            <numerusform>استراحة، %n ثوانٍ</numerusform>
+            <numerusform>استراحة، %n ثانية</numerusform>
+            <numerusform>استراحة، %n ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>countdown ring</source>
+        <translation>حلقة العدّ التنازلي</translation>
+    </message>
+    <message>
+        <source>time left</source>
+        <translation>الوقت المتبقي</translation>
+    </message>
+</context>
+<context>
+    <name>Buddies</name>
+    <message>
+        <source>Cat</source>
+        <translation>قطة</translation>
+    </message>
+    <message>
+        <source>Puppy</source>
+        <translation>جرو</translation>
+    </message>
+    <message>
+        <source>Banana</source>
+        <translation>موزة</translation>
+    </message>
+</context>
+<context>
+    <name>Buddy</name>
+    <message>
+        <source>a cartoon puppy</source>
+        <translation>جرو كرتوني</translation>
+    </message>
+    <message>
+        <source>a cartoon banana</source>
+        <translation>موزة كرتونية</translation>
+    </message>
+    <message>
+        <source>a cartoon cat</source>
+        <translation>قطة كرتونية</translation>
+    </message>
+</context>
+<context>
+    <name>BuddyPicker</name>
+    <message>
+        <source>Pick your break buddy.</source>
+        <translation>اختر رفيق استراحتك.</translation>
+    </message>
+    <message>
+        <source>They&apos;ll show up every hour to make sure you actually stretch.</source>
+        <translation>سيظهر كل ساعة ليتأكد أنك تمارس تمارين الإطالة فعلًا.</translation>
+    </message>
+    <message>
+        <source>Choose this one</source>
+        <translation>اختر هذا</translation>
+    </message>
+    <message>
+        <source>Could not save your choice: %1</source>
+        <translation>تعذّر حفظ اختيارك: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Reminds you to take breaks and stretch</source>
+        <translation>يذكّرك بأخذ فترات راحة وممارسة الإطالة</translation>
+    </message>
+    <message>
+        <source>Usage: kelvora [OPTION]</source>
+        <translation>الاستخدام: kelvora [خيار]</translation>
+    </message>
+    <message>
+        <source>With no option, Kelvora starts in the tray (or, when it is already running, opens its settings window).</source>
+        <translation>دون أي خيار، يبدأ Kelvora في علبة النظام (أو يفتح نافذة إعداداته إن كان يعمل بالفعل).</translation>
+    </message>
+    <message>
+        <source>Asked of the running copy (started first when none runs):</source>
+        <translation>طلبات إلى Kelvora العامل (يُشغَّل أولًا إن لم يكن يعمل):</translation>
+    </message>
+    <message>
+        <source>Other command lines:</source>
+        <translation>أوامر أخرى:</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>هذا النص</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>the settings window on its own</source>
+        <translation>نافذة الإعدادات وحدها</translation>
+    </message>
+    <message>
+        <source>a break screen with this buddy, for this many seconds</source>
+        <translation>شاشة استراحة مع هذا الرفيق لهذا العدد من الثواني</translation>
+    </message>
+</context>
+<context>
+    <name>NoTrayNote</name>
+    <message>
+        <source>There is no system tray here, so Kelvora has no icon, but your breaks come on time. Open Kelvora from your applications again for its settings.</source>
+        <translation>لا توجد علبة نظام هنا، لذا ليس لـ Kelvora أيقونة، لكن استراحاتك تأتي في موعدها. افتح Kelvora مجددًا من تطبيقاتك للوصول إلى إعداداته.</translation>
+    </message>
+    <message>
+        <source>To get the icon, install the AppIndicator extension (package gnome-shell-extension-appindicator) and turn it on in Extensions.</source>
+        <translation>للحصول على الأيقونة، ثبّت امتداد AppIndicator (الحزمة gnome-shell-extension-appindicator) وفعّله في «الامتدادات».</translation>
+    </message>
+    <message>
+        <source>The icon appears as soon as a system tray starts.</source>
+        <translation>تظهر الأيقونة فور تشغيل علبة النظام.</translation>
+    </message>
+    <message>
+        <source>Kelvora is running</source>
+        <translation>Kelvora يعمل</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Standard</source>
+        <translation>قياسي</translation>
+    </message>
+    <message>
+        <source>Custom interval</source>
+        <translation>فاصل مخصّص</translation>
+    </message>
+    <message>
+        <source>Pomodoro</source>
+        <translation>بومودورو</translation>
+    </message>
+    <message>
+        <source>25 min work / 5 min break</source>
+        <translation>25 دقيقة عمل / 5 دقائق استراحة</translation>
+    </message>
+    <message>
+        <source>Count time away as a break</source>
+        <translation>احتساب وقت الابتعاد استراحةً</translation>
+    </message>
+    <message>
+        <source>Warn 30 seconds before a break</source>
+        <translation>التنبيه قبل الاستراحة بـ 30 ثانية</translation>
+    </message>
+    <message>
+        <source>Kelvora — Settings</source>
+        <translation>Kelvora — الإعدادات</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>الوضع</translation>
+    </message>
+    <message>
+        <source>BUDDY</source>
+        <translation>الرفيق</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>حفظ الإعدادات</translation>
+    </message>
+    <message>
+        <source>Work interval (minutes)</source>
+        <translation>فترة العمل (بالدقائق)</translation>
+    </message>
+    <message>
+        <source>Break duration (minutes)</source>
+        <translation>مدة الاستراحة (بالدقائق)</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of minutes, 1 or more</source>
+        <translation>أدخل عددًا صحيحًا من الدقائق، 1 أو أكثر</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: %1</source>
+        <translation>تعذّر حفظ الإعدادات: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StretchTips</name>
+    <message>
+        <source>Roll your shoulders back. Do it three times. You&apos;ve been hunched for an hour.</source>
+        <translation>أدِر كتفيك إلى الخلف. ثلاث مرات. أنت منحنٍ منذ ساعة.</translation>
+    </message>
+    <message>
+        <source>Stand up. Touch your toes. Or your knees. We don&apos;t judge.</source>
+        <translation>قف. المس أصابع قدميك. أو ركبتيك. لن نحكم عليك.</translation>
+    </message>
+    <message>
+        <source>Look out the window for 20 seconds. Your eyes need a break too.</source>
+        <translation>انظر من النافذة لمدة 20 ثانية. عيناك تحتاجان إلى استراحة أيضًا.</translation>
+    </message>
+    <message>
+        <source>Tilt your head to the right. Then left. Your neck is a stressed little guy.</source>
+        <translation>أمِل رأسك إلى اليمين. ثم إلى اليسار. رقبتك مسكينة ومتوترة.</translation>
+    </message>
+    <message>
+        <source>Shake out your hands. You&apos;ve been typing. Shake &apos;em.</source>
+        <translation>انفض يديك. كنت تكتب طويلًا. هيا انفضهما.</translation>
+    </message>
+    <message>
+        <source>Take 5 deep breaths. In through the nose, out through the mouth.</source>
+        <translation>خذ 5 أنفاس عميقة. شهيق من الأنف، وزفير من الفم.</translation>
+    </message>
+    <message>
+        <source>Stretch your arms above your head. Make it dramatic.</source>
+        <translation>مدّ ذراعيك فوق رأسك. بكل دراما.</translation>
+    </message>
+    <message>
+        <source>Walk to the kitchen and back. Hydrate. You know you&apos;re not drinking enough water.</source>
+        <translation>امشِ إلى المطبخ وعُد. اشرب ماءً. أنت تعرف أنك لا تشرب ما يكفي من الماء.</translation>
+    </message>
+    <message>
+        <source>Rotate your wrists in both directions. Carpal tunnels aren&apos;t fun.</source>
+        <translation>أدِر معصميك في الاتجاهين. متلازمة النفق الرسغي ليست ممتعة.</translation>
+    </message>
+    <message>
+        <source>Stand up and do 10 calf raises. Your legs are about to fall asleep.</source>
+        <translation>قف وارتفع على أطراف قدميك 10 مرات. ساقاك توشكان أن تناما.</translation>
+    </message>
+    <message>
+        <source>Roll your neck slowly in a circle. Hear that? That&apos;s years of desk work.</source>
+        <translation>أدِر رقبتك ببطء في دائرة. أتسمع ذلك؟ إنها سنوات من العمل المكتبي.</translation>
+    </message>
+    <message>
+        <source>Open your chest — clasp your hands behind your back and squeeze your shoulder blades together.</source>
+        <translation>افتح صدرك — شبّك يديك خلف ظهرك واضمم لوحي كتفيك معًا.</translation>
+    </message>
+    <message>
+        <source>Reach your right arm across your chest. Hold 15 seconds. Switch.</source>
+        <translation>مدّ ذراعك اليمنى عبر صدرك. اثبت 15 ثانية. بدّل.</translation>
+    </message>
+    <message>
+        <source>Sit on the edge of your chair and do a gentle forward fold. Let gravity do the work.</source>
+        <translation>اجلس على حافة كرسيك وانحنِ إلى الأمام برفق. دع الجاذبية تقوم بالعمل.</translation>
+    </message>
+    <message>
+        <source>Stand up and do a slow neck half-circle, ear to shoulder to ear. Don&apos;t go all the way back.</source>
+        <translation>قف وأدِر رقبتك ببطء في نصف دائرة، من الأذن إلى الكتف إلى الأذن. لا تُرجعها إلى الخلف تمامًا.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Test break now</source>
+        <translation>اختبار استراحة الآن</translation>
+    </message>
+    <message>
+        <source>Reset timer</source>
+        <translation>إعادة ضبط المؤقّت</translation>
+    </message>
+    <message>
+        <source>Snooze 30 minutes</source>
+        <translation>تأجيل 30 دقيقة</translation>
+    </message>
+    <message>
+        <source>Snooze 1 hour</source>
+        <translation>تأجيل ساعة واحدة</translation>
+    </message>
+    <message>
+        <source>Snooze 2 hours</source>
+        <translation>تأجيل ساعتين</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Quit Kelvora</source>
+        <translation>إنهاء Kelvora</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Timer reset. See you soon.</source>
+        <translation>أُعيد ضبط المؤقّت. أراك قريبًا.</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>تأجيل</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 دقيقة</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>ساعة واحدة</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>ساعتان</translation>
+    </message>
+</context>
+</TS>

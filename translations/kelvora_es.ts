@@ -1,0 +1,362 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>BreakNotice</name>
+    <message>
+        <source>Break in 1 second</source>
+        <translation>Descanso en 1 segundo</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Empezar ahora</translation>
+    </message>
+    <message>
+        <source>5 more minutes</source>
+        <translation>5 minutos más</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break in %Ln seconds</source>
+        <translation>
+            <numerusform>Descanso en %Ln segundo</numerusform>
+            <numerusform>Descanso en %Ln segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BreakOverlay</name>
+    <message>
+        <source>Done — back to work</source>
+        <translation>Hecho — a trabajar</translation>
+    </message>
+    <message>
+        <source>skip</source>
+        <translation>omitir</translation>
+    </message>
+    <message>
+        <source>snooze 30 min</source>
+        <translation>posponer 30 min</translation>
+    </message>
+    <message>
+        <source>Break, 1 minute</source>
+        <translation>Descanso, 1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n minutes</source>
+        <translation>
+            <numerusform>Descanso, %n minuto</numerusform>
+            <numerusform>Descanso, %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break, 1 second</source>
+        <translation>Descanso, 1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n seconds</source>
+        <translation>
+            <numerusform>Descanso, %n segundo</numerusform>
+            <numerusform>Descanso, %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>countdown ring</source>
+        <translation>anillo de cuenta atrás</translation>
+    </message>
+    <message>
+        <source>time left</source>
+        <translation>tiempo restante</translation>
+    </message>
+</context>
+<context>
+    <name>Buddies</name>
+    <message>
+        <source>Cat</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <source>Puppy</source>
+        <translation>Cachorro</translation>
+    </message>
+    <message>
+        <source>Banana</source>
+        <translation>Plátano</translation>
+    </message>
+</context>
+<context>
+    <name>Buddy</name>
+    <message>
+        <source>a cartoon puppy</source>
+        <translation>un cachorro de dibujos animados</translation>
+    </message>
+    <message>
+        <source>a cartoon banana</source>
+        <translation>un plátano de dibujos animados</translation>
+    </message>
+    <message>
+        <source>a cartoon cat</source>
+        <translation>un gato de dibujos animados</translation>
+    </message>
+</context>
+<context>
+    <name>BuddyPicker</name>
+    <message>
+        <source>Pick your break buddy.</source>
+        <translation>Elige a tu compañero de descanso.</translation>
+    </message>
+    <message>
+        <source>They&apos;ll show up every hour to make sure you actually stretch.</source>
+        <translation>Aparecerá cada hora para asegurarse de que de verdad te estires.</translation>
+    </message>
+    <message>
+        <source>Choose this one</source>
+        <translation>Elegir este</translation>
+    </message>
+    <message>
+        <source>Could not save your choice: %1</source>
+        <translation>No se ha podido guardar tu elección: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Reminds you to take breaks and stretch</source>
+        <translation>Te recuerda tomar descansos y estirarte</translation>
+    </message>
+    <message>
+        <source>Usage: kelvora [OPTION]</source>
+        <translation>Uso: kelvora [OPCIÓN]</translation>
+    </message>
+    <message>
+        <source>With no option, Kelvora starts in the tray (or, when it is already running, opens its settings window).</source>
+        <translation>Sin opciones, Kelvora se inicia en la bandeja del sistema (o, si ya está en marcha, abre su ventana de ajustes).</translation>
+    </message>
+    <message>
+        <source>Asked of the running copy (started first when none runs):</source>
+        <translation>Peticiones al Kelvora en marcha (que se inicia antes si no hay ninguno):</translation>
+    </message>
+    <message>
+        <source>Other command lines:</source>
+        <translation>Otras órdenes:</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>este texto</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>la versión</translation>
+    </message>
+    <message>
+        <source>the settings window on its own</source>
+        <translation>solo la ventana de ajustes</translation>
+    </message>
+    <message>
+        <source>a break screen with this buddy, for this many seconds</source>
+        <translation>una pantalla de descanso con este compañero, durante tantos segundos</translation>
+    </message>
+</context>
+<context>
+    <name>NoTrayNote</name>
+    <message>
+        <source>There is no system tray here, so Kelvora has no icon, but your breaks come on time. Open Kelvora from your applications again for its settings.</source>
+        <translation>Aquí no hay bandeja del sistema, así que Kelvora no tiene icono, pero tus descansos llegan a su hora. Vuelve a abrir Kelvora desde tus aplicaciones para ver sus ajustes.</translation>
+    </message>
+    <message>
+        <source>To get the icon, install the AppIndicator extension (package gnome-shell-extension-appindicator) and turn it on in Extensions.</source>
+        <translation>Para tener el icono, instala la extensión AppIndicator (paquete gnome-shell-extension-appindicator) y actívala en Extensiones.</translation>
+    </message>
+    <message>
+        <source>The icon appears as soon as a system tray starts.</source>
+        <translation>El icono aparece en cuanto se inicia una bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>Kelvora is running</source>
+        <translation>Kelvora está en marcha</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Custom interval</source>
+        <translation>Intervalo personalizado</translation>
+    </message>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>25 min work / 5 min break</source>
+        <translation>25 min de trabajo / 5 min de descanso</translation>
+    </message>
+    <message>
+        <source>Count time away as a break</source>
+        <translation>Contar el tiempo fuera como descanso</translation>
+    </message>
+    <message>
+        <source>Warn 30 seconds before a break</source>
+        <translation>Avisar 30 segundos antes de un descanso</translation>
+    </message>
+    <message>
+        <source>Kelvora — Settings</source>
+        <translation>Kelvora — Ajustes</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODO</translation>
+    </message>
+    <message>
+        <source>BUDDY</source>
+        <translation>COMPAÑERO</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>Work interval (minutes)</source>
+        <translation>Intervalo de trabajo (minutos)</translation>
+    </message>
+    <message>
+        <source>Break duration (minutes)</source>
+        <translation>Duración del descanso (minutos)</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of minutes, 1 or more</source>
+        <translation>Escribe un número entero de minutos, 1 o más</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: %1</source>
+        <translation>No se han podido guardar los ajustes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StretchTips</name>
+    <message>
+        <source>Roll your shoulders back. Do it three times. You&apos;ve been hunched for an hour.</source>
+        <translation>Echa los hombros hacia atrás en círculo. Tres veces. Llevas una hora con la espalda encorvada.</translation>
+    </message>
+    <message>
+        <source>Stand up. Touch your toes. Or your knees. We don&apos;t judge.</source>
+        <translation>Levántate. Tócate los dedos de los pies. O las rodillas. No juzgamos.</translation>
+    </message>
+    <message>
+        <source>Look out the window for 20 seconds. Your eyes need a break too.</source>
+        <translation>Mira por la ventana durante 20 segundos. Tus ojos también necesitan un descanso.</translation>
+    </message>
+    <message>
+        <source>Tilt your head to the right. Then left. Your neck is a stressed little guy.</source>
+        <translation>Inclina la cabeza a la derecha. Luego a la izquierda. Tu cuello es un pobrecito estresado.</translation>
+    </message>
+    <message>
+        <source>Shake out your hands. You&apos;ve been typing. Shake &apos;em.</source>
+        <translation>Sacude las manos. Has estado tecleando. Sacúdelas.</translation>
+    </message>
+    <message>
+        <source>Take 5 deep breaths. In through the nose, out through the mouth.</source>
+        <translation>Respira hondo 5 veces. Coge aire por la nariz y suéltalo por la boca.</translation>
+    </message>
+    <message>
+        <source>Stretch your arms above your head. Make it dramatic.</source>
+        <translation>Estira los brazos por encima de la cabeza. Con mucho drama.</translation>
+    </message>
+    <message>
+        <source>Walk to the kitchen and back. Hydrate. You know you&apos;re not drinking enough water.</source>
+        <translation>Ve a la cocina y vuelve. Hidrátate. Sabes que no bebes suficiente agua.</translation>
+    </message>
+    <message>
+        <source>Rotate your wrists in both directions. Carpal tunnels aren&apos;t fun.</source>
+        <translation>Gira las muñecas en los dos sentidos. El túnel carpiano no tiene ninguna gracia.</translation>
+    </message>
+    <message>
+        <source>Stand up and do 10 calf raises. Your legs are about to fall asleep.</source>
+        <translation>Levántate y ponte de puntillas 10 veces. Se te están a punto de dormir las piernas.</translation>
+    </message>
+    <message>
+        <source>Roll your neck slowly in a circle. Hear that? That&apos;s years of desk work.</source>
+        <translation>Gira el cuello despacio en círculo. ¿Oyes eso? Son años de oficina.</translation>
+    </message>
+    <message>
+        <source>Open your chest — clasp your hands behind your back and squeeze your shoulder blades together.</source>
+        <translation>Abre el pecho — entrelaza las manos detrás de la espalda y junta los omóplatos.</translation>
+    </message>
+    <message>
+        <source>Reach your right arm across your chest. Hold 15 seconds. Switch.</source>
+        <translation>Cruza el brazo derecho por delante del pecho. Aguanta 15 segundos. Cambia.</translation>
+    </message>
+    <message>
+        <source>Sit on the edge of your chair and do a gentle forward fold. Let gravity do the work.</source>
+        <translation>Siéntate en el borde de la silla y dóblate suavemente hacia delante. Deja que la gravedad haga el trabajo.</translation>
+    </message>
+    <message>
+        <source>Stand up and do a slow neck half-circle, ear to shoulder to ear. Don&apos;t go all the way back.</source>
+        <translation>Levántate y traza despacio un medio círculo con el cuello, de oreja a hombro a oreja. No lo eches del todo hacia atrás.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Test break now</source>
+        <translation>Probar un descanso ahora</translation>
+    </message>
+    <message>
+        <source>Reset timer</source>
+        <translation>Reiniciar el temporizador</translation>
+    </message>
+    <message>
+        <source>Snooze 30 minutes</source>
+        <translation>Posponer 30 minutos</translation>
+    </message>
+    <message>
+        <source>Snooze 1 hour</source>
+        <translation>Posponer 1 hora</translation>
+    </message>
+    <message>
+        <source>Snooze 2 hours</source>
+        <translation>Posponer 2 horas</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit Kelvora</source>
+        <translation>Salir de Kelvora</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Timer reset. See you soon.</source>
+        <translation>Temporizador reiniciado. Hasta pronto.</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 horas</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,362 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>BreakNotice</name>
+    <message>
+        <source>Break in 1 second</source>
+        <translation>Pausa tra 1 secondo</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Inizia ora</translation>
+    </message>
+    <message>
+        <source>5 more minutes</source>
+        <translation>Altri 5 minuti</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break in %Ln seconds</source>
+        <translation>
+            <numerusform>Pausa tra %Ln secondo</numerusform>
+            <numerusform>Pausa tra %Ln secondi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BreakOverlay</name>
+    <message>
+        <source>Done — back to work</source>
+        <translation>Fatto — si torna al lavoro</translation>
+    </message>
+    <message>
+        <source>skip</source>
+        <translation>salta</translation>
+    </message>
+    <message>
+        <source>snooze 30 min</source>
+        <translation>rimanda di 30 min</translation>
+    </message>
+    <message>
+        <source>Break, 1 minute</source>
+        <translation>Pausa, 1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n minutes</source>
+        <translation>
+            <numerusform>Pausa, %n minuto</numerusform>
+            <numerusform>Pausa, %n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break, 1 second</source>
+        <translation>Pausa, 1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Break, %n seconds</source>
+        <translation>
+            <numerusform>Pausa, %n secondo</numerusform>
+            <numerusform>Pausa, %n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>countdown ring</source>
+        <translation>anello del conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>time left</source>
+        <translation>tempo rimanente</translation>
+    </message>
+</context>
+<context>
+    <name>Buddies</name>
+    <message>
+        <source>Cat</source>
+        <translation>Gatto</translation>
+    </message>
+    <message>
+        <source>Puppy</source>
+        <translation>Cucciolo</translation>
+    </message>
+    <message>
+        <source>Banana</source>
+        <translation>Banana</translation>
+    </message>
+</context>
+<context>
+    <name>Buddy</name>
+    <message>
+        <source>a cartoon puppy</source>
+        <translation>un cucciolo dei cartoni animati</translation>
+    </message>
+    <message>
+        <source>a cartoon banana</source>
+        <translation>una banana dei cartoni animati</translation>
+    </message>
+    <message>
+        <source>a cartoon cat</source>
+        <translation>un gatto dei cartoni animati</translation>
+    </message>
+</context>
+<context>
+    <name>BuddyPicker</name>
+    <message>
+        <source>Pick your break buddy.</source>
+        <translation>Scegli il tuo compagno di pausa.</translation>
+    </message>
+    <message>
+        <source>They&apos;ll show up every hour to make sure you actually stretch.</source>
+        <translation>Si farà vivo ogni ora per assicurarsi che tu ti sgranchisca davvero.</translation>
+    </message>
+    <message>
+        <source>Choose this one</source>
+        <translation>Scelgo questo</translation>
+    </message>
+    <message>
+        <source>Could not save your choice: %1</source>
+        <translation>Impossibile salvare la tua scelta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Reminds you to take breaks and stretch</source>
+        <translation>Ti ricorda di fare pause e di sgranchirti</translation>
+    </message>
+    <message>
+        <source>Usage: kelvora [OPTION]</source>
+        <translation>Uso: kelvora [OPZIONE]</translation>
+    </message>
+    <message>
+        <source>With no option, Kelvora starts in the tray (or, when it is already running, opens its settings window).</source>
+        <translation>Senza opzioni, Kelvora si avvia nell&apos;area di notifica (o, se è già in esecuzione, apre la finestra delle impostazioni).</translation>
+    </message>
+    <message>
+        <source>Asked of the running copy (started first when none runs):</source>
+        <translation>Richieste al Kelvora in esecuzione (avviato prima se non ce n&apos;è uno):</translation>
+    </message>
+    <message>
+        <source>Other command lines:</source>
+        <translation>Altre righe di comando:</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>questo testo</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>la versione</translation>
+    </message>
+    <message>
+        <source>the settings window on its own</source>
+        <translation>solo la finestra delle impostazioni</translation>
+    </message>
+    <message>
+        <source>a break screen with this buddy, for this many seconds</source>
+        <translation>una schermata di pausa con questo compagno, per questi secondi</translation>
+    </message>
+</context>
+<context>
+    <name>NoTrayNote</name>
+    <message>
+        <source>There is no system tray here, so Kelvora has no icon, but your breaks come on time. Open Kelvora from your applications again for its settings.</source>
+        <translation>Qui non c&apos;è un&apos;area di notifica, quindi Kelvora non ha un&apos;icona, ma le tue pause arrivano puntuali. Apri di nuovo Kelvora dalle tue applicazioni per le impostazioni.</translation>
+    </message>
+    <message>
+        <source>To get the icon, install the AppIndicator extension (package gnome-shell-extension-appindicator) and turn it on in Extensions.</source>
+        <translation>Per avere l&apos;icona, installa l&apos;estensione AppIndicator (pacchetto gnome-shell-extension-appindicator) e attivala in Estensioni.</translation>
+    </message>
+    <message>
+        <source>The icon appears as soon as a system tray starts.</source>
+        <translation>L&apos;icona compare non appena si avvia un&apos;area di notifica.</translation>
+    </message>
+    <message>
+        <source>Kelvora is running</source>
+        <translation>Kelvora è in esecuzione</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Custom interval</source>
+        <translation>Intervallo personalizzato</translation>
+    </message>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>25 min work / 5 min break</source>
+        <translation>25 min di lavoro / 5 min di pausa</translation>
+    </message>
+    <message>
+        <source>Count time away as a break</source>
+        <translation>Conta il tempo lontano dal computer come pausa</translation>
+    </message>
+    <message>
+        <source>Warn 30 seconds before a break</source>
+        <translation>Avvisa 30 secondi prima di una pausa</translation>
+    </message>
+    <message>
+        <source>Kelvora — Settings</source>
+        <translation>Kelvora — Impostazioni</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODALITÀ</translation>
+    </message>
+    <message>
+        <source>BUDDY</source>
+        <translation>COMPAGNO</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Work interval (minutes)</source>
+        <translation>Intervallo di lavoro (minuti)</translation>
+    </message>
+    <message>
+        <source>Break duration (minutes)</source>
+        <translation>Durata della pausa (minuti)</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of minutes, 1 or more</source>
+        <translation>Inserisci un numero intero di minuti, 1 o più</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: %1</source>
+        <translation>Impossibile salvare le impostazioni: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StretchTips</name>
+    <message>
+        <source>Roll your shoulders back. Do it three times. You&apos;ve been hunched for an hour.</source>
+        <translation>Ruota le spalle all&apos;indietro. Tre volte. È un&apos;ora che stai con la schiena curva.</translation>
+    </message>
+    <message>
+        <source>Stand up. Touch your toes. Or your knees. We don&apos;t judge.</source>
+        <translation>Alzati. Toccati le punte dei piedi. O le ginocchia. Non giudichiamo.</translation>
+    </message>
+    <message>
+        <source>Look out the window for 20 seconds. Your eyes need a break too.</source>
+        <translation>Guarda fuori dalla finestra per 20 secondi. Anche i tuoi occhi hanno bisogno di una pausa.</translation>
+    </message>
+    <message>
+        <source>Tilt your head to the right. Then left. Your neck is a stressed little guy.</source>
+        <translation>Inclina la testa a destra. Poi a sinistra. Il tuo collo è un tipetto stressato.</translation>
+    </message>
+    <message>
+        <source>Shake out your hands. You&apos;ve been typing. Shake &apos;em.</source>
+        <translation>Scuoti le mani. Hai scritto tanto. Scuotile.</translation>
+    </message>
+    <message>
+        <source>Take 5 deep breaths. In through the nose, out through the mouth.</source>
+        <translation>Fai 5 respiri profondi. Dentro dal naso, fuori dalla bocca.</translation>
+    </message>
+    <message>
+        <source>Stretch your arms above your head. Make it dramatic.</source>
+        <translation>Allunga le braccia sopra la testa. Con un po&apos; di teatralità.</translation>
+    </message>
+    <message>
+        <source>Walk to the kitchen and back. Hydrate. You know you&apos;re not drinking enough water.</source>
+        <translation>Vai in cucina e torna. Idratati. Lo sai che non bevi abbastanza acqua.</translation>
+    </message>
+    <message>
+        <source>Rotate your wrists in both directions. Carpal tunnels aren&apos;t fun.</source>
+        <translation>Ruota i polsi in entrambe le direzioni. Il tunnel carpale non è divertente.</translation>
+    </message>
+    <message>
+        <source>Stand up and do 10 calf raises. Your legs are about to fall asleep.</source>
+        <translation>Alzati e sollevati sulle punte dei piedi 10 volte. Le gambe si stanno per addormentare.</translation>
+    </message>
+    <message>
+        <source>Roll your neck slowly in a circle. Hear that? That&apos;s years of desk work.</source>
+        <translation>Ruota lentamente il collo in cerchio. Senti? Sono anni di scrivania.</translation>
+    </message>
+    <message>
+        <source>Open your chest — clasp your hands behind your back and squeeze your shoulder blades together.</source>
+        <translation>Apri il petto — intreccia le mani dietro la schiena e stringi le scapole.</translation>
+    </message>
+    <message>
+        <source>Reach your right arm across your chest. Hold 15 seconds. Switch.</source>
+        <translation>Porta il braccio destro davanti al petto. Tieni 15 secondi. Cambia lato.</translation>
+    </message>
+    <message>
+        <source>Sit on the edge of your chair and do a gentle forward fold. Let gravity do the work.</source>
+        <translation>Siediti sul bordo della sedia e piegati dolcemente in avanti. Lascia lavorare la gravità.</translation>
+    </message>
+    <message>
+        <source>Stand up and do a slow neck half-circle, ear to shoulder to ear. Don&apos;t go all the way back.</source>
+        <translation>Alzati e disegna lentamente un mezzo cerchio con il collo, da orecchio a spalla a orecchio. Non andare del tutto all&apos;indietro.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Test break now</source>
+        <translation>Prova una pausa ora</translation>
+    </message>
+    <message>
+        <source>Reset timer</source>
+        <translation>Azzera il timer</translation>
+    </message>
+    <message>
+        <source>Snooze 30 minutes</source>
+        <translation>Rimanda di 30 minuti</translation>
+    </message>
+    <message>
+        <source>Snooze 1 hour</source>
+        <translation>Rimanda di 1 ora</translation>
+    </message>
+    <message>
+        <source>Snooze 2 hours</source>
+        <translation>Rimanda di 2 ore</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Quit Kelvora</source>
+        <translation>Esci da Kelvora</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Timer reset. See you soon.</source>
+        <translation>Timer azzerato. A presto.</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Rimanda</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minuti</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 ore</translation>
+    </message>
+</context>
+</TS>
