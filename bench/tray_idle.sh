@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The tray process's idle cost beside a minimal Qt tray program, in one run under one Xvfb with
 # one tray host: PSS at the end, wake-ups (context switches of all threads) and CPU time over
-# one idle minute. Usage: bench/tray_idle.sh [build folder] [seconds, default 60]
+# one idle minute. With --after-record, the tray process first records a row in the history
+# (a reset ends a stretch of work), so its recorder and the database have been used.
+# Usage: bench/tray_idle.sh [build folder] [seconds, default 60] [--after-record]
 set -uo pipefail
 
 build=$(realpath "${1:-build}")
 seconds=${2:-60}
+after_record=${3:-}
 kelvora="$build/kelvora"
 minimal="$build/bench/minimal_tray"
 for f in "$kelvora" "$minimal"; do
@@ -45,6 +48,12 @@ run "$minimal" "$work/home/.kelvora_config.json"
 mpid=$!
 
 sleep 5  # start-up done, icons embedded
+if [ "$after_record" = --after-record ]; then
+  env -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" XDG_RUNTIME_DIR="$work/xdg" \
+    QT_QPA_PLATFORM=xcb "$kelvora" --reset-timer >/dev/null 2>&1
+  sleep 3
+  [ -s "$work/home/.local/share/kelvora/history.sqlite3" ] || echo "no history was written" >&2
+fi
 
 tick=$(getconf CLK_TCK)
 switches() {  # voluntary + involuntary context switches over all threads

@@ -43,6 +43,10 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     }
   } else if (args.size() == 1 && args[0] == "--settings") {
     line.role = Role::settings;
+  } else if (args.size() == 1 && args[0] == "--history-window") {
+    line.role = Role::history_window;
+  } else if (args.size() == 1 && args[0] == "--export-history") {
+    line.role = Role::export_history;
   } else if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     line.role = Role::help;
   } else if (args.size() == 1 && args[0] == "--version") {
@@ -60,6 +64,10 @@ std::vector<std::string> overlay_command(const BreakRequest& request) {
 
 std::vector<std::string> settings_command() {
   return {"--settings"};
+}
+
+std::vector<std::string> history_command() {
+  return {"--history-window"};
 }
 
 std::string request_line(const Request& request) {
@@ -89,6 +97,8 @@ std::string help_text() {
       "  --help              this text\n"
       "  --version           the version\n"
       "  --settings          the settings window on its own\n"
+      "  --history-window    the History window on its own\n"
+      "  --export-history    every row of the history, as CSV on standard output\n"
       "  --overlay BUDDY SECONDS\n"
       "                      a break screen with this buddy, for this many seconds\n";
   return text;

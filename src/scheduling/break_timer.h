@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "history/event.h"
 #include "scheduling/break_settings.h"
 
 namespace kelvora {
@@ -39,10 +42,16 @@ class BreakTimer {
   using Clock = std::function<std::int64_t()>;
   // Tells the user a break comes in `seconds_left` seconds.
   using Notice = std::function<void(std::int64_t seconds_left)>;
+  // Hands rows to the history; must return at once (the recorder queues them).
+  using Record = std::function<void(std::vector<HistoryEvent>)>;
+  // The wall clock, for the history's times.
+  using WallClock = std::function<Stamp()>;
 
   // Everything the timer does to the world, called on the timer's thread. An empty `sleep` sleeps
   // one real second a pass, an empty `in_meeting` asks the real process list and an empty `clock`
-  // reads the session clock; empty `activity` and `notice` mean there is neither.
+  // reads the session clock; empty `activity` and `notice` mean there is neither. With `record`,
+  // the timer writes work stretches, time away and due breaks that did not show, only when one
+  // ends or happens: a plain pass writes nothing. An empty `wall_clock` reads the system's.
   struct Hooks {
     StartBreak start_break = {};
     Sleep sleep = {};
@@ -50,6 +59,8 @@ class BreakTimer {
     ActivityProbe activity = {};
     Clock clock = {};
     Notice notice = {};
+    Record record = {};
+    WallClock wall_clock = {};
   };
 
   explicit BreakTimer(Hooks hooks);
@@ -61,6 +72,8 @@ class BreakTimer {
   void reset();
   // The loop ends before its next pass; does not wait.
   void stop();
+  // Stops the loop and records the work stretch or time away still open: Quit, logout, SIGTERM.
+  void finish();
   bool stopping() const;
   // The next pass starts the break that is coming.
   void start_now();
@@ -85,11 +98,25 @@ class BreakTimer {
     std::string last_warning;  // repeat a warning only when it changes
     std::optional<std::int64_t> last_clock;
     std::optional<std::int64_t> locked_since;  // on the clock, while the screen is locked
-    bool noticed = false;  // the coming break has had its notice (or was not to have one)
+    bool noticed = false;       // the coming break has had its notice (or was not to have one)
+    bool put_off = false;       // the coming break is put off by a call app and has its row for it
+    std::int64_t away_end = 0;  // wall-clock end of the last time away recorded
+    // What is open in the history, shared with `finish` on the main thread.
+    std::mutex open_mutex;
+    std::optional<Stamp> work_since;
+    std::optional<Stamp> away_since;
+    Outcome away_why = Outcome::idle;
   };
   static void run_loop(const std::shared_ptr<State>& state);
   static void pass(State& state, std::int64_t& count);
   static void trigger_break(State& state);
+  // Ends the open work stretch at `at` and records it; starts the next one at `next` if given.
+  static void end_work(State& state, const Stamp& at, std::optional<Stamp> next);
+  // Opens a time away seen by this pass, unless one is open; a sleep is recorded at once.
+  static void begin_away(State& state, bool asleep, std::int64_t gap, const Activity& activity,
+                         std::int64_t locked_for);
+  // Ends the time away that is open at `at` and records it; work starts again then.
+  static void end_away(State& state, const Stamp& at);
 
   std::shared_ptr<State> _state;
 };

@@ -278,7 +278,7 @@ void BreakOverlay::build() {
   theme::style_primary_button(*done, 16, 24, 12);
   // The screen binds no keys: without focus, not even Space presses the button.
   done->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(done, &QPushButton::clicked, [this] { _dismiss(); });
+  QObject::connect(done, &QPushButton::clicked, [this] { _end(Outcome::done); });
   window->place(done, 0.5, 0.83);
 
   auto* links = new QWidget(window);
@@ -288,7 +288,7 @@ void BreakOverlay::build() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(20);
   auto* skip = new PressLabel(
-      "skip", [this] { _dismiss(); }, links);
+      "skip", [this] { _end(Outcome::skipped); }, links);
   skip->setObjectName(QStringLiteral("skip"));
   auto* snooze_link = new PressLabel(
       "snooze 30 min", [this] { _snooze_and_dismiss(30); }, links);
@@ -347,7 +347,7 @@ void BreakOverlay::_tick() {
   }
 
   if (remaining_ <= 0) {
-    _dismiss();
+    _end(Outcome::completed);
     return;
   }
   remaining_ -= 1;
@@ -366,6 +366,12 @@ void BreakOverlay::_dismiss() {
   if (on_dismiss_) on_dismiss_();
 }
 
+void BreakOverlay::_end(Outcome how) {
+  if (dismissed_) return;
+  ended_by_ = how;
+  _dismiss();
+}
+
 void BreakOverlay::_snooze_and_dismiss(int minutes) {
   try {
     snooze(minutes);
@@ -374,7 +380,7 @@ void BreakOverlay::_snooze_and_dismiss(int minutes) {
     std::cerr << "kelvora: could not snooze: " << error.what() << std::endl;
     return;
   }
-  _dismiss();
+  _end(Outcome::snoozed);
 }
 
 }  // namespace kelvora

@@ -42,6 +42,7 @@ struct SwitchChoice {
 constexpr SwitchChoice SWITCHES[] = {
     {COUNT_TIME_AWAY, "Count time away as a break"},
     {WARN_BEFORE_BREAK, "Warn 30 seconds before a break"},
+    {KEEP_HISTORY, "Keep a history of my breaks"},
 };
 
 const QString BAD_MINUTES = QStringLiteral("Enter a whole number of minutes, 1 or more");

@@ -47,6 +47,7 @@ void Frontend::_rebuild_menu() {
   separator();
   add_snooze_menu(_menu, _actions);
   separator();
+  add_entry(_menu, QStringLiteral("History\u2026"), [this] { open_history(); });
   add_entry(_menu, QStringLiteral("Settings\u2026"), [this] { open_settings(); });
   separator();
   add_entry(_menu, QString::fromUtf8(_look.quit_text), [this] { quit_app(); });
@@ -85,6 +86,10 @@ void Frontend::open_settings() {
   _actions.open_settings();
 }
 
+void Frontend::open_history() {
+  _actions.open_history();
+}
+
 void Frontend::snooze_for(int minutes) {
   _actions.snooze_for(minutes);
 }
@@ -100,6 +105,9 @@ void Frontend::carry_out(const Request& request) {
     switch (request.action) {
       case Action::show_settings:
         open_settings();
+        break;
+      case Action::show_history:
+        open_history();
         break;
       case Action::test_break:
         test_now();
