@@ -83,8 +83,8 @@ void style_axis(QAbstractAxis& axis) {
   axis.setLabelsColor(QColor(theme::SILVER));
   axis.setLinePenColor(QColor(theme::SLATE));
   axis.setGridLineColor(QColor(theme::SLATE));
-  axis.setTitleFont(theme::font(10));
-  axis.setTitleBrush(QColor(theme::MIST));
+  // The charts shorten a label to "…" well before it runs out of room; ours are short.
+  axis.setTruncateLabels(false);
 }
 
 // The chart's numbers as text, one day a line, for whoever cannot see the bars.
@@ -139,12 +139,11 @@ QWidget* build_chart(const std::vector<DaySummary>& days) {
   auto* breaks_axis = new QValueAxis;
   breaks_axis->setRange(0, most_breaks + 1);
   breaks_axis->setLabelFormat(QStringLiteral("%d"));
-  breaks_axis->setTickCount(std::min(most_breaks + 2, 7));
-  breaks_axis->setTitleText(QStringLiteral("breaks"));
+  breaks_axis->applyNiceNumbers();  // whole, evenly spaced ticks
   auto* hours_axis = new QValueAxis;
   hours_axis->setRange(0, std::ceil(most_hours));
   hours_axis->setLabelFormat(QStringLiteral("%.0f h"));
-  hours_axis->setTickCount(std::min(static_cast<int>(std::ceil(most_hours)) + 1, 7));
+  hours_axis->applyNiceNumbers();
   hours_axis->setGridLineVisible(false);
   for (QAbstractAxis* axis :
        std::initializer_list<QAbstractAxis*>{days_axis, breaks_axis, hours_axis})

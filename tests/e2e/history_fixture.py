@@ -35,7 +35,7 @@ for back in range(13, -1, -1):
     day = today - datetime.timedelta(days=back)
     if day.weekday() >= 5 and back != 0:
         continue  # weekends off
-    t = datetime.datetime.combine(day, datetime.time(8, 30 + random.randint(0, 40))).astimezone()
+    t = datetime.datetime.combine(day, datetime.time(8, random.randint(0, 59))).astimezone()
     end_of_day = t + datetime.timedelta(hours=random.uniform(5, 8.5))
     while t < end_of_day:
         work = datetime.timedelta(minutes=random.choice([45, 60, 60, 60, 75]))
