@@ -52,15 +52,15 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::optional<Reques
                  "not count as a break (sleep still does)"
               << std::endl;
   // The timer's rows go into the recorder's queue; its thread, not the timer's, waits on the file.
-  // Shared, since the timer's detached thread may outlive this function.
+  // Shared, since the timer's thread may outlive this function.
   const auto history = std::make_shared<HistoryRecorder>();
   BreakTimer timer({});
   BreakNotice notice(notifications, timer);
   timer = BreakTimer(
-      {.start_break =
-           notice.start_break_hook([spawn](const BreakRequest& r) { spawn(overlay_command(r)); }),
+      {.start_break = [spawn](const BreakRequest& r) { spawn(overlay_command(r)); },
        .activity = activity_probe(idle),
        .notice = notice.notice_hook(),
+       .withdraw_notice = notice.withdraw_hook(),
        .record = [history](std::vector<HistoryEvent> rows) { history->record(std::move(rows)); }});
   timer.start();
 

@@ -1,4 +1,4 @@
-// The work count lives on a detached thread that shares only a few flags with the rest.
+// The work count lives on a thread of its own that shares only a few flags with the rest.
 #include "scheduling/break_timer.h"
 
 #include <algorithm>
@@ -21,9 +21,18 @@ BreakTimer::BreakTimer(Hooks hooks) : _state(std::make_shared<State>()) {
   _state->hooks = std::move(hooks);
 }
 
+BreakTimer::State::~State() {
+  // Never waited for: the thread ends on its own, or with the process.
+  if (thread.joinable()) thread.detach();
+}
+
 bool BreakTimer::start() {
   if (_state->started.exchange(true)) return false;
-  std::thread(run_loop, _state).detach();
+  {
+    std::lock_guard lock(_state->running_mutex);
+    _state->running = true;
+  }
+  _state->thread = std::thread(run_loop, _state);
   return true;
 }
 
@@ -88,11 +97,29 @@ void BreakTimer::end_away(State& state, const Stamp& at) {
 bool BreakTimer::stopping() const {
   return _state->stop;
 }
-void BreakTimer::start_now() {
-  _state->start_now = true;
+bool BreakTimer::stop_and_wait(std::chrono::milliseconds limit) {
+  State& state = *_state;
+  state.stop = true;
+  std::unique_lock lock(state.running_mutex);
+  const bool ended = state.running_changed.wait_for(lock, limit, [&] { return !state.running; });
+  lock.unlock();
+  if (state.thread.joinable()) {
+    // After its loop the thread only returns, so the join is at once.
+    if (ended)
+      state.thread.join();
+    else
+      state.thread.detach();
+  }
+  return ended;
 }
-void BreakTimer::postpone(std::int64_t seconds) {
-  _state->postpone = std::max<std::int64_t>(seconds, 1);
+void BreakTimer::start_now(std::uint64_t due_break) {
+  std::lock_guard lock(_state->asked_mutex);
+  _state->start_now_for = due_break;
+}
+void BreakTimer::postpone(std::int64_t seconds, std::uint64_t due_break) {
+  std::lock_guard lock(_state->asked_mutex);
+  _state->postpone_seconds = std::max<std::int64_t>(seconds, 1);
+  _state->postpone_for = due_break;
 }
 
 void BreakTimer::_pass(std::int64_t& count) {
@@ -105,6 +132,9 @@ void BreakTimer::_trigger_break() {
 void BreakTimer::run_loop(const std::shared_ptr<State>& state) {
   std::int64_t count = 0;
   while (!state->stop) pass(*state, count);
+  std::lock_guard lock(state->running_mutex);
+  state->running = false;
+  state->running_changed.notify_all();
 }
 
 void BreakTimer::pass(State& state, std::int64_t& count) {
@@ -126,7 +156,7 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
 
   if (state.reset.exchange(false)) {
     count = 0;
-    state.noticed = false;
+    next_due_break(state);
     state.put_off = false;
     if (recording) {
       const Stamp wall = hooks.wall_clock();
@@ -151,12 +181,20 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
     state.last_warning = warning;
   }
 
-  if (const std::int64_t later = state.postpone.exchange(0); later > 0) {
+  // An answer to the notice of a break that is gone does nothing.
+  std::int64_t later = 0;
+  bool now_asked = false;
+  {
+    std::lock_guard lock(state.asked_mutex);
+    if (state.postpone_for == state.due_break) later = state.postpone_seconds;
+    now_asked = state.start_now_for == state.due_break;
+    state.postpone_for = state.start_now_for = 0;
+  }
+  if (later > 0) {
     count = interval - later;
-    state.noticed = false;
+    next_due_break(state);
     return;
   }
-  const bool now_asked = state.start_now.exchange(false);
 
   const std::optional<Activity> reading = hooks.activity ? hooks.activity() : std::nullopt;
   const bool idle_known = reading.has_value();
@@ -177,7 +215,7 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
     if (away) {
       // As after a break; the count stays at zero until the user is back.
       count = 0;
-      state.noticed = false;
+      next_due_break(state);
       state.put_off = false;
       if (recording) begin_away(state, gap > away_after, gap, activity, locked_for);
       return;
@@ -193,8 +231,10 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
   if (count < interval) {
     if (!state.noticed && interval - count <= NOTICE_SECONDS) {
       state.noticed = true;
-      if (hooks.notice && warn_before_break && !is_snoozed() && !hooks.in_meeting())
-        hooks.notice(interval - count);
+      if (hooks.notice && warn_before_break && !is_snoozed() && !hooks.in_meeting()) {
+        state.notice_shown = true;
+        hooks.notice(interval - count, state.due_break);
+      }
     }
     return;
   }
@@ -205,7 +245,7 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
     return;
   }
   count = 0;
-  state.noticed = false;
+  next_due_break(state);
   const auto not_shown = [&](Outcome why) {
     if (recording)
       hooks.record({not_shown_event(why, hooks.wall_clock(),
@@ -224,6 +264,13 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
   }
   state.put_off = false;
   trigger_break(state);
+}
+
+void BreakTimer::next_due_break(State& state) {
+  ++state.due_break;
+  state.noticed = false;
+  if (state.notice_shown && state.hooks.withdraw_notice) state.hooks.withdraw_notice();
+  state.notice_shown = false;
 }
 
 void BreakTimer::trigger_break(State& state) {
