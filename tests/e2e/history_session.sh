@@ -31,8 +31,8 @@ break_ended_by_click() {
 }
 
 "$exe" --overlay cat 3 >>"$scratch/kelvora.log" 2>&1
-break_ended_by_click puppy 683 637  # "Done — back to work" at 0.5 / 0.83
-break_ended_by_click banana 626 683 # "skip", the left word of the links at 0.5 / 0.89
+break_ended_by_click puppy 683 652  # "Done — back to work", as this screen size places it
+break_ended_by_click banana 617 722 # "skip", the left word of the links below it
 
 "$exe" >>"$scratch/kelvora.log" 2>&1 &
 tray=$!
