@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <ctime>
 #include <numeric>
 
 #include "history/csv.h"
@@ -13,8 +14,15 @@
 namespace kelvora {
 namespace {
 
-// Local wall-clock time in Europe/Berlin (the test runs with TZ=Europe/Berlin) as a stamp.
+// The local time zone becomes Europe/Berlin, with its clock changes, for this test process.
+void live_in_berlin() {
+  qputenv("TZ", "Europe/Berlin");
+  tzset();
+}
+
+// Local wall-clock time in Europe/Berlin as a stamp.
 Stamp berlin(const char* text) {
+  live_in_berlin();
   const QDateTime local = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
   return stamp_at(local.toSecsSinceEpoch());
 }
@@ -39,7 +47,8 @@ TEST(HistoryEvent, StampsKeepTheLocalDayAndTime) {
 }
 
 TEST(HistoryEvent, BerlinOffsetsFollowDaylightSaving) {
-  ASSERT_EQ(QTimeZone::systemTimeZoneId(), "Europe/Berlin") << "run with TZ=Europe/Berlin";
+  live_in_berlin();
+  ASSERT_EQ(QTimeZone::systemTimeZoneId(), "Europe/Berlin");
   EXPECT_EQ(berlin("2026-03-29T01:30:00").offset, 3600);
   EXPECT_EQ(berlin("2026-03-29T03:30:00").offset, 7200);
   EXPECT_EQ(berlin("2026-10-25T04:00:00").offset, 3600);
