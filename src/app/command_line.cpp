@@ -54,6 +54,10 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     }
   } else if (args.size() == 1 && args[0] == "--settings") {
     line.role = Role::settings;
+  } else if (args.size() == 1 && args[0] == "--history-window") {
+    line.role = Role::history_window;
+  } else if (args.size() == 1 && args[0] == "--export-history") {
+    line.role = Role::export_history;
   } else if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     line.role = Role::help;
   } else if (args.size() == 1 && args[0] == "--version") {
@@ -71,6 +75,10 @@ std::vector<std::string> overlay_command(const BreakRequest& request) {
 
 std::vector<std::string> settings_command() {
   return {"--settings"};
+}
+
+std::vector<std::string> history_command() {
+  return {"--history-window"};
 }
 
 std::string request_line(const Request& request) {
@@ -104,6 +112,9 @@ std::string help_text() {
   option("--help", help_line(QT_TRANSLATE_NOOP("Help", "this text")));
   option("--version", help_line(QT_TRANSLATE_NOOP("Help", "the version")));
   option("--settings", help_line(QT_TRANSLATE_NOOP("Help", "the settings window on its own")));
+  option("--history-window", help_line(QT_TRANSLATE_NOOP("Help", "the History window on its own")));
+  option("--export-history",
+         help_line(QT_TRANSLATE_NOOP("Help", "every row of the history, as CSV on standard output")));
   text += "  --overlay BUDDY SECONDS\n" + std::string(22, ' ') +
           help_line(
               QT_TRANSLATE_NOOP("Help", "a break screen with this buddy, for this many seconds")) +

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "app/end_request.h"
 #include "app/frontends/break_notice.h"
 #include "app/frontends/frontend.h"
 #include "app/frontends/no_tray_note.h"
@@ -14,6 +15,7 @@
 #include "desktop/idle.h"
 #include "desktop/notifications.h"
 #include "desktop/tray_presence.h"
+#include "history/recorder.h"
 #include "scheduling/break_timer.h"
 
 namespace kelvora {
@@ -52,15 +54,22 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
     std::cerr << "kelvora: this session tells no idle time; time away from the computer does "
                  "not count as a break (sleep still does)"
               << std::endl;
+  // The timer's rows go into the recorder's queue; its thread, not the timer's, waits on the file.
+  // Shared, since the timer's thread may outlive this function.
+  const auto history = std::make_shared<HistoryRecorder>();
   BreakTimer timer({});
   BreakNotice notice(notifications, timer);
-  timer = BreakTimer({.start_break = [spawn](const BreakRequest& r) { spawn(overlay_command(r)); },
-                      .activity = activity_probe(idle),
-                      .notice = notice.notice_hook(),
-                      .withdraw_notice = notice.withdraw_hook()});
+  timer = BreakTimer(
+      {.start_break = [spawn](const BreakRequest& r) { spawn(overlay_command(r)); },
+       .activity = activity_probe(idle),
+       .notice = notice.notice_hook(),
+       .withdraw_notice = notice.withdraw_hook(),
+       .record = [history](std::vector<HistoryEvent> rows) { history->record(std::move(rows)); }});
   timer.start();
 
   const auto ready = [&](Frontend& frontend) {
+    // Logout and `kill` end the process as Quit does, so the open history row is written.
+    on_end_request(frontend.menu(), [&frontend] { frontend.quit_app(); });
     auto* tray = new TrayPresence(&frontend.menu());
     QObject::connect(tray, &TrayPresence::available_changed, &frontend.menu(),
                      [&frontend](bool available) { frontend.set_tray_available(available); });
@@ -81,8 +90,12 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
   // finds no copy and runs, rather than waiting on one that is ending.
   if (instance)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance, &SingleInstance::release);
-  return QSysInfo::kernelType() == "darwin" ? run_mac(timer, spawn, ready)
-                                            : run_windows(timer, spawn, ready);
+  const int status = QSysInfo::kernelType() == "darwin" ? run_mac(timer, spawn, ready)
+                                                        : run_windows(timer, spawn, ready);
+  // The stretch still open is written before the process ends, waiting a few seconds at most.
+  timer.finish();
+  history->flush(HISTORY_EXIT_FLUSH);
+  return status;
 }
 
 }  // namespace kelvora

@@ -8,11 +8,16 @@
 
 #include "app/autostart.h"
 #include "app/command_line.h"
+#include "app/end_request.h"
 #include "app/identity.h"
 #include "app/launch.h"
 #include "app/spawn.h"
 #include "desktop/single_instance.h"
 #include "language/language.h"
+#include "history/csv.h"
+#include "history/history_path.h"
+#include "history/recorder.h"
+#include "history/store.h"
 #include "screens/break_overlay.h"
 #include "screens/onboarding.h"
 #include "screens/settings_window.h"
@@ -57,6 +62,33 @@ int start_or_hand_over(SingleInstance& instance, const std::optional<Request>& r
   return 0;
 }
 
+// Every row of the history on standard output. It only reads the file, so it needs neither the
+// running copy nor a display.
+int export_history() {
+  std::string error;
+  const auto rows = HistoryStore(history_path()).read(&error);
+  if (!rows) {
+    std::cerr << error << std::endl;
+    return 1;
+  }
+  write_csv(std::cout, *rows);
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
+
+// The History window is a program of its own beside this one, so that only it loads the charts.
+int start_history_window() {
+  const QString folder = QFileInfo(own_executable()).absolutePath();
+  const QString program = QDir(folder).filePath(QStringLiteral(HISTORY_WINDOW_PROGRAM));
+  try {
+    _spawn(program, {});
+  } catch (const std::exception& e) {
+    std::cerr << "kelvora: could not open the History window: " << e.what() << std::endl;
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
@@ -82,9 +114,14 @@ int run(int argc, char** argv) {
     std::cout << APP_NAME << " " << APP_VERSION << std::endl;
     return 0;
   }
+  if (line.role == Role::export_history) return export_history();
 
   // The break screen interrupts the user: let the font set-up run beside the toolkit's start-up.
   if (line.role == Role::overlay) begin_font_warm_up();
+  if (line.role == Role::history_window) {
+    const QCoreApplication core(qt_argc, qt_argv);
+    return start_history_window();
+  }
   QApplication app(qt_argc, qt_argv);
   QApplication::setApplicationName(APP_NAME);
   install_user_language(app);
@@ -95,7 +132,15 @@ int run(int argc, char** argv) {
   switch (line.role) {
     case Role::overlay: {
       BreakOverlay overlay(line.buddy, line.seconds);
+      // Ended from outside, the screen closes as a window manager would close it.
+      on_end_request(app, [&overlay] {
+        if (QWidget* window = overlay.window()) window->close();
+      });
+      const Stamp shown = stamp_now();
       overlay.show();
+      // Written after the screen is gone: the recorder waits a few seconds at most, unseen.
+      HistoryRecorder history;
+      history.record(break_event(overlay.ended_by(), shown, stamp_now(), line.seconds, line.buddy));
       return 0;
     }
     case Role::settings: {

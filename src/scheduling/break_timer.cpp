@@ -17,6 +17,7 @@ BreakTimer::BreakTimer(Hooks hooks) : _state(std::make_shared<State>()) {
   if (!hooks.sleep) hooks.sleep = [] { std::this_thread::sleep_for(std::chrono::seconds(1)); };
   if (!hooks.in_meeting) hooks.in_meeting = is_in_meeting;
   if (!hooks.clock) hooks.clock = session_clock_seconds;
+  if (!hooks.wall_clock) hooks.wall_clock = stamp_now;
   _state->hooks = std::move(hooks);
 }
 
@@ -40,6 +41,58 @@ void BreakTimer::reset() {
 }
 void BreakTimer::stop() {
   _state->stop = true;
+}
+void BreakTimer::finish() {
+  stop();
+  if (!_state->hooks.record) return;
+  const Stamp now = _state->hooks.wall_clock();
+  end_away(*_state, now);
+  end_work(*_state, now, std::nullopt);
+}
+
+void BreakTimer::end_work(State& state, const Stamp& at, std::optional<Stamp> next) {
+  if (!state.hooks.record) return;
+  std::optional<Stamp> since;
+  {
+    const std::lock_guard lock(state.open_mutex);
+    since = std::exchange(state.work_since, next);
+  }
+  if (since && at.utc > since->utc) state.hooks.record(work_events(*since, at));
+}
+
+void BreakTimer::begin_away(State& state, bool asleep, std::int64_t gap, const Activity& activity,
+                            std::int64_t locked_for) {
+  {
+    const std::lock_guard lock(state.open_mutex);
+    if (state.away_since) return;
+  }
+  const Stamp wall = state.hooks.wall_clock();
+  // The time away began before the pass that saw it: as long ago as the gap, the idle time or
+  // the lock, but never before the last time away ended.
+  const std::int64_t away_for = asleep ? gap : std::max(activity.idle_seconds, locked_for);
+  const Stamp start = stamp_at(std::max(wall.utc - away_for, state.away_end));
+  end_work(state, start, std::nullopt);
+  {
+    const std::lock_guard lock(state.open_mutex);
+    state.away_since = start;
+    state.away_why = asleep ? Outcome::asleep : activity.locked ? Outcome::locked : Outcome::idle;
+  }
+  // A sleep is over by the time a pass sees it.
+  if (asleep) end_away(state, wall);
+}
+
+void BreakTimer::end_away(State& state, const Stamp& at) {
+  std::optional<Stamp> since;
+  Outcome why = Outcome::idle;
+  {
+    const std::lock_guard lock(state.open_mutex);
+    since = std::exchange(state.away_since, std::nullopt);
+    why = state.away_why;
+    if (since) state.work_since = at;
+  }
+  if (!since) return;
+  state.away_end = at.utc;
+  if (at.utc > since->utc) state.hooks.record({time_away_event(why, *since, at)});
 }
 bool BreakTimer::stopping() const {
   return _state->stop;
@@ -92,9 +145,24 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
   const std::int64_t gap = state.last_clock ? now - *state.last_clock : 0;
   state.last_clock = now;
 
+  const bool recording = static_cast<bool>(hooks.record);
+  bool away_open = false;
+  if (recording) {
+    // The first pass opens the first stretch of work.
+    const std::lock_guard lock(state.open_mutex);
+    if (!state.work_since && !state.away_since) state.work_since = hooks.wall_clock();
+    away_open = state.away_since.has_value();
+  }
+
   if (state.reset.exchange(false)) {
     count = 0;
     next_due_break(state);
+    state.put_off = false;
+    if (recording) {
+      const Stamp wall = hooks.wall_clock();
+      end_away(state, wall);
+      end_work(state, wall, wall);
+    }
     return;
   }
   const Json record = load_config();
@@ -148,9 +216,12 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
       // As after a break; the count stays at zero until the user is back.
       count = 0;
       next_due_break(state);
+      state.put_off = false;
+      if (recording) begin_away(state, gap > away_after, gap, activity, locked_for);
       return;
     }
   }
+  if (away_open) end_away(state, hooks.wall_clock());
 
   if (now_asked)
     count = std::max(count, interval);
@@ -175,11 +246,23 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
   }
   count = 0;
   next_due_break(state);
-  if (is_snoozed()) return;
-  if (hooks.in_meeting()) {
-    count = interval - MEETING_HOLD_SECONDS;
+  const auto not_shown = [&](Outcome why) {
+    if (recording)
+      hooks.record({not_shown_event(why, hooks.wall_clock(),
+                                    break_seconds(field(record, "break_duration")))});
+  };
+  if (is_snoozed()) {
+    state.put_off = false;
+    not_shown(Outcome::snoozed);
     return;
   }
+  if (hooks.in_meeting()) {
+    count = interval - MEETING_HOLD_SECONDS;
+    // One row per due break, however often the call puts it off again.
+    if (!std::exchange(state.put_off, true)) not_shown(Outcome::meeting);
+    return;
+  }
+  state.put_off = false;
   trigger_break(state);
 }
 
@@ -191,6 +274,11 @@ void BreakTimer::next_due_break(State& state) {
 }
 
 void BreakTimer::trigger_break(State& state) {
+  // A break ends the stretch of work; the next one starts as the count does, at once.
+  if (state.hooks.record) {
+    const Stamp wall = state.hooks.wall_clock();
+    end_work(state, wall, wall);
+  }
   try {
     state.hooks.start_break(break_request(load_config()));
   } catch (const std::exception& e) {

@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "history/event.h"
 #include "scheduling/break_settings.h"
 
 namespace kelvora {
@@ -46,10 +48,16 @@ class BreakTimer {
   using Notice = std::function<void(std::int64_t seconds_left, std::uint64_t due_break)>;
   // Takes the notice away: the count restarted before its break, or the break has come.
   using Withdraw = std::function<void()>;
+  // Hands rows to the history; must return at once (the recorder queues them).
+  using Record = std::function<void(std::vector<HistoryEvent>)>;
+  // The wall clock, for the history's times.
+  using WallClock = std::function<Stamp()>;
 
   // Everything the timer does to the world, called on the timer's thread. An empty `sleep` sleeps
   // one real second a pass, an empty `in_meeting` asks the real process list and an empty `clock`
-  // reads the session clock; empty `activity` and `notice` mean there is neither.
+  // reads the session clock; empty `activity` and `notice` mean there is neither. With `record`,
+  // the timer writes work stretches, time away and due breaks that did not show, only when one
+  // ends or happens: a plain pass writes nothing. An empty `wall_clock` reads the system's.
   struct Hooks {
     StartBreak start_break = {};
     Sleep sleep = {};
@@ -58,6 +66,8 @@ class BreakTimer {
     Clock clock = {};
     Notice notice = {};
     Withdraw withdraw_notice = {};
+    Record record = {};
+    WallClock wall_clock = {};
   };
 
   explicit BreakTimer(Hooks hooks);
@@ -70,6 +80,8 @@ class BreakTimer {
   void reset();
   // The loop ends before its next pass; does not wait.
   void stop();
+  // Stops the loop and records the work stretch or time away still open: Quit, logout, SIGTERM.
+  void finish();
   bool stopping() const;
   // Stops, then waits up to `limit` for the pass under way to end, so that nothing the pass uses
   // goes away under it. True when the thread has ended (or never ran); false when the wait gave
@@ -111,6 +123,13 @@ class BreakTimer {
     std::uint64_t due_break = 1;               // names the coming break; a new one at each restart
     bool noticed = false;       // the coming break has had its notice (or was not to have one)
     bool notice_shown = false;  // and that notice was given
+    bool put_off = false;       // the coming break is put off by a call app and has its row for it
+    std::int64_t away_end = 0;  // wall-clock end of the last time away recorded
+    // What is open in the history, shared with `finish` on the main thread.
+    std::mutex open_mutex;
+    std::optional<Stamp> work_since;
+    std::optional<Stamp> away_since;
+    Outcome away_why = Outcome::idle;
   };
   static void run_loop(const std::shared_ptr<State>& state);
   static void pass(State& state, std::int64_t& count);
@@ -118,6 +137,13 @@ class BreakTimer {
   // goes, and the next one is a new break.
   static void next_due_break(State& state);
   static void trigger_break(State& state);
+  // Ends the open work stretch at `at` and records it; starts the next one at `next` if given.
+  static void end_work(State& state, const Stamp& at, std::optional<Stamp> next);
+  // Opens a time away seen by this pass, unless one is open; a sleep is recorded at once.
+  static void begin_away(State& state, bool asleep, std::int64_t gap, const Activity& activity,
+                         std::int64_t locked_for);
+  // Ends the time away that is open at `at` and records it; work starts again then.
+  static void end_away(State& state, const Stamp& at);
 
   std::shared_ptr<State> _state;
 };

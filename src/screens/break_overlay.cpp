@@ -294,7 +294,7 @@ void BreakOverlay::build() {
   done->setObjectName(QStringLiteral("done"));
   theme::style_primary_button(*done, 16, 24, 12);
   focus_from_keyboard(*done);
-  QObject::connect(done, &QPushButton::clicked, [this] { _dismiss(); });
+  QObject::connect(done, &QPushButton::clicked, [this] { _end(Outcome::done); });
   window->place(done, 0.5, 0.83);
 
   auto* links = new QWidget(window);
@@ -304,7 +304,7 @@ void BreakOverlay::build() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(20);
   auto* skip = new PressLabel(
-      QCoreApplication::translate("BreakOverlay", "skip"), [this] { _dismiss(); }, links);
+      QCoreApplication::translate("BreakOverlay", "skip"), [this] { _end(Outcome::skipped); }, links);
   skip->setObjectName(QStringLiteral("skip"));
   auto* snooze_link = new PressLabel(
       QCoreApplication::translate("BreakOverlay", "snooze 30 min"),
@@ -367,7 +367,7 @@ void BreakOverlay::_tick() {
   }
 
   if (remaining_ <= 0) {
-    _dismiss();
+    _end(Outcome::completed);
     return;
   }
   remaining_ -= 1;
@@ -386,6 +386,12 @@ void BreakOverlay::_dismiss() {
   if (on_dismiss_) on_dismiss_();
 }
 
+void BreakOverlay::_end(Outcome how) {
+  if (dismissed_) return;
+  ended_by_ = how;
+  _dismiss();
+}
+
 void BreakOverlay::_snooze_and_dismiss(int minutes) {
   try {
     snooze(minutes);
@@ -394,7 +400,7 @@ void BreakOverlay::_snooze_and_dismiss(int minutes) {
     std::cerr << "kelvora: could not snooze: " << error.what() << std::endl;
     return;
   }
-  _dismiss();
+  _end(Outcome::snoozed);
 }
 
 }  // namespace kelvora

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "history/event.h"
 #include "screens/buddies/canvas.h"
 
 namespace kelvora {
@@ -38,12 +39,17 @@ class BreakOverlay {
   bool dismissed() const { return dismissed_; }
   // The seconds that the next step of the countdown shows.
   std::int64_t remaining() const { return remaining_; }
+  // How the screen ended: its way out, or `closed` when none was taken (the window was closed
+  // from outside, or the screen is still open). The overlay role records it.
+  Outcome ended_by() const { return ended_by_; }
 
   // One step of the countdown: the time text and ring, then either the close (at zero) or the
   // next step a second later.
   void _tick();
   // Closes the screen once; later calls do nothing.
   void _dismiss();
+  // Closes the screen once, noting how it ended.
+  void _end(Outcome how);
   // Writes a snooze deadline `minutes` ahead, then closes. When the write fails the screen
   // stays open and counting, and the failure is reported on stderr.
   void _snooze_and_dismiss(int minutes);
@@ -54,6 +60,7 @@ class BreakOverlay {
   std::int64_t remaining_;
   std::function<void()> on_dismiss_;
   bool dismissed_ = false;
+  Outcome ended_by_ = Outcome::closed;
   // Guarded pointers: the window manager may destroy the window without asking us.
   QPointer<QWidget> root_;
   QPointer<Canvas> ring_canvas_;

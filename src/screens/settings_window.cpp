@@ -49,6 +49,7 @@ struct SwitchChoice {
 constexpr SwitchChoice SWITCHES[] = {
     {COUNT_TIME_AWAY, QT_TRANSLATE_NOOP("SettingsWindow", "Count time away as a break")},
     {WARN_BEFORE_BREAK, QT_TRANSLATE_NOOP("SettingsWindow", "Warn 30 seconds before a break")},
+    {KEEP_HISTORY, QT_TRANSLATE_NOOP("SettingsWindow", "Keep a history of my breaks")},
 };
 
 // The window's texts in the user's language.

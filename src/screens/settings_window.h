@@ -1,4 +1,4 @@
-// The settings dialog: mode, work interval, break length, buddy and the two on/off switches.
+// The settings dialog: mode, work interval, break length, buddy and the on/off switches.
 #pragma once
 
 #include <QButtonGroup>
@@ -51,7 +51,7 @@ class SettingsWindow {
   QButtonGroup* mode_group_ = nullptr;
   QButtonGroup* buddy_group_ = nullptr;
   // One box per entry of the switch table, in its order.
-  std::array<QCheckBox*, 2> switch_boxes_{};
+  std::array<QCheckBox*, 3> switch_boxes_{};
   QWidget* custom_frame_ = nullptr;
   QLabel* interval_label_ = nullptr;
   QLabel* break_label_ = nullptr;

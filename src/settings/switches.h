@@ -11,6 +11,8 @@ namespace kelvora {
 inline constexpr const char* COUNT_TIME_AWAY = "count_time_away";
 // Whether a notice comes shortly before each break.
 inline constexpr const char* WARN_BEFORE_BREAK = "warn_before_break";
+// Whether breaks, time away and work are recorded in the history.
+inline constexpr const char* KEEP_HISTORY = "keep_history";
 
 // The switch `key` of `record`: its value when it is true or false; on when absent. Any other
 // value is on too, and `warning` (if given) receives one line saying so.

@@ -270,6 +270,7 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
     bool count_away;
     bool warn;
     int warnings;
+    bool keep = true;
   };
   const Case cases[] = {
       {R"({"buddy": "cat"})", true, true, 0},
@@ -277,6 +278,7 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
       {R"({"count_time_away": true, "warn_before_break": false})", true, false, 0},
       {R"({"count_time_away": "yes", "warn_before_break": null})", true, true, 1},
       {R"({"count_time_away": 0, "warn_before_break": []})", true, true, 2},
+      {R"({"keep_history": false})", true, true, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -285,6 +287,7 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(child<QCheckBox>(COUNT_TIME_AWAY)->isChecked(), c.count_away);
     EXPECT_EQ(child<QCheckBox>(WARN_BEFORE_BREAK)->isChecked(), c.warn);
+    EXPECT_EQ(child<QCheckBox>(KEEP_HISTORY)->isChecked(), c.keep);
     // Only our own lines: the offscreen platform adds notes of its own.
     const QStringList ours =
         QString::fromStdString(err).split('\n').filter(QRegularExpression("^kelvora: "));
@@ -295,6 +298,7 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
   }
   EXPECT_EQ(child<QCheckBox>(COUNT_TIME_AWAY)->text(), "Count time away as a break");
   EXPECT_EQ(child<QCheckBox>(WARN_BEFORE_BREAK)->text(), "Warn 30 seconds before a break");
+  EXPECT_EQ(child<QCheckBox>(KEEP_HISTORY)->text(), "Keep a history of my breaks");
 }
 
 TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
@@ -303,16 +307,19 @@ TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
   Json saved = load_config();
   EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY)) << saved.dump();
   EXPECT_FALSE(saved.contains(WARN_BEFORE_BREAK)) << saved.dump();
+  EXPECT_FALSE(saved.contains(KEEP_HISTORY)) << saved.dump();
 
   // Off, then on again before saving: back at the default, still not written.
   open();
   click(COUNT_TIME_AWAY);
   click(COUNT_TIME_AWAY);
   click(WARN_BEFORE_BREAK);
+  click(KEEP_HISTORY);
   click("save_button");
   saved = load_config();
   EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY)) << saved.dump();
   EXPECT_EQ(saved[WARN_BEFORE_BREAK], false);
+  EXPECT_EQ(saved[KEEP_HISTORY], false);
 
   // Once in the file, a switch is written whatever it shows, also when it is on again.
   open();
@@ -338,7 +345,7 @@ TEST_F(SettingsWindowTest, FixedSizeWithNoMaximiseButton) {
   const int buddies_bottom = child<QWidget>("buddy_cat")
                                  ->mapTo(&root, QPoint(0, child<QWidget>("buddy_cat")->height()))
                                  .y();
-  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK}) {
+  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK, KEEP_HISTORY}) {
     QWidget* box = child<QWidget>(key);
     const QRect on_window(box->mapTo(&root, QPoint(0, 0)), box->size());
     EXPECT_TRUE(inside.contains(on_window)) << key;

@@ -280,6 +280,39 @@ TEST_F(BreakOverlayTest, WindowManagerCloseEndsShowWithoutDismissOrSnooze) {
   EXPECT_FALSE(exists);
 }
 
+TEST_F(BreakOverlayTest, EachWayOutEndsTheScreenWithItsOwnOutcome) {
+  struct Case {
+    const char* name;
+    std::function<void(BreakOverlay&)> act;
+    Outcome ended_by;
+  };
+  const Case CASES[] = {
+      {"countdown",
+       [](BreakOverlay& o) {
+         while (!o.dismissed()) o._tick();
+       },
+       Outcome::completed},
+      {"button", [](BreakOverlay& o) { QTest::mouseClick(done_button(o), Qt::LeftButton); },
+       Outcome::done},
+      {"skip", [](BreakOverlay& o) { QTest::mousePress(link(o, "skip"), Qt::LeftButton); },
+       Outcome::skipped},
+      {"snooze",
+       [](BreakOverlay& o) { QTest::mousePress(link(o, "snooze 30 min"), Qt::LeftButton); },
+       Outcome::snoozed},
+      {"window manager", [](BreakOverlay& o) { o.window()->close(); }, Outcome::closed},
+  };
+  for (const Case& c : CASES) {
+    BreakOverlay overlay("cat", 3);
+    overlay.build();
+    c.act(overlay);
+    // A later click or step does not change how it ended.
+    overlay._tick();
+    EXPECT_EQ(overlay.ended_by(), c.ended_by) << c.name;
+    flush_deferred_deletes();
+    EXPECT_EQ(overlay.window(), nullptr) << c.name;
+  }
+}
+
 TEST_F(BreakOverlayTest, EachBuddyDrawsItsFigureAndAnUnknownOneDrawsTheCat) {
   const std::pair<const char*, DrawFn> cases[] = {{"cat", draw_cat},       {"puppy", draw_puppy},
                                                   {"banana", draw_banana}, {"dragon", draw_cat},
