@@ -11,12 +11,14 @@
 #include "settings/config.h"
 #include "settings/snooze.h"
 #include "settings/switches.h"
+#include "settings/work_hours.h"
 
 namespace kelvora {
 BreakTimer::BreakTimer(Hooks hooks) : _state(std::make_shared<State>()) {
   if (!hooks.sleep) hooks.sleep = [] { std::this_thread::sleep_for(std::chrono::seconds(1)); };
   if (!hooks.in_meeting) hooks.in_meeting = is_in_meeting;
   if (!hooks.clock) hooks.clock = session_clock_seconds;
+  if (!hooks.wall_clock) hooks.wall_clock = [] { return QDateTime::currentDateTime(); };
   _state->hooks = std::move(hooks);
 }
 
@@ -55,6 +57,19 @@ void BreakTimer::run_loop(const std::shared_ptr<State>& state) {
 }
 
 void BreakTimer::pass(State& state, std::int64_t& count) {
+  count_pass(state, count);
+  publish(state, count);
+}
+
+void BreakTimer::restart_count(State& state, std::int64_t& count) {
+  count = 0;
+  state.noticed = false;
+  state.held_since.reset();
+  state.held_by.reset();
+  state.release_at.reset();
+}
+
+void BreakTimer::count_pass(State& state, std::int64_t& count) {
   const Hooks& hooks = state.hooks;
   hooks.sleep();
   // Read every pass, sleep or not, so that the gap is always measured from the pass before.
@@ -63,29 +78,57 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
   state.last_clock = now;
 
   if (state.reset.exchange(false)) {
-    count = 0;
-    state.noticed = false;
+    restart_count(state, count);
     return;
   }
   const Json record = load_config();
   std::string warning;
+  const auto add_warning = [&](const std::string& line) {
+    if (!line.empty()) warning += (warning.empty() ? "" : "\n") + line;
+  };
   const std::int64_t interval = interval_seconds(field(record, "interval"), &warning);
   const auto read_switch = [&](const char* key) {
     std::string switch_warning;
     const bool on = switch_on(record, key, &switch_warning);
-    if (!switch_warning.empty()) warning += (warning.empty() ? "" : "\n") + switch_warning;
+    add_warning(switch_warning);
     return on;
   };
   const bool count_time_away = read_switch(COUNT_TIME_AWAY);
   const bool warn_before_break = read_switch(WARN_BEFORE_BREAK);
+  const bool hold_when_busy = read_switch(HOLD_WHEN_BUSY);
+  std::string hours_warning;
+  const std::optional<WorkHours> hours = read_work_hours(record, &hours_warning);
+  add_warning(hours_warning);
   if (warning != state.last_warning) {
     if (!warning.empty()) std::cerr << warning << std::endl;
     state.last_warning = warning;
+  }
+  state.due_at = interval;
+
+  // Outside the work hours nothing counts. A pass covers the second before it, so the first one
+  // inside does not count either: the first break comes one full interval after the hours begin.
+  const bool was_outside = state.outside_hours;
+  state.outside_hours = false;
+  std::optional<QDateTime> wall;
+  if (hours && hours->on) {
+    wall = hooks.wall_clock();
+    if (!within_work_hours(*hours, *wall)) {
+      state.outside_hours = true;
+      state.work_resumes = next_work_start(*hours, *wall).value_or(QDateTime());
+    }
+    if (state.outside_hours || was_outside) {
+      state.postpone = 0;
+      state.start_now = false;
+      restart_count(state, count);
+      return;
+    }
   }
 
   if (const std::int64_t later = state.postpone.exchange(0); later > 0) {
     count = interval - later;
     state.noticed = false;
+    state.held_by.reset();
+    state.release_at.reset();
     return;
   }
   const bool now_asked = state.start_now.exchange(false);
@@ -108,39 +151,99 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
         (idle_known && (activity.idle_seconds >= away_after || locked_for >= away_after));
     if (away) {
       // As after a break; the count stays at zero until the user is back.
-      count = 0;
-      state.noticed = false;
+      restart_count(state, count);
       return;
     }
   }
 
+  state.due_at = std::max(interval, state.release_at.value_or(interval));
   if (now_asked)
-    count = std::max(count, interval);
+    count = std::max(count, state.due_at);
   else
     ++count;
+  // Asked for at once, the break comes whatever holds it.
+  const bool may_hold = hold_when_busy && !now_asked;
 
-  if (count < interval) {
-    if (!state.noticed && interval - count <= NOTICE_SECONDS) {
+  if (!now_asked && !state.noticed && count + NOTICE_SECONDS >= state.due_at) {
+    // No notice for a break that the end of the work hours will take away.
+    const bool due_in_hours =
+        !wall || within_work_hours(*hours, wall->addSecs(state.due_at - count));
+    if (hooks.notice && warn_before_break && due_in_hours && !is_snoozed()) {
+      // The notice waits with its break.
+      if (holding(state, now, may_hold)) return;
       state.noticed = true;
-      if (hooks.notice && warn_before_break && !is_snoozed() && !hooks.in_meeting())
-        hooks.notice(interval - count);
+      if (!hooks.in_meeting()) {
+        // Released from a hold, the break still gives its full notice.
+        if (state.held_since && count + NOTICE_SECONDS > state.due_at) {
+          state.release_at = count + NOTICE_SECONDS;
+          state.due_at = *state.release_at;
+        }
+        hooks.notice(state.due_at - count);
+      }
+    } else {
+      state.noticed = true;
     }
-    return;
   }
+  if (count < state.due_at) return;
 
   // No break screen over a locked session: it waits for the unlock.
   if (activity.locked) {
-    count = interval - 1;
+    count = state.due_at - 1;
     return;
   }
-  count = 0;
-  state.noticed = false;
-  if (is_snoozed()) return;
+  if (is_snoozed()) {
+    restart_count(state, count);
+    return;
+  }
+  // The count goes on while held: the break comes as soon as the hold ends.
+  if (holding(state, now, may_hold)) return;
   if (hooks.in_meeting()) {
     count = interval - MEETING_HOLD_SECONDS;
+    state.noticed = false;
+    state.release_at.reset();
     return;
   }
+  restart_count(state, count);
   trigger_break(state);
+}
+
+bool BreakTimer::holding(State& state, std::int64_t now, bool may_hold) {
+  const bool spent = state.held_since && now - *state.held_since >= LONGEST_HOLD_SECONDS;
+  std::optional<std::string> reason;
+  if (may_hold && !spent && state.hooks.busy) reason = state.hooks.busy();
+  if (!reason) {
+    state.held_by.reset();
+    return false;
+  }
+  if (!state.held_since) state.held_since = now;
+  if (state.held_by != reason) {
+    state.held_by = reason;
+    state.held_since_wall = state.hooks.wall_clock();
+  }
+  // A notice given before the hold began is given again when it ends.
+  state.noticed = false;
+  return true;
+}
+
+void BreakTimer::publish(State& state, std::int64_t count) {
+  TimerStatus status;
+  if (state.outside_hours) {
+    status.phase = TimerStatus::Phase::outside_work_hours;
+    status.work_resumes = state.work_resumes;
+  } else if (state.held_by) {
+    status.phase = TimerStatus::Phase::held;
+    status.held_by = *state.held_by;
+    status.held_since = state.held_since_wall;
+  } else {
+    status.seconds_to_break = std::max<std::int64_t>(0, state.due_at - count);
+  }
+  std::lock_guard lock(state.status_mutex);
+  state.status = std::move(status);
+}
+
+TimerStatus BreakTimer::status() const {
+  std::lock_guard lock(_state->status_mutex);
+  return _state->status;
 }
 
 void BreakTimer::trigger_break(State& state) {

@@ -2,10 +2,12 @@
 // Time away from the computer (no input, a locked screen, sleep) counts as a break.
 #pragma once
 
+#include <QDateTime>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -26,6 +28,19 @@ inline constexpr std::int64_t TIME_AWAY_MIN_SECONDS = 300;
 inline constexpr std::int64_t NOTICE_SECONDS = 30;
 // A break that falls due during a call is put off by this much.
 inline constexpr std::int64_t MEETING_HOLD_SECONDS = 600;
+// No hold keeps a due break waiting longer than this: someone who never leaves full screen or Do
+// Not Disturb still gets breaks.
+inline constexpr std::int64_t LONGEST_HOLD_SECONDS = 3600;
+
+// Where the count stands, as the last pass left it.
+struct TimerStatus {
+  enum class Phase { counting, held, outside_work_hours };
+  Phase phase = Phase::counting;
+  std::int64_t seconds_to_break = 0;  // counting: until the coming break falls due
+  std::string held_by;                // held: why, as a person reads it
+  QDateTime held_since;               // held: on the wall clock
+  QDateTime work_resumes;             // outside work hours: when they begin again (may be null)
+};
 
 class BreakTimer {
  public:
@@ -39,10 +54,16 @@ class BreakTimer {
   using Clock = std::function<std::int64_t()>;
   // Tells the user a break comes in `seconds_left` seconds.
   using Notice = std::function<void(std::int64_t seconds_left)>;
+  // Why the user should not be interrupted now ("a full-screen window"); nullopt when nothing
+  // says so, or nothing answers. Asked only while a break is due or held.
+  using BusyTest = std::function<std::optional<std::string>()>;
+  // The local wall clock, for work hours.
+  using WallClock = std::function<QDateTime()>;
 
   // Everything the timer does to the world, called on the timer's thread. An empty `sleep` sleeps
   // one real second a pass, an empty `in_meeting` asks the real process list and an empty `clock`
-  // reads the session clock; empty `activity` and `notice` mean there is neither.
+  // reads the session clock; empty `activity`, `notice` and `busy` mean there is none, and an
+  // empty `wall_clock` reads the local time.
   struct Hooks {
     StartBreak start_break = {};
     Sleep sleep = {};
@@ -50,6 +71,8 @@ class BreakTimer {
     ActivityProbe activity = {};
     Clock clock = {};
     Notice notice = {};
+    BusyTest busy = {};
+    WallClock wall_clock = {};
   };
 
   explicit BreakTimer(Hooks hooks);
@@ -66,6 +89,8 @@ class BreakTimer {
   void start_now();
   // The coming break falls due `seconds` from the next pass instead.
   void postpone(std::int64_t seconds);
+  // Where the count stands; safe from any thread.
+  TimerStatus status() const;
 
   // One pass of the loop on `count`. Exposed so a test can drive thousands of passes directly.
   void _pass(std::int64_t& count);
@@ -86,9 +111,26 @@ class BreakTimer {
     std::optional<std::int64_t> last_clock;
     std::optional<std::int64_t> locked_since;  // on the clock, while the screen is locked
     bool noticed = false;  // the coming break has had its notice (or was not to have one)
+    // While the coming break waits on a hold, or has waited on one: when it first did (on the
+    // clock), and why it waits now. Cleared when the count restarts.
+    std::optional<std::int64_t> held_since;
+    std::optional<std::string> held_by;
+    QDateTime held_since_wall;
+    // A break released from a hold comes no earlier than this count, after a full notice.
+    std::optional<std::int64_t> release_at;
+    bool outside_hours = false;
+    QDateTime work_resumes;
+    std::int64_t due_at = 0;  // the count at which the coming break falls due
+    // Any thread.
+    mutable std::mutex status_mutex;
+    TimerStatus status;
   };
   static void run_loop(const std::shared_ptr<State>& state);
   static void pass(State& state, std::int64_t& count);
+  static void count_pass(State& state, std::int64_t& count);
+  static void restart_count(State& state, std::int64_t& count);
+  static bool holding(State& state, std::int64_t now, bool may_hold);
+  static void publish(State& state, std::int64_t count);
   static void trigger_break(State& state);
 
   std::shared_ptr<State> _state;
