@@ -26,7 +26,9 @@ TEST(Switches, ReadWithFallBackToOn) {
       std::string warning;
       EXPECT_EQ(switch_on(record, key, &warning), c.on) << key << " = " << record.dump();
       EXPECT_EQ(!warning.empty(), c.warns) << key << " = " << record.dump();
-      if (c.warns) EXPECT_NE(warning.find(key), std::string::npos) << warning;
+      if (c.warns) {
+        EXPECT_NE(warning.find(key), std::string::npos) << warning;
+      }
     }
   }
 }
