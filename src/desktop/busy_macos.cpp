@@ -1,0 +1,14 @@
+// Busy on macOS: not told yet, so breaks are never held there.
+#include "desktop/busy_system.h"
+
+namespace kelvora {
+
+std::optional<BusyReason> system_busy_reason() {
+  return std::nullopt;
+}
+
+const char* system_busy_source_name() {
+  return nullptr;
+}
+
+}  // namespace kelvora

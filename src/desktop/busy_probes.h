@@ -1,0 +1,13 @@
+// The busy signals this session offers, one file per platform.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "desktop/busy.h"
+
+namespace kelvora {
+
+std::vector<std::unique_ptr<BusyProbe>> session_busy_probes();
+
+}  // namespace kelvora

@@ -1,0 +1,115 @@
+// Readings from fake signals, taken on another thread as the timer takes them: how answers, busy
+// or not, late or missing, make one reading.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <future>
+
+#include "desktop/busy.h"
+#include "desktop/idle_test_bus.h"
+
+namespace kelvora {
+namespace {
+
+using Reading = std::optional<BusyReason>;
+using test::wait_until;
+
+constexpr std::chrono::milliseconds WAIT{200};
+
+// Answers every question with `answer` after `delay_ms` (0: at once, negative: never).
+class FakeProbe final : public BusyProbe {
+ public:
+  FakeProbe(Reading answer, int delay_ms, int* asked)
+      : answer_(answer), delay_ms_(delay_ms), asked_(asked) {}
+  const char* name() const override { return "fake"; }
+  void ask(Answer answer) override {
+    ++*asked_;
+    if (delay_ms_ == 0) return answer(answer_);
+    if (delay_ms_ > 0) QTimer::singleShot(delay_ms_, [answer, value = answer_] { answer(value); });
+  }
+
+ private:
+  Reading answer_;
+  int delay_ms_;
+  int* asked_;
+};
+
+struct Fakes {
+  struct Probe {
+    Reading answer;
+    int delay_ms = 0;
+  };
+  explicit Fakes(std::vector<Probe> probes) : asked(probes.size()) {
+    std::vector<std::unique_ptr<BusyProbe>> made;
+    for (std::size_t i = 0; i < probes.size(); ++i)
+      made.push_back(std::make_unique<FakeProbe>(probes[i].answer, probes[i].delay_ms, &asked[i]));
+    signals_ = std::make_unique<BusySignals>(std::move(made), WAIT);
+  }
+
+  // One reading on a thread of its own, while this thread runs the event loop.
+  Reading read_elsewhere() { return read_elsewhere(signals_->reader()); }
+  static Reading read_elsewhere(const BusyReader& read) {
+    auto reading = std::async(std::launch::async, read);
+    wait_until(
+        [&] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        5000);
+    return reading.get();
+  }
+
+  std::vector<int> asked;
+  std::unique_ptr<BusySignals> signals_;
+};
+
+TEST(BusySignals, OneReadingFromTheAnswersOfAllSignals) {
+  const Reading NONE = BusyReason::none;
+  const Reading FULL = BusyReason::fullscreen;
+  const Reading DND = BusyReason::do_not_disturb;
+  struct Case {
+    const char* what;
+    std::vector<Fakes::Probe> probes;
+    Reading expected;
+  };
+  const Case CASES[] = {
+      {"no signal at all", {}, std::nullopt},
+      {"all say not busy", {{NONE}, {NONE}}, NONE},
+      {"one says busy", {{NONE}, {FULL}}, FULL},
+      {"the first busy one wins", {{DND}, {FULL}}, DND},
+      {"a signal that cannot tell", {{std::nullopt}}, std::nullopt},
+      {"one cannot tell, one says not busy", {{std::nullopt}, {NONE}}, NONE},
+      {"answers that come later, within the wait", {{NONE, 20}, {FULL, 50}}, FULL},
+      {"a silent signal beside a busy one", {{NONE, -1}, {DND, 10}}, DND},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.what);
+    Fakes fakes(c.probes);
+    EXPECT_EQ(fakes.read_elsewhere(), c.expected);
+  }
+}
+
+TEST(BusySignals, ASilentSignalIsNoHoldAndIsNotAskedAgainWhileItsQuestionIsOpen) {
+  Fakes fakes({{BusyReason::fullscreen, -1}, {BusyReason::none}});
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(fakes.read_elsewhere(), BusyReason::none);
+  EXPECT_EQ(fakes.asked, (std::vector<int>{1, 3}));
+}
+
+TEST(BusySignals, AnAnswerThatCameTooLateCountsAtTheNextReading) {
+  Fakes fakes({{BusyReason::fullscreen, int(WAIT.count()) * 2}});
+  EXPECT_EQ(fakes.read_elsewhere(), std::nullopt);
+  ASSERT_TRUE(
+      wait_until([&] { return fakes.signals_->reader()() == BusyReason::fullscreen; }, 2000));
+}
+
+TEST(BusySignals, ReadOnTheGuiThreadItTakesTheAnswersThatComeAtOnce) {
+  Fakes fakes({{BusyReason::do_not_disturb}});
+  EXPECT_EQ(fakes.signals_->reader()(), BusyReason::do_not_disturb);
+}
+
+TEST(BusySignals, AReaderThatOutlivesItsSignalsReadsNothing) {
+  Fakes fakes({{BusyReason::fullscreen}});
+  const BusyReader read = fakes.signals_->reader();
+  fakes.signals_.reset();
+  EXPECT_EQ(Fakes::read_elsewhere(read), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kelvora

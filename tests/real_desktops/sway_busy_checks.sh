@@ -1,0 +1,83 @@
+#!/bin/bash
+# Busy signals on headless sway: a foot terminal and an XWayland xterm made full screen by
+# swaymsg, an idle inhibitor, and full-screen windows of our own, read through sway's IPC by
+# busy_probe as the timer reads them.
+#
+#   sway_busy_checks.sh BUSY_PROBE
+# Exit status 0 passed, 1 failed, 77 skipped (sway or a tool it needs is not installed).
+set -u
+PROBE=$(realpath "${1:?usage: sway_busy_checks.sh BUSY_PROBE}")
+. "$(dirname "$0")/sway_session.sh"
+desk_needs
+command -v xterm >/dev/null 2>&1 || { echo "skipped: xterm is not installed"; exit 77; }
+
+# The session copies the program it is given; here that is the probe.
+desk_start "$PROBE" 1 no '{}'
+desk_work_window
+export XDG_CURRENT_DESKTOP=sway
+
+# probe [QPA [ARGS...]]: the probe's last reading.
+probe() {
+  local qpa=${1:-wayland}
+  shift
+  "${AS[@]}" env QT_QPA_PLATFORM="$qpa" "$W/kelvora" "$@" 2>>"$W/probe.err" >"$W/probe.out"
+  sed -n 's/^busy: //p' "$W/probe.out" | tail -n1
+}
+# expect WHAT EXPECTED [QPA [ARGS...]]
+expect() {
+  local what=$1 expected=$2 got
+  shift 2
+  sleep 0.3
+  got=$(probe "$@")
+  if [ "$got" = "$expected" ]; then
+    echo "ok: $what: $got"
+  else
+    fail "$what: read '$got', not '$expected'"
+  fi
+}
+on() { sw "[title=\"$1\"]" "${@:2}" >/dev/null; }
+
+expect "a focused foot window" none
+grep -q "signals: sway IPC" "$W/probe.out" || fail "sway's IPC is not among the signals: $(head -1 "$W/probe.out")"
+echo "$(head -1 "$W/probe.out")"
+on "work window" fullscreen enable
+expect "foot full screen (swaymsg fullscreen)" fullscreen
+on "work window" fullscreen disable
+expect "foot out of full screen" none
+on "work window" inhibit_idle open
+expect "foot with an idle inhibitor, as a music player holds" none
+on "work window" inhibit_idle none
+
+# An X client under XWayland.
+setsid "${AS[@]}" xterm -title xwork -e sleep 600 >/dev/null 2>&1 &
+SESSIONS+=("$!")
+wait_for 10 eval "desk_windows | grep -q \"'xwork' .*focused=True\"" || fail "the xterm did not get the focus"
+on xwork fullscreen enable
+expect "an XWayland xterm full screen" fullscreen
+# own_window QPA: the probe's own window, seen focused and full screen in sway's tree while it reads.
+own_window() {
+  local got
+  probe "$1" 4 --window > "$W/own.reading" &
+  wait_for 5 eval "desk_windows | grep -q \"'busy probe window' .*fullscreen=True focused=True\"" ||
+    { fail "the probe's own window ($1) was not focused full screen"; desk_windows; }
+  wait $!
+  got=$(cat "$W/own.reading")
+  if [ "$got" = none ]; then
+    echo "ok: our own full-screen window ($1) over it: $got"
+  else
+    fail "our own full-screen window ($1) over it: read '$got', not 'none'"
+  fi
+}
+own_window wayland
+own_window xcb
+on xwork fullscreen disable
+expect "the xterm out of full screen" none
+
+echo "--- windows at $(now) s ---"
+desk_windows
+if [ "$FAILED" != 0 ]; then
+  echo "--- probe stderr ---"
+  tail -20 "$W/probe.err"
+fi
+echo "busy: $([ "$FAILED" = 0 ] && echo passed || echo failed) in $(now) s"
+exit "$FAILED"
