@@ -9,7 +9,9 @@
 #include "app/frontends/break_notice.h"
 #include "app/frontends/frontend.h"
 #include "app/frontends/no_tray_note.h"
+#include "app/hold_reason.h"
 #include "app/identity.h"
+#include "desktop/busy.h"
 #include "desktop/idle.h"
 #include "desktop/notifications.h"
 #include "desktop/tray_presence.h"
@@ -49,12 +51,15 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::optional<Reques
     std::cerr << "kelvora: this session tells no idle time; time away from the computer does "
                  "not count as a break (sleep still does)"
               << std::endl;
+  // Asked on the timer's thread only while a break is due or held; the reading bounds its wait.
+  const BusySignals busy;
   BreakTimer timer({});
   BreakNotice notice(notifications, timer);
   timer = BreakTimer({.start_break = notice.start_break_hook(
                           [spawn](const BreakRequest& r) { spawn(overlay_command(r)); }),
                       .activity = activity_probe(idle),
-                      .notice = notice.notice_hook()});
+                      .notice = notice.notice_hook(),
+                      .busy = [read = busy.reader()] { return hold_reason(read()); }});
   timer.start();
 
   const auto ready = [&](Frontend& frontend) {
