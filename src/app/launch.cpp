@@ -55,10 +55,10 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::optional<Reques
   const BusySignals busy;
   BreakTimer timer({});
   BreakNotice notice(notifications, timer);
-  timer = BreakTimer({.start_break = notice.start_break_hook(
-                          [spawn](const BreakRequest& r) { spawn(overlay_command(r)); }),
+  timer = BreakTimer({.start_break = [spawn](const BreakRequest& r) { spawn(overlay_command(r)); },
                       .activity = activity_probe(idle),
                       .notice = notice.notice_hook(),
+                      .withdraw_notice = notice.withdraw_hook(),
                       .busy = [read = busy.reader()] { return hold_reason(read()); }});
   timer.start();
 

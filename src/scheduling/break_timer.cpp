@@ -1,4 +1,4 @@
-// The work count lives on a detached thread that shares only a few flags with the rest.
+// The work count lives on a thread of its own that shares only a few flags with the rest.
 #include "scheduling/break_timer.h"
 
 #include <algorithm>
@@ -22,9 +22,18 @@ BreakTimer::BreakTimer(Hooks hooks) : _state(std::make_shared<State>()) {
   _state->hooks = std::move(hooks);
 }
 
+BreakTimer::State::~State() {
+  // Never waited for: the thread ends on its own, or with the process.
+  if (thread.joinable()) thread.detach();
+}
+
 bool BreakTimer::start() {
   if (_state->started.exchange(true)) return false;
-  std::thread(run_loop, _state).detach();
+  {
+    std::lock_guard lock(_state->running_mutex);
+    _state->running = true;
+  }
+  _state->thread = std::thread(run_loop, _state);
   return true;
 }
 
@@ -37,11 +46,29 @@ void BreakTimer::stop() {
 bool BreakTimer::stopping() const {
   return _state->stop;
 }
-void BreakTimer::start_now() {
-  _state->start_now = true;
+bool BreakTimer::stop_and_wait(std::chrono::milliseconds limit) {
+  State& state = *_state;
+  state.stop = true;
+  std::unique_lock lock(state.running_mutex);
+  const bool ended = state.running_changed.wait_for(lock, limit, [&] { return !state.running; });
+  lock.unlock();
+  if (state.thread.joinable()) {
+    // After its loop the thread only returns, so the join is at once.
+    if (ended)
+      state.thread.join();
+    else
+      state.thread.detach();
+  }
+  return ended;
 }
-void BreakTimer::postpone(std::int64_t seconds) {
-  _state->postpone = std::max<std::int64_t>(seconds, 1);
+void BreakTimer::start_now(std::uint64_t due_break) {
+  std::lock_guard lock(_state->asked_mutex);
+  _state->start_now_for = due_break;
+}
+void BreakTimer::postpone(std::int64_t seconds, std::uint64_t due_break) {
+  std::lock_guard lock(_state->asked_mutex);
+  _state->postpone_seconds = std::max<std::int64_t>(seconds, 1);
+  _state->postpone_for = due_break;
 }
 
 void BreakTimer::_pass(std::int64_t& count) {
@@ -54,6 +81,9 @@ void BreakTimer::_trigger_break() {
 void BreakTimer::run_loop(const std::shared_ptr<State>& state) {
   std::int64_t count = 0;
   while (!state->stop) pass(*state, count);
+  std::lock_guard lock(state->running_mutex);
+  state->running = false;
+  state->running_changed.notify_all();
 }
 
 void BreakTimer::pass(State& state, std::int64_t& count) {
@@ -63,7 +93,7 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
 
 void BreakTimer::restart_count(State& state, std::int64_t& count) {
   count = 0;
-  state.noticed = false;
+  next_due_break(state);
   state.held_since.reset();
   state.held_by.reset();
   state.release_at.reset();
@@ -117,21 +147,27 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
       state.work_resumes = next_work_start(*hours, *wall).value_or(QDateTime());
     }
     if (state.outside_hours || was_outside) {
-      state.postpone = 0;
-      state.start_now = false;
       restart_count(state, count);
       return;
     }
   }
 
-  if (const std::int64_t later = state.postpone.exchange(0); later > 0) {
+  // An answer to the notice of a break that is gone does nothing.
+  std::int64_t later = 0;
+  bool now_asked = false;
+  {
+    std::lock_guard lock(state.asked_mutex);
+    if (state.postpone_for == state.due_break) later = state.postpone_seconds;
+    now_asked = state.start_now_for == state.due_break;
+    state.postpone_for = state.start_now_for = 0;
+  }
+  if (later > 0) {
     count = interval - later;
-    state.noticed = false;
+    next_due_break(state);
     state.held_by.reset();
     state.release_at.reset();
     return;
   }
-  const bool now_asked = state.start_now.exchange(false);
 
   const std::optional<Activity> reading = hooks.activity ? hooks.activity() : std::nullopt;
   const bool idle_known = reading.has_value();
@@ -178,7 +214,8 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
           state.release_at = count + NOTICE_SECONDS;
           state.due_at = *state.release_at;
         }
-        hooks.notice(state.due_at - count);
+        state.notice_shown = true;
+        hooks.notice(state.due_at - count, state.due_break);
       }
     } else {
       state.noticed = true;
@@ -199,7 +236,7 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
   if (holding(state, now, may_hold)) return;
   if (hooks.in_meeting()) {
     count = interval - MEETING_HOLD_SECONDS;
-    state.noticed = false;
+    next_due_break(state);
     state.release_at.reset();
     return;
   }
@@ -216,6 +253,9 @@ bool BreakTimer::holding(State& state, std::int64_t now, bool may_hold) {
     return false;
   }
   if (!state.held_since) state.held_since = now;
+  // A notice out before the hold began would promise a break that now waits.
+  if (state.notice_shown && state.hooks.withdraw_notice) state.hooks.withdraw_notice();
+  state.notice_shown = false;
   if (state.held_by != reason) {
     state.held_by = reason;
     state.held_since_wall = state.hooks.wall_clock();
@@ -244,6 +284,13 @@ void BreakTimer::publish(State& state, std::int64_t count) {
 TimerStatus BreakTimer::status() const {
   std::lock_guard lock(_state->status_mutex);
   return _state->status;
+}
+
+void BreakTimer::next_due_break(State& state) {
+  ++state.due_break;
+  state.noticed = false;
+  if (state.notice_shown && state.hooks.withdraw_notice) state.hooks.withdraw_notice();
+  state.notice_shown = false;
 }
 
 void BreakTimer::trigger_break(State& state) {

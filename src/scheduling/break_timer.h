@@ -4,12 +4,15 @@
 
 #include <QDateTime>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "scheduling/break_settings.h"
 
@@ -52,8 +55,11 @@ class BreakTimer {
   using ActivityProbe = std::function<std::optional<Activity>()>;
   // Seconds on a clock that runs on through sleep and never jumps with the wall clock.
   using Clock = std::function<std::int64_t()>;
-  // Tells the user a break comes in `seconds_left` seconds.
-  using Notice = std::function<void(std::int64_t seconds_left)>;
+  // Tells the user a break comes in `seconds_left` seconds. `due_break` names that break: an
+  // answer to the notice (`start_now`, `postpone`) passes it back.
+  using Notice = std::function<void(std::int64_t seconds_left, std::uint64_t due_break)>;
+  // Takes the notice away: the count restarted before its break, or the break has come.
+  using Withdraw = std::function<void()>;
   // Why the user should not be interrupted now ("a full-screen window"); nullopt when nothing
   // says so, or nothing answers. Asked only while a break is due or held.
   using BusyTest = std::function<std::optional<std::string>()>;
@@ -71,24 +77,31 @@ class BreakTimer {
     ActivityProbe activity = {};
     Clock clock = {};
     Notice notice = {};
+    Withdraw withdraw_notice = {};
     BusyTest busy = {};
     WallClock wall_clock = {};
   };
 
   explicit BreakTimer(Hooks hooks);
 
-  // Starts the detached background thread and returns at once. A timer runs one thread in its
-  // life: a second call, even after `stop`, starts nothing and returns false.
+  // Starts the background thread and returns at once. The thread never keeps the process
+  // alive. A timer runs one thread in its life: a second call, even after `stop`, starts nothing
+  // and returns false.
   bool start();
   // The count restarts from zero at the next pass.
   void reset();
   // The loop ends before its next pass; does not wait.
   void stop();
   bool stopping() const;
-  // The next pass starts the break that is coming.
-  void start_now();
-  // The coming break falls due `seconds` from the next pass instead.
-  void postpone(std::int64_t seconds);
+  // Stops, then waits up to `limit` for the pass under way to end, so that nothing the pass uses
+  // goes away under it. True when the thread has ended (or never ran); false when the wait gave
+  // up and the thread runs on unwaited.
+  bool stop_and_wait(std::chrono::milliseconds limit);
+  // Answers to the notice of `due_break`; once the count has restarted they do nothing.
+  // The next pass starts that break.
+  void start_now(std::uint64_t due_break);
+  // That break falls due `seconds` from the next pass instead.
+  void postpone(std::int64_t seconds, std::uint64_t due_break);
   // Where the count stands; safe from any thread.
   TimerStatus status() const;
 
@@ -100,17 +113,28 @@ class BreakTimer {
  private:
   // Everything the thread uses lives here, so the thread may outlive this object.
   struct State {
+    ~State();
     std::atomic<bool> started{false};
     std::atomic<bool> stop{false};
     std::atomic<bool> reset{false};
-    std::atomic<bool> start_now{false};
-    std::atomic<std::int64_t> postpone{0};
+    // The answers to a notice, each with the due break it was for (0: none).
+    std::mutex asked_mutex;
+    std::uint64_t start_now_for = 0;
+    std::int64_t postpone_seconds = 0;
+    std::uint64_t postpone_for = 0;
+    // The thread and whether its loop still runs; `thread` is touched by the owner's side only.
+    std::thread thread;
+    std::mutex running_mutex;
+    std::condition_variable running_changed;
+    bool running = false;
     Hooks hooks;
     // Timer thread only.
     std::string last_warning;  // repeat a warning only when it changes
     std::optional<std::int64_t> last_clock;
     std::optional<std::int64_t> locked_since;  // on the clock, while the screen is locked
-    bool noticed = false;  // the coming break has had its notice (or was not to have one)
+    std::uint64_t due_break = 1;               // names the coming break; a new one at each restart
+    bool noticed = false;       // the coming break has had its notice (or was not to have one)
+    bool notice_shown = false;  // and that notice was given
     // While the coming break waits on a hold, or has waited on one: when it first did (on the
     // clock), and why it waits now. Cleared when the count restarts.
     std::optional<std::int64_t> held_since;
@@ -128,6 +152,10 @@ class BreakTimer {
   static void run_loop(const std::shared_ptr<State>& state);
   static void pass(State& state, std::int64_t& count);
   static void count_pass(State& state, std::int64_t& count);
+  // The coming break is done with (started, dropped, held, put off or restarted): its notice
+  // goes, and the next one is a new break.
+  static void next_due_break(State& state);
+  // As after a break: the count at zero, no hold, a new due break.
   static void restart_count(State& state, std::int64_t& count);
   static bool holding(State& state, std::int64_t now, bool may_hold);
   static void publish(State& state, std::int64_t count);

@@ -42,8 +42,8 @@ struct Case {
   std::vector<Notice> notices;
   const char* settings = NOTICE_ON;
   std::vector<Span> meeting = {};
-  // Run before the pass of that number.
-  std::function<void(BreakTimer&, int pass)> act = {};
+  // Run before the pass of that number, with the break the last notice named.
+  std::function<void(BreakTimer&, int pass, std::uint64_t noticed_break)> act = {};
 };
 
 class Holds : public testing::TestWithParam<Case> {
@@ -65,13 +65,15 @@ TEST_P(Holds, Rules) {
   int pass_no = 0;
   std::vector<int> breaks;
   std::vector<Notice> notices;
+  std::uint64_t noticed_break = 0;
   BreakTimer timer({.start_break = [&](const BreakRequest&) { breaks.push_back(pass_no); },
                     .sleep = [] {},
                     .in_meeting = [&] { return within(c.meeting, pass_no); },
                     .clock = [&] { return std::int64_t{pass_no}; },
                     .notice =
-                        [&](std::int64_t left) {
+                        [&](std::int64_t left, std::uint64_t due_break) {
                           notices.push_back({pass_no, left});
+                          noticed_break = due_break;
                         },
                     .busy = [&]() -> std::optional<std::string> {
                       if (within(c.busy, pass_no)) return "a full-screen window";
@@ -79,7 +81,7 @@ TEST_P(Holds, Rules) {
                     }});
   std::int64_t count = 0;
   for (pass_no = 1; pass_no <= c.passes; ++pass_no) {
-    if (c.act) c.act(timer, pass_no);
+    if (c.act) c.act(timer, pass_no, noticed_break);
     timer._pass(count);
   }
   EXPECT_EQ(breaks, c.breaks);
@@ -87,9 +89,9 @@ TEST_P(Holds, Rules) {
   set_config("snooze_until", nullptr);
 }
 
-const auto at_pass = [](int when, std::function<void(BreakTimer&)> what) {
-  return [when, what](BreakTimer& timer, int pass) {
-    if (pass == when) what(timer);
+const auto at_pass = [](int when, std::function<void(BreakTimer&, std::uint64_t)> what) {
+  return [when, what](BreakTimer& timer, int pass, std::uint64_t noticed_break) {
+    if (pass == when) what(timer, noticed_break);
   };
 };
 
@@ -142,15 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
              {{4170, 30}, {4451, 30}},
              NOTICE_ON,
              {},
-             at_pass(4181, [](BreakTimer& t) { t.postpone(300); })},
-        Case{"StartNowComesWhateverHolds",
+             at_pass(4181, [](BreakTimer& t, std::uint64_t due) { t.postpone(300, due); })},
+        Case{"StartNowOnTheNoticeComesWhateverHolds",
              800,
-             {ALWAYS},
+             {{580, ALWAYS.last}},
              {700},
-             {},
+             {{570, 30}},
              NOTICE_ON,
              {},
-             at_pass(700, [](BreakTimer& t) { t.start_now(); })},
+             at_pass(700, [](BreakTimer& t, std::uint64_t due) { t.start_now(due); })},
         Case{"ASnoozeDuringAHoldDropsTheBreakAsAlways",
              1400,
              {ALWAYS},
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              NOTICE_ON,
              {},
-             at_pass(700, [](BreakTimer&) { snooze(60); })},
+             at_pass(700, [](BreakTimer&, std::uint64_t) { snooze(60); })},
         Case{"AMeetingStillPutsTheBreakOffByTenMinutesOnceTheHoldEnds",
              1700,
              {{1, 1000}},
@@ -216,7 +218,7 @@ HoursRun run_in_hours(const QDateTime& start, int passes) {
                     .sleep = [] {},
                     .in_meeting = [] { return false; },
                     .clock = [&] { return std::int64_t{pass_no}; },
-                    .notice = [&](std::int64_t) { run.notices.push_back(wall()); },
+                    .notice = [&](std::int64_t, std::uint64_t) { run.notices.push_back(wall()); },
                     .wall_clock = wall});
   std::int64_t count = 0;
   for (pass_no = 1; pass_no <= passes; ++pass_no) timer._pass(count);

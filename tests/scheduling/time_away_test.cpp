@@ -29,7 +29,8 @@ struct Stretch {
   int passes;
   std::optional<Activity> activity = at_desk();
   std::int64_t clock_step = 1;
-  std::function<void(BreakTimer&)> before = {};
+  // Called before the stretch with the due break of the latest notice.
+  std::function<void(BreakTimer&, std::uint64_t noticed)> before = {};
 };
 
 struct Notice {
@@ -65,19 +66,21 @@ TEST_P(TimeAway, Rules) {
   int pass_no = 0;
   std::vector<int> breaks;
   std::vector<Notice> notices;
+  std::uint64_t noticed = 0;
   BreakTimer timer({.start_break = [&](const BreakRequest&) { breaks.push_back(pass_no); },
                     .sleep = [] {},
                     .in_meeting = [] { return false; },
                     .activity = [&] { return activity; },
                     .clock = [&] { return clock += clock_step; },
                     .notice =
-                        [&](std::int64_t left) {
+                        [&](std::int64_t left, std::uint64_t due_break) {
                           notices.push_back({pass_no, left});
+                          noticed = due_break;
                         }});
   std::int64_t count = 0;
   for (const Stretch& stretch : c.stretches) {
     activity = stretch.activity;
-    if (stretch.before) stretch.before(timer);
+    if (stretch.before) stretch.before(timer, noticed);
     for (int i = 0; i < stretch.passes; ++i) {
       ++pass_no;
       clock_step = i == 0 ? stretch.clock_step : 1;
@@ -88,8 +91,10 @@ TEST_P(TimeAway, Rules) {
   EXPECT_EQ(notices, c.notices);
 }
 
-const auto start_now = [](BreakTimer& t) { t.start_now(); };
-const auto five_more_minutes = [](BreakTimer& t) { t.postpone(300); };
+const auto start_now = [](BreakTimer& t, std::uint64_t noticed) { t.start_now(noticed); };
+const auto five_more_minutes = [](BreakTimer& t, std::uint64_t noticed) {
+  t.postpone(300, noticed);
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TimeAway,
@@ -146,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              R"({"interval": 10, "break_duration": 2, "warn_before_break": false})"},
         Case{"NoticeAtOnceWhenLessIsLeft",
-             {{100}, {10, at_desk(), 1, [](BreakTimer&) { set_config("interval", 1.75); }}},
+             {{100},
+              {10, at_desk(), 1, [](BreakTimer&, std::uint64_t) { set_config("interval", 1.75); }}},
              {105},
              {{101, 4}}},
         Case{"StartNowStartsTheBreakAtTheNextPass",
@@ -169,12 +175,85 @@ TEST(TimeAwayNotice, NoNoticeForASnoozedOrMeetingHeldBreak) {
     BreakTimer timer({.start_break = [](const BreakRequest&) {},
                       .sleep = [] {},
                       .in_meeting = [snoozed] { return !snoozed; },
-                      .notice = [&](std::int64_t) { ++notices; }});
+                      .notice = [&](std::int64_t, std::uint64_t) { ++notices; }});
     std::int64_t count = 0;
     for (int i = 0; i < 600; ++i) timer._pass(count);
     EXPECT_EQ(notices, 0) << (snoozed ? "snoozed" : "in a meeting");
   }
 }
+
+// The notice belongs to one due break. Whatever restarts the count takes it away, and an answer
+// to it that comes after the restart (the user was slow, or the answer crossed the withdrawal)
+// changes nothing.
+struct Session {
+  std::optional<Activity> activity = at_desk();
+  bool meeting = false;
+};
+struct Restart {
+  const char* name;
+  // Sets things up so that the coming passes restart the count.
+  std::function<void(BreakTimer&, Session&, std::uint64_t noticed)> apply;
+};
+
+class NoticeOfOneDueBreak : public testing::TestWithParam<Restart> {
+ protected:
+  void SetUp() override {
+    test::remove_config();
+    set_config("interval", 10);
+  }
+};
+
+TEST_P(NoticeOfOneDueBreak, ARestartWithdrawsItAndVoidsItsAnswers) {
+  Session session;
+  std::int64_t clock = 0;
+  int breaks = 0;
+  int withdrawn = 0;
+  std::uint64_t noticed = 0;
+  BreakTimer timer({.start_break = [&](const BreakRequest&) { ++breaks; },
+                    .sleep = [] {},
+                    .in_meeting = [&] { return session.meeting; },
+                    .activity = [&] { return session.activity; },
+                    .clock = [&] { return ++clock; },
+                    .notice = [&](std::int64_t, std::uint64_t due_break) { noticed = due_break; },
+                    .withdraw_notice = [&] { ++withdrawn; }});
+  std::int64_t count = 0;
+  while (count < 570) timer._pass(count);
+  ASSERT_NE(noticed, 0u);
+  const std::uint64_t old_notice = noticed;
+
+  GetParam().apply(timer, session, old_notice);
+  for (int pass = 0; pass < 1000; ++pass) {
+    const std::int64_t before = count;
+    timer._pass(count);
+    if (count < before) break;
+  }
+  EXPECT_EQ(withdrawn, 1);
+  session = Session{};
+  set_config("snooze_until", nullptr);
+  const int breaks_so_far = breaks;
+
+  timer.start_now(old_notice);
+  timer.postpone(300, old_notice);
+  const std::int64_t restarted_at = count;
+  timer._pass(count);
+  EXPECT_EQ(count, restarted_at + 1);
+  EXPECT_EQ(breaks, breaks_so_far);
+  EXPECT_EQ(withdrawn, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoticeOfOneDueBreak,
+    testing::Values(
+        Restart{"Reset", [](BreakTimer& t, Session&, std::uint64_t) { t.reset(); }},
+        Restart{"TimeAway",
+                [](BreakTimer&, Session& s, std::uint64_t) { s.activity = at_desk(300); }},
+        Restart{"LongLock", [](BreakTimer&, Session& s, std::uint64_t) { s.activity = LOCKED; }},
+        Restart{"MeetingHold", [](BreakTimer&, Session& s, std::uint64_t) { s.meeting = true; }},
+        Restart{"Snooze", [](BreakTimer&, Session&, std::uint64_t) { snooze(60); }},
+        Restart{"FiveMoreMinutesAnsweredTwice",
+                [](BreakTimer& t, Session&, std::uint64_t noticed) { t.postpone(300, noticed); }},
+        Restart{"TheBreakItself", [](BreakTimer&, Session&, std::uint64_t) {}}),
+    [](const testing::TestParamInfo<Restart>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kelvora

@@ -29,13 +29,17 @@ BreakNotice::BreakNotice(Notifications& notifications, BreakTimer& timer)
   _mailbox->notice = this;
   connect(&_notifications, &Notifications::action_invoked, this,
           [this](uint id, const QString& key) {
-            if (!_shown || id != *_shown) return;
+            if (!_shown || id != *_shown || !_due) return;
+            const std::uint64_t due = *_due;
             _shown.reset();
-            if (key == START_NOW) _timer.start_now();
-            if (key == LATER) _timer.postpone(POSTPONE_SECONDS);
+            _due.reset();
+            if (key == START_NOW) _timer.start_now(due);
+            if (key == LATER) _timer.postpone(POSTPONE_SECONDS, due);
           });
   connect(&_notifications, &Notifications::closed, this, [this](uint id) {
-    if (_shown && id == *_shown) _shown.reset();
+    if (!_shown || id != *_shown) return;
+    _shown.reset();
+    _due.reset();
   });
 }
 
@@ -45,34 +49,39 @@ BreakNotice::~BreakNotice() {
 }
 
 BreakTimer::Notice BreakNotice::notice_hook() {
-  return [mailbox = _mailbox](std::int64_t seconds_left) {
-    mailbox->post([mailbox, seconds_left] { mailbox->notice->show(seconds_left); });
+  return [mailbox = _mailbox](std::int64_t seconds_left, std::uint64_t due_break) {
+    mailbox->post(
+        [mailbox, seconds_left, due_break] { mailbox->notice->show(seconds_left, due_break); });
   };
 }
 
-BreakTimer::StartBreak BreakNotice::start_break_hook(BreakTimer::StartBreak start_break) {
-  return [mailbox = _mailbox, start_break = std::move(start_break)](const BreakRequest& r) {
-    mailbox->post([mailbox] { mailbox->notice->withdraw(); });
-    start_break(r);
-  };
+BreakTimer::Withdraw BreakNotice::withdraw_hook() {
+  return [mailbox = _mailbox] { mailbox->post([mailbox] { mailbox->notice->withdraw(); }); };
 }
 
-void BreakNotice::show(std::int64_t seconds_left) {
+void BreakNotice::show(std::int64_t seconds_left, std::uint64_t due_break) {
   withdraw();
+  _due = due_break;
   const QString summary = seconds_left == 1
                               ? QStringLiteral("Break in 1 second")
                               : QStringLiteral("Break in %1 seconds").arg(seconds_left);
   _notifications.show(
       summary, QString(),
       {{START_NOW, QStringLiteral("Start now")}, {LATER, QStringLiteral("5 more minutes")}},
-      [self = QPointer<BreakNotice>(this)](std::optional<uint> id) {
-        if (self) self->_shown = id;
+      [self = QPointer<BreakNotice>(this), due_break](std::optional<uint> id) {
+        if (!self || !id) return;
+        // Withdrawn while the server was still answering: it goes as soon as it has an id.
+        if (self->_due != due_break)
+          self->_notifications.close(*id);
+        else
+          self->_shown = id;
       });
 }
 
 void BreakNotice::withdraw() {
   if (_shown) _notifications.close(*_shown);
   _shown.reset();
+  _due.reset();
 }
 
 }  // namespace kelvora

@@ -21,12 +21,11 @@ class BreakNotice : public QObject {
 
   // The timer's hooks: safe from any thread, and harmless once this object is gone.
   BreakTimer::Notice notice_hook();
-  // Wraps the timer's `start_break` so that a notice still on screen is taken away.
-  BreakTimer::StartBreak start_break_hook(BreakTimer::StartBreak start_break);
+  BreakTimer::Withdraw withdraw_hook();
 
-  // Main thread: shows the notice; no server means nothing is shown.
-  void show(std::int64_t seconds_left);
-  // Main thread: takes a notice still on screen away.
+  // Main thread: shows the notice of `due_break`; no server means nothing is shown.
+  void show(std::int64_t seconds_left, std::uint64_t due_break);
+  // Main thread: takes the notice away, also one whose server has not yet given it an id.
   void withdraw();
 
  private:
@@ -34,6 +33,8 @@ class BreakNotice : public QObject {
   Notifications& _notifications;
   BreakTimer& _timer;
   std::shared_ptr<Mailbox> _mailbox;
+  // The due break of the notice that is up or on its way, and that notice's id once known.
+  std::optional<std::uint64_t> _due;
   std::optional<uint> _shown;
 };
 

@@ -120,6 +120,9 @@ void Frontend::carry_out(const Request& request) {
 int Frontend::exec() {
   const int status = QApplication::exec();
   _icon.reset();
+  // The timer's pass may be inside the settings file or starting a child: the program must not
+  // tear down what it uses while it does.
+  _actions.finish_timer();
   return status;
 }
 

@@ -56,7 +56,8 @@ class Frontend {
   // Carries out a request handed over by a second start.
   void carry_out(const Request& request);
 
-  // Runs the application until `quit_app`; returns its status.
+  // Runs the application until `quit_app`, then lets the timer's pass under way end (see
+  // MenuActions::finish_timer); returns the application's status.
   int exec();
 
  private:

@@ -29,6 +29,11 @@ void MenuActions::open_settings() {
 void MenuActions::stop_timer() {
   _timer.stop();
 }
+void MenuActions::finish_timer() {
+  if (!_timer.stop_and_wait(QUIT_WAIT))
+    std::cerr << "kelvora: the timer's last pass did not end within " << QUIT_WAIT.count()
+              << " ms; quitting without waiting for it" << std::endl;
+}
 
 void run_guarded(const QString& what, const std::function<void()>& action) {
   try {

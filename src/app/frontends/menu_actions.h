@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <chrono>
 #include <functional>
 
 #include "app/frontends/spawner.h"
@@ -15,6 +16,9 @@ namespace kelvora {
 
 // The actions behind the entries. None waits for a child; each may throw, so they are wired to
 // the menu through `add_entry`, which catches.
+// Long enough for a pass that was asleep at "Quit" to wake and start its break.
+inline constexpr std::chrono::milliseconds QUIT_WAIT{1500};
+
 class MenuActions {
  public:
   MenuActions(BreakTimer& timer, Spawner spawn);
@@ -30,6 +34,9 @@ class MenuActions {
   void open_settings();
   // The first half of quitting: the timer ends before its next pass.
   void stop_timer();
+  // The last step before the program ends: stops the timer and waits, at most
+  // QUIT_WAIT, for the pass under way, which may still start its break.
+  void finish_timer();
 
  private:
   BreakTimer& _timer;

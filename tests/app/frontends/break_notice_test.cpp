@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 
 #include "desktop/session_support.h"
 #include "settings/config.h"
@@ -34,16 +35,22 @@ class BreakNoticeTest : public testing::Test {
 
   Notifications notifications{QStringLiteral("Kelvora"), QStringLiteral("app.kelvora.Kelvora")};
   std::vector<BreakRequest> breaks;
+  // Seconds without input, as the session reports them.
+  std::int64_t idle = 0;
   BreakTimer timer{{}};
   BreakNotice notice{notifications, timer};
   std::int64_t count = 0;
 
   void make_timer() {
-    timer = BreakTimer({.start_break = notice.start_break_hook(
-                            [this](const BreakRequest& r) { breaks.push_back(r); }),
+    timer = BreakTimer({.start_break = [this](const BreakRequest& r) { breaks.push_back(r); },
                         .sleep = [] {},
                         .in_meeting = [] { return false; },
-                        .notice = notice.notice_hook()});
+                        .activity =
+                            [this] {
+                              return Activity{idle, false};
+                            },
+                        .notice = notice.notice_hook(),
+                        .withdraw_notice = notice.withdraw_hook()});
   }
 };
 
@@ -91,6 +98,61 @@ TEST_F(BreakNoticeTest, FiveMoreMinutesPutsTheBreakOffByFiveMinutes) {
   }
   timer._pass(count);
   EXPECT_EQ(breaks.size(), 1u);
+}
+
+// Ways the count restarts between the notice and its break.
+struct Restart {
+  const char* name;
+  std::function<void(BreakTimer&, std::int64_t& idle)> apply;
+};
+const Restart RESTARTS[] = {
+    {"reset", [](BreakTimer& timer, std::int64_t&) { timer.reset(); }},
+    {"time away", [](BreakTimer&, std::int64_t& idle) { idle = TIME_AWAY_MIN_SECONDS; }},
+};
+
+TEST_F(BreakNoticeTest, ARestartOfTheCountWithdrawsTheNotice) {
+  Peer server({"notifications"});
+  ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
+  make_timer();
+  for (const Restart& restart : RESTARTS) {
+    SCOPED_TRACE(restart.name);
+    idle = 0;
+    count = 0;
+    const QJsonObject sent = pass_to_the_notice(server);
+    ASSERT_FALSE(sent.isEmpty());
+    test::settle(300);
+    restart.apply(timer, idle);
+    timer._pass(count);
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(server.wait_for_line("close " + QByteArray::number(sent["id"].toInt())).isEmpty());
+  }
+  EXPECT_TRUE(breaks.empty());
+}
+
+// After a restart, the old notice's buttons must not start a break or cut the new interval.
+TEST_F(BreakNoticeTest, AnOldNoticesActionsDoNothingAfterARestart) {
+  Peer server({"notifications"});
+  ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
+  make_timer();
+  for (const char* key : {"start-now", "later"}) {
+    SCOPED_TRACE(key);
+    count = 0;
+    breaks.clear();
+    const QJsonObject sent = pass_to_the_notice(server);
+    ASSERT_FALSE(sent.isEmpty());
+    test::settle(300);
+    timer.reset();
+    timer._pass(count);
+    test::settle(300);
+    server.send("invoke " + QByteArray::number(sent["id"].toInt()) + " " + key + "\n");
+    test::settle(300);
+    for (int pass = 1; pass < 600; ++pass) timer._pass(count);
+    EXPECT_TRUE(breaks.empty());
+    timer._pass(count);
+    EXPECT_EQ(breaks.size(), 1u) << "the break after the reset comes a full interval later";
+    // That break had a notice of its own.
+    ASSERT_FALSE(server.wait_for_line("notify ").isEmpty());
+  }
 }
 
 TEST_F(BreakNoticeTest, WithoutAServerTheBreakComesOnTime) {
