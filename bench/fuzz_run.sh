@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer harness for a number of inputs or a time limit, whichever comes first, and
 # prints the inputs run and any finding.
-#   bench/fuzz_run.sh <settings|local_time|roles> [runs=10000000] [seconds=1800]
+#   bench/fuzz_run.sh <settings|local_time|roles|instance> [runs=10000000] [seconds=1800]
 # New inputs go to build-fuzz/corpus/<harness> (the seed corpus in fuzz/corpus/ is only read);
 # crashes, leaks and sanitizer reports to build-fuzz/findings/<harness>/.
 set -euo pipefail
 
-harness=${1:?usage: bench/fuzz_run.sh <settings|local_time|roles> [runs] [seconds]}
+harness=${1:?usage: bench/fuzz_run.sh <settings|local_time|roles|instance> [runs] [seconds]}
 runs=${2:-10000000}
 seconds=${3:-1800}
 root=$(cd "$(dirname "$0")/.." && pwd)

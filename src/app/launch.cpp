@@ -2,6 +2,7 @@
 // requests, notifications).
 #include "app/launch.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <QTimer>
 #include <iostream>
@@ -21,14 +22,11 @@ namespace kelvora {
 namespace {
 
 // Hand-over requests come from another process: anything but a known request is ignored.
-void carry_out_line(Frontend& frontend, const QByteArray& line) {
+QByteArray carry_out_line(Frontend& frontend, const QByteArray& line) {
   const std::optional<Request> request = parse_request(line.toStdString());
-  if (!request) {
-    std::cerr << "kelvora: ignored an unknown request \"" << line.toStdString() << "\""
-              << std::endl;
-    return;
-  }
+  if (!request) return ignore_unknown_request(line);
   frontend.carry_out(*request);
+  return {};
 }
 
 // The session's readings in the timer's terms; the reader may be called from any thread.
@@ -43,7 +41,12 @@ BreakTimer::ActivityProbe activity_probe(const IdleMonitor& idle) {
 
 }  // namespace
 
-int launch(const Json& /*cfg*/, const Spawner& spawn, const std::optional<Request>& first,
+QByteArray ignore_unknown_request(const QByteArray& line) {
+  std::cerr << "kelvora: ignored an unknown request \"" << line.toStdString() << "\"" << std::endl;
+  return "did not understand the request";
+}
+
+int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>& first,
            SingleInstance* instance) {
   Notifications notifications(QString::fromUtf8(APP_NAME), QString::fromUtf8(APP_ID));
   const IdleMonitor idle;
@@ -70,15 +73,21 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::optional<Reques
     QTimer::singleShot(NO_TRAY_GRACE_MS, &frontend.menu(), [tray, &notifications] {
       if (!tray->available()) post_no_tray_note(notifications);
     });
-    if (instance)
-      QObject::connect(instance, &SingleInstance::request_received, &frontend.menu(),
-                       [&frontend](const QByteArray& line) { carry_out_line(frontend, line); });
-    if (first)
-      QTimer::singleShot(0, &frontend.menu(),
-                         [&frontend, request = *first] { frontend.carry_out(request); });
+    // Once the loop runs, so that a "Quit" among them can end it; requests that came before
+    // (held by the channel) follow this start's own.
+    QTimer::singleShot(0, &frontend.menu(), [&frontend, &first, instance] {
+      for (const Request& request : first) frontend.carry_out(request);
+      if (instance)
+        instance->serve(
+            [&frontend](const QByteArray& line) { return carry_out_line(frontend, line); });
+    });
   };
-  if (QSysInfo::kernelType() == "darwin") return run_mac(timer, spawn, ready);
-  return run_windows(timer, spawn, ready);
+  // As soon as the loop ends (before the timer's last pass is waited for): a start from then on
+  // finds no copy and runs, rather than waiting on one that is ending.
+  if (instance)
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance, &SingleInstance::release);
+  return QSysInfo::kernelType() == "darwin" ? run_mac(timer, spawn, ready)
+                                            : run_windows(timer, spawn, ready);
 }
 
 }  // namespace kelvora

@@ -1,7 +1,9 @@
 // The tray role after a buddy is known: start the timer, then run the front-end.
 #pragma once
 
-#include <optional>
+#include <vector>
+
+#include <QByteArray>
 
 #include "app/command_line.h"
 #include "app/frontends/spawner.h"
@@ -11,9 +13,13 @@
 namespace kelvora {
 
 // Starts the BreakTimer and runs the front-end of this system until the user quits, carrying
-// out `first` (an action flag of this start) once running, and every request a later start
-// hands to `instance` (if given). `cfg` is not used. Returns the process's exit status.
-int launch(const Json& cfg, const Spawner& spawn, const std::optional<Request>& first = {},
+// out `first` (this start's action flag, and requests taken while the picker was up) once
+// running, then every request a later start hands to `instance` (if given), answering each once
+// it is carried out. `cfg` is not used. Returns the process's exit status.
+// Says on stderr that a handed-over line is no known request; returns the answer for its start.
+QByteArray ignore_unknown_request(const QByteArray& line);
+
+int launch(const Json& cfg, const Spawner& spawn, const std::vector<Request>& first = {},
            SingleInstance* instance = nullptr);
 
 }  // namespace kelvora

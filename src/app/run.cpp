@@ -21,12 +21,39 @@
 namespace kelvora {
 namespace {
 
-// Beside the hand-over channel, in the session's private folder; in the temporary folder when
-// there is none.
+// Beside the hand-over channel, in the session's private folder; beside the settings file,
+// which is the user's own too, when there is none.
 QString settings_lock_path() {
-  const QString channel = SingleInstance::channel_path();
-  const QString folder = channel.isEmpty() ? QDir::tempPath() : QFileInfo(channel).absolutePath();
+  const QString folder = SingleInstance::channel_folder();
+  if (folder.isEmpty())
+    return QFile::decodeName(CONFIG_FILE().c_str()) + QStringLiteral(".window.lock");
   return folder + QStringLiteral("/settings.lock");
+}
+
+// Makes this start the running copy, or hands its request (settings by default) to the one that
+// runs. Returns the exit status when this start is done, or -1 when it is the running copy.
+int start_or_hand_over(SingleInstance& instance, const std::optional<Request>& request) {
+  const QByteArray line =
+      QByteArray::fromStdString(request_line(request.value_or(Request{Action::show_settings})));
+  const SingleInstance::Start start = instance.start(line);
+  switch (start.claim) {
+    case SingleInstance::Claim::mine:
+      return -1;
+    case SingleInstance::Claim::unreachable:
+      // Without a channel nothing would keep a second copy (a second timer) from running.
+      std::cerr << "kelvora: cannot tell whether Kelvora already runs, so it does not start: "
+                << start.error.toStdString() << std::endl;
+      return 1;
+    case SingleInstance::Claim::running:
+      break;
+  }
+  if (start.delivery != SingleInstance::Delivery::taken) {
+    std::cerr << "kelvora: Kelvora is running, but did not take the request: "
+              << start.error.toStdString() << std::endl;
+    return 1;
+  }
+  if (!start.answer.isEmpty()) std::cout << "kelvora: " << start.answer.toStdString() << std::endl;
+  return 0;
 }
 
 }  // namespace
@@ -83,15 +110,7 @@ int run(int argc, char** argv) {
   }
   // One running copy per session: a later start hands its request over and ends.
   SingleInstance instance;
-  if (!instance.claim()) {
-    const Request request = line.request.value_or(Request{Action::show_settings});
-    QString error;
-    if (SingleInstance::hand_over(QByteArray::fromStdString(request_line(request)), &error))
-      return 0;
-    std::cerr << "kelvora: Kelvora is running, but did not take the request: "
-              << error.toStdString() << std::endl;
-    return 1;
-  }
+  if (const int status = start_or_hand_over(instance, line.request); status >= 0) return status;
   if (line.request && line.request->action == Action::quit) {
     std::cout << "kelvora: Kelvora is not running" << std::endl;
     return 0;
@@ -99,12 +118,30 @@ int run(int argc, char** argv) {
   // Worked out here, on the main thread, before the timer's thread can ask for it.
   const Spawner spawn = spawner_for(own_executable());
   const Json cfg = load_config();
-  if (is_empty_value(cfg["buddy"]))
-    return show_onboarding([&](const Json& picked) {
-      return after_first_pick(
-          picked, [&](const Json& c) { return launch(c, spawn, line.request, &instance); });
+  std::vector<Request> first;
+  if (line.request) first.push_back(*line.request);
+  if (is_empty_value(cfg["buddy"])) {
+    // The picker's own loop serves the channel: "Quit" closes the picker and ends the start;
+    // any other request waits for the front-end.
+    bool quit = false;
+    instance.serve([&](const QByteArray& text) -> QByteArray {
+      const std::optional<Request> request = parse_request(text.toStdString());
+      if (!request) return ignore_unknown_request(text);
+      if (request->action == Action::quit) {
+        quit = true;
+        QApplication::closeAllWindows();
+        return {};
+      }
+      first.push_back(*request);
+      return "Kelvora does this once a buddy is chosen";
     });
-  return launch(cfg, spawn, line.request, &instance);
+    return show_onboarding([&](const Json& picked) {
+      if (quit) return 0;
+      return after_first_pick(picked,
+                              [&](const Json& c) { return launch(c, spawn, first, &instance); });
+    });
+  }
+  return launch(cfg, spawn, first, &instance);
 }
 
 }  // namespace kelvora

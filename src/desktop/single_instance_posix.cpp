@@ -1,20 +1,25 @@
 // The session channel on Linux and macOS: an AF_UNIX socket in a private folder under
-// $XDG_RUNTIME_DIR (or the temporary folder), served from the event loop without Qt Network.
+// $XDG_RUNTIME_DIR (or the user's cache folder), served from the event loop without Qt Network.
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <QTimer>
 
 #include "desktop/single_instance.h"
@@ -25,12 +30,15 @@ namespace kelvora::single_instance_platform {
 
 namespace {
 
+QString system_error(int error = errno) {
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // Empty when `path` is a real folder (not a link) of this user that nobody else may enter.
 QString why_not_private(const QByteArray& path) {
   struct stat st {};
   const QString name = QFile::decodeName(path);
-  if (lstat(path.constData(), &st) != 0)
-    return name + ": " + QString::fromLocal8Bit(std::strerror(errno));
+  if (lstat(path.constData(), &st) != 0) return name + ": " + system_error();
   if (!S_ISDIR(st.st_mode)) return name + " is not a folder";
   if (st.st_uid != geteuid()) return name + " belongs to another user";
   if ((st.st_mode & 077) != 0) return name + " is open to other users";
@@ -39,23 +47,89 @@ QString why_not_private(const QByteArray& path) {
 
 QString make_private_folder(const QByteArray& path) {
   if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-    return QFile::decodeName(path) + ": " + QString::fromLocal8Bit(std::strerror(errno));
+    return QFile::decodeName(path) + ": " + system_error();
   return why_not_private(path);
+}
+
+// Empty when nobody but this user can put anything into `path`, a folder that may be open to
+// read (the cache folder is often 0755, or group-writable for the user's own group).
+QString why_not_owned(const QByteArray& path) {
+  struct stat st {};
+  const QString name = QFile::decodeName(path);
+  if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return name + ": " + system_error();
+  if (lstat(path.constData(), &st) != 0) return name + ": " + system_error();
+  if (!S_ISDIR(st.st_mode)) return name + " is not a folder";
+  if (st.st_uid != geteuid()) return name + " belongs to another user";
+  if ((st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != getegid()))
+    return name + " is open to other users";
+  return {};
+}
+
+// Only the characters every file system takes, so a host name cannot reach outside its folder.
+QByteArray file_name_part(const QByteArray& text) {
+  QByteArray part;
+  for (const char c : text)
+    part += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_') &&
+                    !(part.isEmpty() && c == '.')
+                ? c
+                : '_';
+  return part.isEmpty() ? QByteArrayLiteral("_") : part;
+}
+
+// The login session: what the session manager says, else the kernel's audit session of this
+// process, which every program of one login shares. Empty when neither is known: then every
+// login of the user on this host shares one copy.
+QByteArray login_session() {
+  if (const QByteArray id = qgetenv("XDG_SESSION_ID"); !id.isEmpty()) return id;
+  QFile audit(QStringLiteral("/proc/self/sessionid"));
+  if (!audit.open(QIODevice::ReadOnly)) return {};
+  const QByteArray id = audit.read(32).trimmed();
+  // The kernel's "no session" is (uint32_t)-1.
+  return id == "4294967295" ? QByteArray() : id;
+}
+
+// The per-host, per-login folder name inside the cache; hashed when the socket path would not
+// fit in sun_path.
+QByteArray session_folder_name(const QByteArray& parent) {
+  const QByteArray host = QSysInfo::machineHostName().toUtf8();
+  const QByteArray session = login_session();
+  QByteArray name = file_name_part(host);
+  if (!session.isEmpty()) name += '-' + file_name_part(session);
+  if (parent.size() + 1 + name.size() + qsizetype(sizeof(CHANNEL_NAME)) <=
+      qsizetype(sizeof(sockaddr_un::sun_path)))
+    return name;
+  return QCryptographicHash::hash(host + '\0' + session, QCryptographicHash::Sha256)
+      .toHex()
+      .left(16);
+}
+
+QString fallback_folder(const QString& app_id, QString* error) {
+  QByteArray cache = qgetenv("XDG_CACHE_HOME");
+  if (!cache.startsWith('/')) cache = QFile::encodeName(QDir::homePath()) + "/.cache";
+  QByteArray app = cache + '/' + QFile::encodeName(app_id);
+  for (const QByteArray& folder : {cache, app}) {
+    if (const QString why = folder == app ? make_private_folder(folder) : why_not_owned(folder);
+        !why.isEmpty()) {
+      *error = why;
+      return {};
+    }
+  }
+  const QByteArray folder = app + '/' + session_folder_name(app);
+  if (const QString why = make_private_folder(folder); !why.isEmpty()) {
+    *error = why;
+    return {};
+  }
+  return QFile::decodeName(folder);
 }
 
 }  // namespace
 
 QString channel_folder(const QString& app_id, QString* error) {
-  QByteArray base = qgetenv("XDG_RUNTIME_DIR");
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   // A runtime folder that is not absolute, not ours or not private is treated as missing.
-  if (!base.startsWith('/') || !why_not_private(base).isEmpty()) {
-    base = QFile::encodeName(QDir::tempPath()) + "/kelvora-" + QByteArray::number(geteuid());
-    if (const QString why = make_private_folder(base); !why.isEmpty()) {
-      *error = why;
-      return {};
-    }
-  }
-  const QByteArray folder = base + '/' + QFile::encodeName(app_id);
+  if (!runtime.startsWith('/') || !why_not_private(runtime).isEmpty())
+    return fallback_folder(app_id, error);
+  const QByteArray folder = runtime + '/' + QFile::encodeName(app_id);
   if (const QString why = make_private_folder(folder); !why.isEmpty()) {
     *error = why;
     return {};
@@ -72,10 +146,6 @@ using single_instance_posix::send_quietly;
 // A listener that cannot take connections (out of descriptors) rests this long before it
 // tries again, so the event loop does not spin on it.
 constexpr int ACCEPT_PAUSE_MS = 1000;
-
-QString system_error(int error = errno) {
-  return QString::fromLocal8Bit(std::strerror(error));
-}
 
 bool fill_address(const QByteArray& path, sockaddr_un* address, QString* error) {
   *address = {};
@@ -115,45 +185,49 @@ bool wait_for(int fd, short events, const QDeadlineTimer& deadline) {
   }
 }
 
-// A connected non-blocking socket, or -1 with the reason in `error`.
-int connect_to(const QString& path, QString* error) {
+enum class Connect { CONNECTED, REFUSED, BUSY, FAILED };
+
+// Connects `socket` to `path`, waiting until `deadline` while the listener's queue is full.
+Connect connect_to(int socket, const QString& path, const QDeadlineTimer& deadline,
+                   QString* error) {
   sockaddr_un address;
-  if (!fill_address(QFile::encodeName(path), &address, error)) return -1;
-  Descriptor socket(open_socket());
-  if (socket.get() < 0) {
-    *error = system_error();
-    return -1;
-  }
+  if (!fill_address(QFile::encodeName(path), &address, error)) return Connect::FAILED;
   const auto* where = reinterpret_cast<const sockaddr*>(&address);
-  const QDeadlineTimer deadline(CONNECT_TIMEOUT_MS);
   for (;;) {
-    if (::connect(socket.get(), where, sizeof(address)) == 0 || errno == EISCONN)
-      return socket.release();
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN && !deadline.hasExpired()) {
-      // Linux's answer while the running copy's queue is full: it empties soon.
+    if (::connect(socket, where, sizeof(address)) == 0 || errno == EISCONN)
+      return Connect::CONNECTED;
+    int failure = errno;
+    if (failure == EINTR) continue;
+    // Linux's answer while the running copy's queue is full: a live copy, busy for a moment.
+    if (failure == EAGAIN) {
+      if (deadline.hasExpired()) {
+        *error = QStringLiteral("the running copy is too busy to take a connection");
+        return Connect::BUSY;
+      }
       ::poll(nullptr, 0, 10);
       continue;
     }
-    if (errno == EINPROGRESS || errno == EALREADY) {
-      if (!wait_for(socket.get(), POLLOUT, deadline)) break;
-      int failure = 0;
+    if (failure == EINPROGRESS || failure == EALREADY) {
+      if (!wait_for(socket, POLLOUT, deadline)) {
+        *error = QStringLiteral("the running copy is too busy to take a connection");
+        return Connect::BUSY;
+      }
       socklen_t size = sizeof(failure);
-      if (::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &failure, &size) != 0) failure = errno;
-      if (failure == 0) return socket.release();
-      *error = system_error(failure);
-      return -1;
+      if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &failure, &size) != 0) failure = errno;
+      if (failure == 0) return Connect::CONNECTED;
     }
-    *error = system_error();
-    return -1;
+    *error = system_error(failure);
+    // Nothing listens: no socket, a dead copy's socket, or something else in its place.
+    if (failure == ECONNREFUSED || failure == ENOENT || failure == ENOTSOCK ||
+        failure == EPROTOTYPE)
+      return Connect::REFUSED;
+    return Connect::FAILED;
   }
-  *error = QStringLiteral("no answer in time");
-  return -1;
 }
 
 class Listener;
 
-// One connection: read at most one request line, answer it, close.
+// One connection: read at most one request line, hand it on, answer once it is carried out.
 class Client : public QObject {
  public:
   Client(int fd, Listener* listener);
@@ -161,6 +235,7 @@ class Client : public QObject {
 
  private:
   void _read();
+  void _answer(const QByteArray& text);
   void _drop(const char* why);
   void _close();
 
@@ -173,10 +248,11 @@ class Client : public QObject {
 
 class Listener : public QObject {
  public:
-  Listener(int fd, QByteArray path, std::function<void(const QByteArray&)> take, QObject* parent)
+  Listener(int fd, QByteArray path, const struct stat& bound, Take take, QObject* parent)
       : QObject(parent),
         _fd(fd),
         _path(std::move(path)),
+        _bound(bound),
         _take(std::move(take)),
         _acceptable(fd, QSocketNotifier::Read) {
     connect(&_acceptable, &QSocketNotifier::activated, this, [this] { _accept_clients(); });
@@ -185,13 +261,18 @@ class Listener : public QObject {
   }
   ~Listener() override {
     _acceptable.setEnabled(false);
+    // A start that found this copy gone may have put its own socket here already: only the one
+    // this copy bound is removed. The caller holds the claim lock, so none comes in between.
+    struct stat now {};
+    if (::lstat(_path.constData(), &now) == 0 && now.st_dev == _bound.st_dev &&
+        now.st_ino == _bound.st_ino)
+      ::unlink(_path.constData());
     ::close(_fd);
-    ::unlink(_path.constData());
   }
 
-  void take(const QByteArray& request) const {
+  void take(const QByteArray& request, std::function<void(const QByteArray&)> reply) const {
     const auto take = _take;  // the request may end this listener
-    take(request);
+    take(request, std::move(reply));
   }
   void client_gone() { --_clients; }
 
@@ -226,7 +307,8 @@ class Listener : public QObject {
 
   int _fd;
   QByteArray _path;
-  std::function<void(const QByteArray&)> _take;
+  struct stat _bound;
+  Take _take;
   QSocketNotifier _acceptable;
   QTimer _resume;
   int _clients = 0;
@@ -267,16 +349,24 @@ void Client::_read() {
   if (reading.step == Step::DROP) {
     _drop(reading.why);
   } else if (reading.step == Step::TAKE) {
-    // Sent before the request is carried out: "Quit" ends the event loop that would send it.
-    // Three bytes always fit a fresh socket's buffer; a peer that left gets nothing.
-    const char* answer = single_instance_platform::ANSWER;
-    (void)send_quietly(_fd, answer, std::strlen(answer));
-    _close();
-    _listener->take(reading.line);
+    // The line is whole: the client now waits for the answer, however long the copy holds it.
+    _readable.setEnabled(false);
+    _deadline.stop();
+    _listener->take(reading.line, [self = QPointer<Client>(this)](const QByteArray& text) {
+      if (self) self->_answer(text);
+    });
   } else if (ended) {
     single_instance_platform::report_cut_off(_seen);
     _close();
   }
+}
+
+void Client::_answer(const QByteArray& text) {
+  if (_fd < 0) return;
+  // A fresh socket's buffer takes a few hundred bytes at once; a peer that left gets nothing.
+  const QByteArray line = single_instance_platform::answer_line(text);
+  (void)send_quietly(_fd, line.constData(), line.size());
+  _close();
 }
 
 void Client::_drop(const char* why) {
@@ -295,40 +385,68 @@ void Client::_close() {
 
 }  // namespace
 
-bool someone_answers(const QString& path) {
-  QString ignored;
-  const Descriptor probe(connect_to(path, &ignored));
-  return probe.get() >= 0;
+QString channel_in(const QString& folder, const QString& /*app_id*/, QString* /*error*/) {
+  return folder + QLatin1String(CHANNEL_NAME);
 }
 
-QObject* listen(const QString& path, QObject* parent, std::function<void(const QByteArray&)> take,
-                QString* error) {
+Presence probe(const QString& path) {
+  QString ignored;
+  const Descriptor socket(open_socket());
+  if (socket.get() < 0) return Presence::BUSY;
+  switch (connect_to(socket.get(), path, QDeadlineTimer(CONNECT_TIMEOUT_MS), &ignored)) {
+    case Connect::CONNECTED:
+      return Presence::ANSWERS;
+    case Connect::REFUSED:
+      return Presence::NONE;
+    case Connect::BUSY:
+    case Connect::FAILED:
+      break;
+  }
+  // Something is there that this start cannot tell from a live copy: it is left alone.
+  return Presence::BUSY;
+}
+
+QObject* listen(const QString& path, QObject* parent, Take take, QString* error) {
   const QByteArray name = QFile::encodeName(path);
   sockaddr_un address;
   if (!fill_address(name, &address, error)) return nullptr;
-  // Only a dead copy's socket can be here: the caller holds the claim lock and nobody answered.
+  // Only a dead copy's socket can be here: the caller holds the claim lock and nothing listened.
   if (::unlink(name.constData()) != 0 && errno != ENOENT) {
     *error = system_error();
     return nullptr;
   }
   Descriptor socket(open_socket());
+  struct stat bound {};
+  // The queue holds no more than the clients served at once; a start that finds it full waits.
   if (socket.get() < 0 ||
       ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-      ::chmod(name.constData(), 0600) != 0 || ::listen(socket.get(), SOMAXCONN) != 0) {
+      ::chmod(name.constData(), 0600) != 0 || ::lstat(name.constData(), &bound) != 0 ||
+      ::listen(socket.get(), SingleInstance::MAX_CLIENTS) != 0) {
     *error = system_error();
     return nullptr;
   }
-  return new Listener(socket.release(), name, std::move(take), parent);
+  return new Listener(socket.release(), name, bound, std::move(take), parent);
 }
 
-bool send_request(const QString& path, const QByteArray& line, QByteArray* answer, QString* error) {
-  QString why;
-  const Descriptor socket(connect_to(path, &why));
+Sent send_request(const QString& path, const QByteArray& line, int timeout_ms, QByteArray* answer,
+                  QString* error) {
+  const QDeadlineTimer deadline(timeout_ms);
+  const Descriptor socket(open_socket());
   if (socket.get() < 0) {
-    *error = QStringLiteral("no running copy answers on %1: %2").arg(path, why);
-    return false;
+    *error = system_error();
+    return Sent::SILENT;
   }
-  const QDeadlineTimer deadline(ANSWER_TIMEOUT_MS);
+  QString why;
+  switch (connect_to(socket.get(), path, deadline, &why)) {
+    case Connect::CONNECTED:
+      break;
+    case Connect::REFUSED:
+      return Sent::REFUSED;
+    case Connect::BUSY:
+    case Connect::FAILED:
+      *error = QStringLiteral("no running copy answers on %1: %2").arg(path, why);
+      return Sent::SILENT;
+  }
   for (qsizetype sent = 0; sent < line.size();) {
     const ssize_t wrote = send_quietly(socket.get(), line.constData() + sent, line.size() - sent);
     if (wrote > 0) {
@@ -336,25 +454,32 @@ bool send_request(const QString& path, const QByteArray& line, QByteArray* answe
       continue;
     }
     if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0 && (errno == EPIPE || errno == ECONNRESET)) return Sent::REFUSED;
     const bool busy = wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-    why = busy ? QStringLiteral("no room in time") : system_error();
     if (!busy || !wait_for(socket.get(), POLLOUT, deadline)) {
-      *error = QStringLiteral("the running copy did not take the request: ") + why;
-      return false;
+      *error = QStringLiteral("the running copy did not take the request: ") +
+               (busy ? QStringLiteral("no room in time") : system_error());
+      return Sent::SILENT;
     }
   }
-  const qsizetype most = qsizetype(std::strlen(ANSWER)) + 1;
+  const qsizetype most = longest_answer();
   while (!answer->contains('\n') && answer->size() < most) {
-    char bytes[8];
-    const ssize_t got = ::read(socket.get(), bytes, sizeof(bytes));
+    char bytes[64];
+    const ssize_t got =
+        ::read(socket.get(), bytes, std::min<qsizetype>(sizeof(bytes), most - answer->size()));
     if (got > 0) {
       answer->append(bytes, got);
-    } else if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) ||
-               (errno != EINTR && !wait_for(socket.get(), POLLIN, deadline))) {
-      break;
+      continue;
+    }
+    // Closed without a word: the copy ended (it was quitting), or turned this start away.
+    if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+      return answer->isEmpty() ? Sent::REFUSED : Sent::ANSWERED;
+    if (errno != EINTR && !wait_for(socket.get(), POLLIN, deadline)) {
+      *error = QStringLiteral("the running copy did not answer in %1 s").arg(timeout_ms / 1000);
+      return Sent::SILENT;
     }
   }
-  return true;
+  return Sent::ANSWERED;
 }
 
 }  // namespace kelvora::single_instance_platform

@@ -190,14 +190,38 @@ int main(int argc, char** argv) {
     say("sent");
     return 0;
   }
-  if (mode == QLatin1String("claim")) {
+  if (mode == QLatin1String("claim") || mode == QLatin1String("start")) {
+    // "claim": only claims. "start": a start as the program makes it, handing "--show-settings"
+    // over when a copy runs; with "--on-go" it waits for a line on stdin first. The running copy
+    // reports each request it takes, answers "seen <request>", and quits on "--quit".
     auto* instance = new kelvora::SingleInstance(&app);
-    QObject::connect(instance, &kelvora::SingleInstance::request_received,
-                     [](const QByteArray& request) { say("request " + request); });
-    if (!instance->claim()) {
-      say("refused");
+    kelvora::SingleInstance::Claim claim;
+    if (mode == QLatin1String("claim")) {
+      claim = instance->claim();
+    } else {
+      // "start-on-go": started and loaded, but starts only once a line comes on stdin.
+      if (args.value(1) == QLatin1String("--on-go")) {
+        say("loaded");
+        char line[16];
+        if (!std::fgets(line, sizeof(line), stdin)) return 2;
+      }
+      const auto start = instance->start("--show-settings");
+      claim = start.claim;
+      if (claim == kelvora::SingleInstance::Claim::running) {
+        const bool taken = start.delivery == kelvora::SingleInstance::Delivery::taken;
+        say(taken ? "handed over " + start.answer : "failed " + start.error.toUtf8());
+        return taken ? 0 : 1;
+      }
+    }
+    if (claim != kelvora::SingleInstance::Claim::mine) {
+      say(claim == kelvora::SingleInstance::Claim::running ? "refused" : "unreachable");
       return 1;
     }
+    instance->serve([](const QByteArray& request) {
+      say("request " + request);
+      if (request == "--quit") QCoreApplication::quit();
+      return "seen " + request;
+    });
     say("claimed");
     return app.exec();
   }

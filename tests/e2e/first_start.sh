@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A first start as a new user meets it, on a real X display with a real tray host: no settings
-# file, so the full-screen picker opens; clicking a buddy's button stores that buddy and the tray
-# icon appears and the desktop will start it at login; a second start goes straight to the tray.
+# file, so the full-screen picker opens (and "--quit" from a second start closes it); clicking a
+# buddy's button stores that buddy and the tray icon appears and the desktop will start it at
+# login; a second start goes straight to the tray.
 # Usage: first_start.sh <path to the kelvora executable> [cat|puppy|banana]
 set -euo pipefail
 
@@ -72,6 +73,19 @@ x_start_tray_host || fail "the tray host did not start"
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 
 [ ! -e "$config" ] || fail "the settings file exists before the first start"
+
+# "Quit" handed over while the picker is up closes the picker and ends that start, with nothing
+# written; the asking start ends with status 0 once it is done.
+start_kelvora
+x_wait_for 30 picker_shown || fail "the picker did not open"
+env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" QT_QPA_PLATFORM=offscreen timeout 20 "$exe" --quit \
+  >>"$scratch/kelvora.log" 2>&1 || fail "--quit during the picker did not end with status 0"
+picker_gone() { ! kill -0 "$kelvora_pid" 2>/dev/null; }
+x_wait_for 10 picker_gone || fail "--quit during the picker did not end the first start"
+wait "$kelvora_pid" || fail "the first start ended with status $? after --quit"
+x_untrack "$kelvora_pid"
+! picker_shown || fail "the picker is still open after --quit"
+[ ! -e "$config" ] || fail "--quit during the picker wrote the settings file"
 
 # First start: the picker, and nothing else until a buddy is chosen.
 start_kelvora
