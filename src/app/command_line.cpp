@@ -47,6 +47,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     line.role = Role::help;
   } else if (args.size() == 1 && args[0] == "--version") {
     line.role = Role::version;
+  } else if (args.size() == 1 && args[0] == STATUS_FLAG) {
+    line.request = Request{Action::status};
   } else if (args.size() == 1 && find_flag(args[0])) {
     const ActionFlag& flag = *find_flag(args[0]);
     line.request = Request{flag.action, flag.minutes};
@@ -63,11 +65,13 @@ std::vector<std::string> settings_command() {
 }
 
 std::string request_line(const Request& request) {
+  if (request.action == Action::status) return STATUS_FLAG;
   const ActionFlag* flag = action_flag(request);
   return flag ? flag->flag : "";
 }
 
 std::optional<Request> parse_request(std::string_view line) {
+  if (line == STATUS_FLAG) return Request{Action::status};
   if (const ActionFlag* flag = find_flag(line)) return Request{flag->action, flag->minutes};
   return std::nullopt;
 }
@@ -86,6 +90,7 @@ std::string help_text() {
   }
   text +=
       "\nOther command lines:\n"
+      "  --status            one line: when the next break comes, or what holds it\n"
       "  --help              this text\n"
       "  --version           the version\n"
       "  --settings          the settings window on its own\n"

@@ -12,6 +12,7 @@
 #include "app/frontends/no_tray_note.h"
 #include "app/hold_reason.h"
 #include "app/identity.h"
+#include "app/status_line.h"
 #include "desktop/busy.h"
 #include "desktop/idle.h"
 #include "desktop/notifications.h"
@@ -21,10 +22,13 @@
 namespace kelvora {
 namespace {
 
-// Hand-over requests come from another process: anything but a known request is ignored.
-QByteArray carry_out_line(Frontend& frontend, const QByteArray& line) {
+// Hand-over requests come from another process: anything but a known request is ignored. A
+// status request is answered from the timer's last pass, without waiting for the next.
+QByteArray carry_out_line(Frontend& frontend, const BreakTimer& timer, const QByteArray& line) {
   const std::optional<Request> request = parse_request(line.toStdString());
   if (!request) return ignore_unknown_request(line);
+  if (request->action == Action::status)
+    return QByteArray::fromStdString(status_line(timer.status(), QDateTime::currentDateTime()));
   frontend.carry_out(*request);
   return {};
 }
@@ -75,11 +79,12 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
     });
     // Once the loop runs, so that a "Quit" among them can end it; requests that came before
     // (held by the channel) follow this start's own.
-    QTimer::singleShot(0, &frontend.menu(), [&frontend, &first, instance] {
+    QTimer::singleShot(0, &frontend.menu(), [&frontend, &first, &timer, instance] {
       for (const Request& request : first) frontend.carry_out(request);
       if (instance)
-        instance->serve(
-            [&frontend](const QByteArray& line) { return carry_out_line(frontend, line); });
+        instance->serve([&frontend, &timer](const QByteArray& line) {
+          return carry_out_line(frontend, timer, line);
+        });
     });
   };
   // As soon as the loop ends (before the timer's last pass is waited for): a start from then on
