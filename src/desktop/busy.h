@@ -15,8 +15,11 @@
 
 namespace kelvora {
 
-// How long a reading waits for the signals to answer before it goes with what it has.
+// How long a reading waits for the signals to answer before it goes with what it has. A signal
+// with no recent answer (the first reading when a break falls due) is waited for longer: a slow
+// `gsettings` on a busy machine must not let a break through Do Not Disturb.
 inline constexpr std::chrono::milliseconds BUSY_ANSWER_WAIT{300};
+inline constexpr std::chrono::milliseconds BUSY_FIRST_ANSWER_WAIT{2000};
 
 // One reading: the reason when a signal says busy, BusyReason::none when the signals that answered
 // say not busy, nullopt when none answered in time. Only a reason other than none holds a break.
@@ -41,9 +44,9 @@ class BusySignals : public QObject {
  public:
   // The signals this session offers; none of them is started before the first reading.
   explicit BusySignals(QObject* parent = nullptr);
-  // Given probes and wait, for tests.
+  // Given probes and waits, for tests.
   BusySignals(std::vector<std::unique_ptr<BusyProbe>> probes, std::chrono::milliseconds wait,
-              QObject* parent = nullptr);
+              std::chrono::milliseconds first_wait, QObject* parent = nullptr);
   ~BusySignals() override;
 
   // e.g. "EWMH full screen", "sway IPC", "org.freedesktop.Notifications Inhibited",

@@ -3,6 +3,7 @@
 // its answer from just before, or not at all.
 #include <QMetaObject>
 #include <QThread>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
@@ -31,6 +32,7 @@ struct BusySignals::Shared {
   std::condition_variable answered;
   BusySignals* owner = nullptr;
   std::chrono::milliseconds wait{};
+  std::chrono::milliseconds first_wait{};
   std::vector<ProbeAnswer> answers;
 
   // Under the mutex. Whether every signal has answered since `asked_at`, or one said busy then.
@@ -42,6 +44,14 @@ struct BusySignals::Shared {
       all = all && fresh;
     }
     return all;
+  }
+
+  // Under the mutex. Whether a signal still to answer has no recent answer to go with.
+  bool waiting_for_first(Clock::time_point asked_at) const {
+    for (const ProbeAnswer& slot : answers) {
+      if (slot.at < asked_at - ANSWER_KEEP) return true;
+    }
+    return false;
   }
 
   // Under the mutex. The first busy reason among the recent answers; none when they all say not
@@ -58,13 +68,15 @@ struct BusySignals::Shared {
 };
 
 BusySignals::BusySignals(QObject* parent)
-    : BusySignals(session_busy_probes(), BUSY_ANSWER_WAIT, parent) {}
+    : BusySignals(session_busy_probes(), BUSY_ANSWER_WAIT, BUSY_FIRST_ANSWER_WAIT, parent) {}
 
 BusySignals::BusySignals(std::vector<std::unique_ptr<BusyProbe>> probes,
-                         std::chrono::milliseconds wait, QObject* parent)
+                         std::chrono::milliseconds wait, std::chrono::milliseconds first_wait,
+                         QObject* parent)
     : QObject(parent), probes_(std::move(probes)), shared_(std::make_shared<Shared>()) {
   shared_->owner = this;
   shared_->wait = wait;
+  shared_->first_wait = std::max(wait, first_wait);
   shared_->answers.resize(probes_.size());
 }
 
@@ -118,8 +130,9 @@ BusyReader BusySignals::reader() const {
     // Posted under the mutex: the destructor, which takes it first, then drops the posted call.
     QMetaObject::invokeMethod(
         owner, [owner] { owner->ask_all(); }, Qt::QueuedConnection);
-    shared->answered.wait_for(lock, shared->wait,
-                              [&] { return !shared->owner || shared->settled(asked_at); });
+    const auto done = [&] { return !shared->owner || shared->settled(asked_at); };
+    if (!shared->answered.wait_for(lock, shared->wait, done) && shared->waiting_for_first(asked_at))
+      shared->answered.wait_for(lock, shared->first_wait - shared->wait, done);
     return shared->reading(asked_at);
   };
 }

@@ -14,36 +14,42 @@ namespace {
 using Reading = std::optional<BusyReason>;
 using test::wait_until;
 
-constexpr std::chrono::milliseconds WAIT{200};
+constexpr std::chrono::milliseconds WAIT{100};
+constexpr std::chrono::milliseconds FIRST_WAIT{600};
+const Reading NONE = BusyReason::none;
+const Reading FULL = BusyReason::fullscreen;
+const Reading DND = BusyReason::do_not_disturb;
 
-// Answers every question with `answer` after `delay_ms` (0: at once, negative: never).
+// Answers its n-th question with answers[n] (the last one from then on) after `delay_ms` (0: at
+// once, negative: never).
 class FakeProbe final : public BusyProbe {
  public:
-  FakeProbe(Reading answer, int delay_ms, int* asked)
-      : answer_(answer), delay_ms_(delay_ms), asked_(asked) {}
+  FakeProbe(std::vector<Reading> answers, int delay_ms, int* asked)
+      : answers_(std::move(answers)), delay_ms_(delay_ms), asked_(asked) {}
   const char* name() const override { return "fake"; }
   void ask(Answer answer) override {
+    const Reading value = answers_[std::min<std::size_t>(*asked_, answers_.size() - 1)];
     ++*asked_;
-    if (delay_ms_ == 0) return answer(answer_);
-    if (delay_ms_ > 0) QTimer::singleShot(delay_ms_, [answer, value = answer_] { answer(value); });
+    if (delay_ms_ == 0) return answer(value);
+    if (delay_ms_ > 0) QTimer::singleShot(delay_ms_, [answer, value] { answer(value); });
   }
 
  private:
-  Reading answer_;
+  std::vector<Reading> answers_;
   int delay_ms_;
   int* asked_;
 };
 
 struct Fakes {
   struct Probe {
-    Reading answer;
+    std::vector<Reading> answers;
     int delay_ms = 0;
   };
   explicit Fakes(std::vector<Probe> probes) : asked(probes.size()) {
     std::vector<std::unique_ptr<BusyProbe>> made;
     for (std::size_t i = 0; i < probes.size(); ++i)
-      made.push_back(std::make_unique<FakeProbe>(probes[i].answer, probes[i].delay_ms, &asked[i]));
-    signals_ = std::make_unique<BusySignals>(std::move(made), WAIT);
+      made.push_back(std::make_unique<FakeProbe>(probes[i].answers, probes[i].delay_ms, &asked[i]));
+    signals_ = std::make_unique<BusySignals>(std::move(made), WAIT, FIRST_WAIT);
   }
 
   // One reading on a thread of its own, while this thread runs the event loop.
@@ -61,9 +67,7 @@ struct Fakes {
 };
 
 TEST(BusySignals, OneReadingFromTheAnswersOfAllSignals) {
-  const Reading NONE = BusyReason::none;
-  const Reading FULL = BusyReason::fullscreen;
-  const Reading DND = BusyReason::do_not_disturb;
+  const int SLOW = int(WAIT.count()) * 3;  // slower than the wait, within the first wait
   struct Case {
     const char* what;
     std::vector<Fakes::Probe> probes;
@@ -71,13 +75,14 @@ TEST(BusySignals, OneReadingFromTheAnswersOfAllSignals) {
   };
   const Case CASES[] = {
       {"no signal at all", {}, std::nullopt},
-      {"all say not busy", {{NONE}, {NONE}}, NONE},
-      {"one says busy", {{NONE}, {FULL}}, FULL},
-      {"the first busy one wins", {{DND}, {FULL}}, DND},
-      {"a signal that cannot tell", {{std::nullopt}}, std::nullopt},
-      {"one cannot tell, one says not busy", {{std::nullopt}, {NONE}}, NONE},
-      {"answers that come later, within the wait", {{NONE, 20}, {FULL, 50}}, FULL},
-      {"a silent signal beside a busy one", {{NONE, -1}, {DND, 10}}, DND},
+      {"all say not busy", {{{NONE}}, {{NONE}}}, NONE},
+      {"one says busy", {{{NONE}}, {{FULL}}}, FULL},
+      {"the first busy one wins", {{{DND}}, {{FULL}}}, DND},
+      {"a signal that cannot tell", {{{std::nullopt}}}, std::nullopt},
+      {"one cannot tell, one says not busy", {{{std::nullopt}}, {{NONE}}}, NONE},
+      {"answers that come later, within the wait", {{{NONE}, 20}, {{FULL}, 50}}, FULL},
+      {"a first answer slower than the wait", {{{DND}, SLOW}}, DND},
+      {"a silent signal beside a busy one", {{{NONE}, -1}, {{DND}, 10}}, DND},
   };
   for (const Case& c : CASES) {
     SCOPED_TRACE(c.what);
@@ -87,25 +92,32 @@ TEST(BusySignals, OneReadingFromTheAnswersOfAllSignals) {
 }
 
 TEST(BusySignals, ASilentSignalIsNoHoldAndIsNotAskedAgainWhileItsQuestionIsOpen) {
-  Fakes fakes({{BusyReason::fullscreen, -1}, {BusyReason::none}});
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(fakes.read_elsewhere(), BusyReason::none);
+  Fakes fakes({{{FULL}, -1}, {{NONE}}});
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(fakes.read_elsewhere(), NONE);
   EXPECT_EQ(fakes.asked, (std::vector<int>{1, 3}));
 }
 
-TEST(BusySignals, AnAnswerThatCameTooLateCountsAtTheNextReading) {
-  Fakes fakes({{BusyReason::fullscreen, int(WAIT.count()) * 2}});
+TEST(BusySignals, AnAnswerLaterThanTheFirstWaitCountsAtTheNextReading) {
+  Fakes fakes({{{FULL}, int(FIRST_WAIT.count()) * 2}});
   EXPECT_EQ(fakes.read_elsewhere(), std::nullopt);
-  ASSERT_TRUE(
-      wait_until([&] { return fakes.signals_->reader()() == BusyReason::fullscreen; }, 2000));
+  ASSERT_TRUE(wait_until([&] { return fakes.signals_->reader()() == FULL; }, 3000));
+}
+
+TEST(BusySignals, WhileASlowSignalIsAskedAgainItsLastAnswerStands) {
+  // Busy at first, then no longer; each answer comes well after the short wait.
+  Fakes fakes({{{DND, NONE}, int(WAIT.count()) * 4}});
+  EXPECT_EQ(fakes.read_elsewhere(), DND);
+  EXPECT_EQ(fakes.read_elsewhere(), DND);
+  ASSERT_TRUE(wait_until([&] { return fakes.signals_->reader()() == NONE; }, 3000));
 }
 
 TEST(BusySignals, ReadOnTheGuiThreadItTakesTheAnswersThatComeAtOnce) {
-  Fakes fakes({{BusyReason::do_not_disturb}});
-  EXPECT_EQ(fakes.signals_->reader()(), BusyReason::do_not_disturb);
+  Fakes fakes({{{DND}}});
+  EXPECT_EQ(fakes.signals_->reader()(), DND);
 }
 
 TEST(BusySignals, AReaderThatOutlivesItsSignalsReadsNothing) {
-  Fakes fakes({{BusyReason::fullscreen}});
+  Fakes fakes({{{FULL}}});
   const BusyReader read = fakes.signals_->reader();
   fakes.signals_.reset();
   EXPECT_EQ(Fakes::read_elsewhere(read), std::nullopt);

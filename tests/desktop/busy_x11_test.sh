@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Full screen under a real EWMH window manager: openbox on a private Xvfb, xterm windows made full
 # screen and back by wmctrl, read by busy_probe as the timer would. Stops what it started.
-# Usage: busy_x11_test.sh <busy_probe executable>
+# Usage: busy_x11_test.sh <busy_probe executable> <kelvora executable>
 set -uo pipefail
 
 probe=$(realpath "$1")
+kelvora=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/../e2e/x_session.sh"
@@ -84,6 +85,20 @@ fullscreen work add
 expect "(before the probe's window) a full-screen work window" fullscreen
 expect "the probe's own full-screen window" none 1 --window
 x_wait_for 10 eval "! wmctrl -l | grep -q \"busy probe window\"" || fail "the probe's window stayed"
+
+# The real break screen over the full-screen work window: it takes the focus, full screen.
+HOME="$scratch" "$kelvora" --overlay cat 20 >"$scratch/overlay.log" 2>&1 &
+x_track $!
+overlay_focused() {
+  local props
+  props=$(xprop -id "$(xdotool getactivewindow 2>/dev/null)" WM_CLASS _NET_WM_STATE 2>/dev/null)
+  grep -qi '"kelvora"' <<<"$props" && grep -q _NET_WM_STATE_FULLSCREEN <<<"$props"
+}
+if x_wait_for 15 overlay_focused; then
+  expect "Kelvora's break screen, focused and full screen" none
+else
+  fail "the break screen did not take the focus full screen"
+fi
 
 if [ $failed -ne 0 ]; then
   echo "--- probe stderr"; cat "$scratch/probe.err"

@@ -32,3 +32,24 @@ desk_run_as_user() {
     AS=(runuser -u "$DESK_USER" -m --)
   fi
 }
+
+# busy_reading [QPA [ARGS...]]: the last reading of busy_probe, copied to $W/kelvora by the
+# desktop's start, run as the desktop's user; its first line (the signals) stays in $W/probe.out.
+busy_reading() {
+  local qpa=${1:-wayland}
+  shift
+  "${AS[@]}" env QT_QPA_PLATFORM="$qpa" "$W/kelvora" "$@" 2>>"$W/probe.err" >"$W/probe.out"
+  sed -n 's/^busy: //p' "$W/probe.out" | tail -n1
+}
+# busy_expect WHAT EXPECTED [QPA [ARGS...]]: one reading, after the desktop has caught up.
+busy_expect() {
+  local what=$1 expected=$2 got
+  shift 2
+  sleep 0.3
+  got=$(busy_reading "$@")
+  if [ "$got" = "$expected" ]; then
+    echo "ok: $what: $got"
+  else
+    fail "$what: read '$got', not '$expected'"
+  fi
+}

@@ -16,36 +16,17 @@ desk_start "$PROBE" 1 no '{}'
 desk_work_window
 export XDG_CURRENT_DESKTOP=sway
 
-# probe [QPA [ARGS...]]: the probe's last reading.
-probe() {
-  local qpa=${1:-wayland}
-  shift
-  "${AS[@]}" env QT_QPA_PLATFORM="$qpa" "$W/kelvora" "$@" 2>>"$W/probe.err" >"$W/probe.out"
-  sed -n 's/^busy: //p' "$W/probe.out" | tail -n1
-}
-# expect WHAT EXPECTED [QPA [ARGS...]]
-expect() {
-  local what=$1 expected=$2 got
-  shift 2
-  sleep 0.3
-  got=$(probe "$@")
-  if [ "$got" = "$expected" ]; then
-    echo "ok: $what: $got"
-  else
-    fail "$what: read '$got', not '$expected'"
-  fi
-}
 on() { sw "[title=\"$1\"]" "${@:2}" >/dev/null; }
 
-expect "a focused foot window" none
+busy_expect "a focused foot window" none
 grep -q "signals: sway IPC" "$W/probe.out" || fail "sway's IPC is not among the signals: $(head -1 "$W/probe.out")"
 echo "$(head -1 "$W/probe.out")"
 on "work window" fullscreen enable
-expect "foot full screen (swaymsg fullscreen)" fullscreen
+busy_expect "foot full screen (swaymsg fullscreen)" fullscreen
 on "work window" fullscreen disable
-expect "foot out of full screen" none
+busy_expect "foot out of full screen" none
 on "work window" inhibit_idle open
-expect "foot with an idle inhibitor, as a music player holds" none
+busy_expect "foot with an idle inhibitor, as a music player holds" none
 on "work window" inhibit_idle none
 
 # An X client under XWayland.
@@ -53,11 +34,11 @@ setsid "${AS[@]}" xterm -title xwork -e sleep 600 >/dev/null 2>&1 &
 SESSIONS+=("$!")
 wait_for 10 eval "desk_windows | grep -q \"'xwork' .*focused=True\"" || fail "the xterm did not get the focus"
 on xwork fullscreen enable
-expect "an XWayland xterm full screen" fullscreen
+busy_expect "an XWayland xterm full screen" fullscreen
 # own_window QPA: the probe's own window, seen focused and full screen in sway's tree while it reads.
 own_window() {
   local got
-  probe "$1" 4 --window > "$W/own.reading" &
+  busy_reading "$1" 4 --window > "$W/own.reading" &
   wait_for 5 eval "desk_windows | grep -q \"'busy probe window' .*fullscreen=True focused=True\"" ||
     { fail "the probe's own window ($1) was not focused full screen"; desk_windows; }
   wait $!
@@ -71,13 +52,12 @@ own_window() {
 own_window wayland
 own_window xcb
 on xwork fullscreen disable
-expect "the xterm out of full screen" none
+busy_expect "the xterm out of full screen" none
 
 echo "--- windows at $(now) s ---"
 desk_windows
-if [ "$FAILED" != 0 ]; then
-  echo "--- probe stderr ---"
-  tail -20 "$W/probe.err"
-fi
+# What the signals that gave no answer said, once each.
+echo "--- probe stderr ---"
+sort -u "$W/probe.err" 2>/dev/null | tail -20
 echo "busy: $([ "$FAILED" = 0 ] && echo passed || echo failed) in $(now) s"
 exit "$FAILED"
