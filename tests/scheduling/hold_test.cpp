@@ -46,6 +46,10 @@ struct Case {
   std::function<void(BreakTimer&, int pass, std::uint64_t noticed_break)> act = {};
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Holds : public testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
