@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # The tray process's idle cost beside a minimal Qt tray program, in one run under one Xvfb with
-# one tray host: PSS at the end, wake-ups (context switches of all threads) and CPU time over
-# one idle minute. Usage: bench/tray_idle.sh [build folder] [seconds, default 60]
+# one tray host: PSS, wake-ups (context switches of all threads) and CPU time over one idle
+# minute. PSS shares each library page among every process that maps it, so other programs
+# starting and ending on the machine move both figures: the ratio is taken from both processes
+# read back to back every 5 s, and its median is the figure. Usage:
+# bench/tray_idle.sh [build folder] [seconds, default 60] [folder to keep both smaps in]
 set -uo pipefail
 
 build=$(realpath "${1:-build}")
 seconds=${2:-60}
+keep=${3:-}
+[ -n "$keep" ] && mkdir -p "$keep"
 kelvora="$build/kelvora"
 minimal="$build/bench/minimal_tray"
 for f in "$kelvora" "$minimal"; do
@@ -55,6 +60,8 @@ switches() {  # voluntary + involuntary context switches over all threads
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n+=$1} END{printf "%d\n", n}'; }
 cpu_ticks() { awk '{print $14 + $15}' /proc/"$1"/stat; }  # utime + stime of all threads
 pss_kb() { awk '/^Pss:/{print $2}' /proc/"$1"/smaps_rollup; }
+# Pages this process alone maps: what other programs on the machine cannot move.
+private_kb() { awk '/^Private_(Clean|Dirty):/{n+=$2} END{print n+0}' /proc/"$1"/smaps_rollup; }
 
 declare -A sw0 cpu0 ns0
 for pid in "$kpid" "$mpid"; do
@@ -63,9 +70,14 @@ for pid in "$kpid" "$mpid"; do
   cpu0[$pid]=$(cpu_ticks "$pid")
   ns0[$pid]=$(cpu_ns "$pid")
 done
-sleep "$seconds"
+ratios=()
+for ((t = 0; t < seconds; t += 5)); do
+  sleep $((seconds - t < 5 ? seconds - t : 5))
+  ratios+=("$(awk -v a="$(pss_kb "$kpid")" -v b="$(pss_kb "$mpid")" 'BEGIN{printf "%.4f", a/b}')")
+done
 
-printf '%-14s %10s %10s %16s %16s %8s\n' program "PSS (kB)" "wake-ups/s" "CPU s/min (ns)" "CPU s/min (tick)" threads
+printf '%-14s %10s %13s %10s %16s %16s %8s\n' program "PSS (kB)" "private (kB)" "wake-ups/s" \
+  "CPU s/min (ns)" "CPU s/min (tick)" threads
 declare -A pss
 for pid in "$kpid" "$mpid"; do
   name=$([ "$pid" = "$kpid" ] && echo kelvora || echo minimal_tray)
@@ -74,10 +86,12 @@ for pid in "$kpid" "$mpid"; do
   cpu=$(($(cpu_ticks "$pid") - cpu0[$pid]))
   ns=$(($(cpu_ns "$pid") - ns0[$pid]))
   threads=$(ls /proc/"$pid"/task | wc -l)
-  awk -v n="$name" -v p="${pss[$pid]}" -v s="$sw" -v c="$cpu" -v t="$tick" -v d="$seconds" \
-    -v th="$threads" -v ns="$ns" \
-    'BEGIN{printf "%-14s %10d %10.3f %16.4f %16.3f %8d\n", n, p, s/d, ns/1e9*60/d, c/t*60/d, th}'
+  awk -v n="$name" -v p="${pss[$pid]}" -v u="$(private_kb "$pid")" -v s="$sw" -v c="$cpu" \
+    -v t="$tick" -v d="$seconds" -v th="$threads" -v ns="$ns" \
+    'BEGIN{printf "%-14s %10d %13d %10.3f %16.4f %16.3f %8d\n", n, p, u, s/d, ns/1e9*60/d, c/t*60/d, th}'
+  [ -n "$keep" ] && cp /proc/"$pid"/smaps "$keep/$name.smaps"
 done
-awk -v a="${pss[$kpid]}" -v b="${pss[$mpid]}" \
-  'BEGIN{printf "PSS ratio kelvora/minimal_tray: %.3f (target <= 1.05)\n", a/b}'
+printf '%s\n' "${ratios[@]}" | sort -n | awk '{r[NR]=$1} END{
+  printf "PSS ratio kelvora/minimal_tray: median %.3f of %d readings, %.3f to %.3f (target <= 1.05)\n",
+    (NR % 2 ? r[(NR+1)/2] : (r[NR/2]+r[NR/2+1])/2), NR, r[1], r[NR]}'
 echo "targets for kelvora: <= 1.05 wake-ups/s, <= 0.02 s CPU per idle minute"

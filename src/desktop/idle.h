@@ -14,6 +14,8 @@ namespace kelvora {
 struct SessionActivity {
   std::int64_t idle_seconds = 0;
   bool locked = false;
+
+  bool operator==(const SessionActivity&) const = default;
 };
 
 // How long input must have been missing before the event-based sources report it. Below this,

@@ -10,35 +10,37 @@
 #include "desktop/idle_wayland.h"
 #include "desktop/idle_xsync.h"
 #include "desktop/lock_state.h"
+#include "desktop/lock_watch.h"
 
 namespace kelvora {
 
 namespace {
 
-// Starts one kind of source; sets `name` and returns true when the session offers it.
-bool start_source(IdleSourceKind kind, const std::shared_ptr<IdleSnapshot>& snapshot,
-                  std::chrono::milliseconds notice_after, QObject* parent, QString& name) {
+// Starts one kind of source; sets `name` when the session offers it.
+IdleSource* start_source(IdleSourceKind kind, const std::shared_ptr<IdleSnapshot>& snapshot,
+                         const IdlePace& pace, QObject* parent, QString& name) {
   switch (kind) {
     case IdleSourceKind::WAYLAND_PROTOCOL:
-      if (auto* source = WaylandIdleSource::start(snapshot, notice_after, parent)) {
+      if (auto* source = WaylandIdleSource::start(snapshot, pace, parent)) {
         name = source->protocol_name();
-        return true;
+        return source;
       }
-      return false;
+      return nullptr;
     case IdleSourceKind::MUTTER:
-      if (MutterIdleSource::start(QDBusConnection::sessionBus(), snapshot, notice_after, parent)) {
+      if (auto* source =
+              MutterIdleSource::start(QDBusConnection::sessionBus(), snapshot, pace, parent)) {
         name = MutterIdleSource::SERVICE;
-        return true;
+        return source;
       }
-      return false;
+      return nullptr;
     case IdleSourceKind::XSYNC:
-      if (XSyncIdleSource::start(snapshot, notice_after, parent)) {
+      if (auto* source = XSyncIdleSource::start(snapshot, pace, parent)) {
         name = QStringLiteral("XSync IDLETIME");
-        return true;
+        return source;
       }
-      return false;
+      return nullptr;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -49,20 +51,17 @@ IdleMonitor::IdleMonitor(std::chrono::seconds notice_after, QObject* parent) : Q
   // A notice of 0 would leave the X11 alarm no value below it to fall back to.
   notice_after = std::max(notice_after, std::chrono::seconds(1));
   auto snapshot = std::make_shared<IdleSnapshot>();
+  IdleSource* source = nullptr;
   for (IdleSourceKind kind : plan_idle_sources(this_session_facts())) {
-    if (start_source(kind, snapshot, notice_after, this, source_name_)) break;
+    if ((source = start_source(kind, snapshot, IdlePace(notice_after), this, source_name_))) break;
   }
-  if (!has_source()) {
+  if (source == nullptr) {
     reader_ = [] { return std::optional<SessionActivity>(); };
     return;
   }
-  auto* lock_state = LockState::for_this_session(this);
-  connect(lock_state, &LockState::changed, this,
-          [snapshot](bool locked) { snapshot->set_locked(locked); });
+  watch_lock(*LockState::for_this_session(source), *source, snapshot);
   // The reader holds the snapshot itself, so it stays valid on the timer thread after we are gone.
-  reader_ = [snapshot] {
-    return std::optional<SessionActivity>(snapshot->read(IdleSnapshot::Clock::now()));
-  };
+  reader_ = [snapshot] { return snapshot->read(IdleSnapshot::Clock::now()); };
 }
 
 IdleMonitor::~IdleMonitor() = default;

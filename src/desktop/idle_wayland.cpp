@@ -2,144 +2,116 @@
 // time and again when it comes back; nothing runs in between.
 #include "desktop/idle_wayland.h"
 
-#include <wayland-client.h>
+#include <dlfcn.h>
 
 #include <QSocketNotifier>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#include "ext-idle-notify-v1-client-protocol.h"
-#include "idle-client-protocol.h"
 
 namespace kelvora {
 
 namespace {
 
-WaylandIdleSource* source_of(void* data) {
-  return static_cast<WaylandIdleSource*>(data);
+// The module's table, loaded once and kept for the life of the process; nullptr when it is not
+// there. Only the main thread starts sources.
+const KelvoraWaylandIdleApi* load_module() {
+  static const KelvoraWaylandIdleApi* api = []() -> const KelvoraWaylandIdleApi* {
+    void* module = dlopen(WaylandIdleSource::MODULE, RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+      std::fprintf(stderr, "kelvora: cannot load the Wayland idle module: %s\n", dlerror());
+      return nullptr;
+    }
+    auto* entry = reinterpret_cast<const KelvoraWaylandIdleApi* (*)()>(
+        dlsym(module, KELVORA_WAYLAND_IDLE_ENTRY));
+    if (entry == nullptr) {
+      std::fprintf(stderr, "kelvora: %s has no %s\n", WaylandIdleSource::MODULE,
+                   KELVORA_WAYLAND_IDLE_ENTRY);
+      return nullptr;
+    }
+    return entry();
+  }();
+  return api;
 }
-
-const wl_registry_listener REGISTRY_LISTENER = {
-    [](void* data, wl_registry* registry, std::uint32_t name, const char* interface,
-       std::uint32_t version) { source_of(data)->on_global(registry, name, interface, version); },
-    [](void*, wl_registry*, std::uint32_t) {},
-};
-
-const ext_idle_notification_v1_listener EXT_LISTENER = {
-    [](void* data, ext_idle_notification_v1*) { source_of(data)->on_idle(); },
-    [](void* data, ext_idle_notification_v1*) { source_of(data)->on_resumed(); },
-};
-
-const org_kde_kwin_idle_timeout_listener KDE_LISTENER = {
-    [](void* data, org_kde_kwin_idle_timeout*) { source_of(data)->on_idle(); },
-    [](void* data, org_kde_kwin_idle_timeout*) { source_of(data)->on_resumed(); },
-};
 
 }  // namespace
 
 WaylandIdleSource* WaylandIdleSource::start(std::shared_ptr<IdleSnapshot> snapshot,
-                                            std::chrono::milliseconds notice_after,
-                                            QObject* parent) {
-  wl_display* display = wl_display_connect(nullptr);
-  if (display == nullptr) return nullptr;
-  auto* source = new WaylandIdleSource(display, std::move(snapshot), notice_after, parent);
-  if (!source->set_up()) {
+                                            const IdlePace& pace, QObject* parent) {
+  const KelvoraWaylandIdleApi* api = load_module();
+  if (api == nullptr) return nullptr;
+  auto* source = new WaylandIdleSource(*api, std::move(snapshot), pace, parent);
+  source->idle_ = api->open(static_cast<std::uint32_t>(pace.notice_after.count()),
+                            &WaylandIdleSource::on_event, source);
+  if (source->idle_ == nullptr) {
     delete source;
     return nullptr;
   }
+  // Both protocols start counting at the request: the user counts as present until told otherwise.
+  source->report_active();
+  source->socket_ = new QSocketNotifier(api->fd(source->idle_), QSocketNotifier::Read);
+  QObject::connect(source->socket_, &QSocketNotifier::activated, source,
+                   [source] { source->read_events(); });
   return source;
 }
 
-WaylandIdleSource::WaylandIdleSource(wl_display* display, std::shared_ptr<IdleSnapshot> snapshot,
-                                     std::chrono::milliseconds notice_after, QObject* parent)
-    : QObject(parent),
-      display_(display),
-      snapshot_(std::move(snapshot)),
-      notice_after_(notice_after) {}
+WaylandIdleSource::WaylandIdleSource(const KelvoraWaylandIdleApi& api,
+                                     std::shared_ptr<IdleSnapshot> snapshot, const IdlePace& pace,
+                                     QObject* parent)
+    : IdleSource(std::move(snapshot), pace, parent), api_(api) {}
 
 WaylandIdleSource::~WaylandIdleSource() {
   delete socket_;
-  if (notification_ != nullptr) ext_idle_notification_v1_destroy(notification_);
-  if (notifier_ != nullptr) ext_idle_notifier_v1_destroy(notifier_);
-  if (kde_timeout_ != nullptr) org_kde_kwin_idle_timeout_release(kde_timeout_);
-  // org_kde_kwin_idle has no destructor request; forgetting the proxy is all there is.
-  if (kde_idle_ != nullptr) wl_proxy_destroy(reinterpret_cast<wl_proxy*>(kde_idle_));
-  if (seat_ != nullptr) wl_seat_destroy(seat_);
-  if (registry_ != nullptr) wl_registry_destroy(registry_);
-  wl_display_flush(display_);
-  wl_display_disconnect(display_);
+  if (idle_ != nullptr) api_.close(idle_);
 }
 
 QString WaylandIdleSource::protocol_name() const {
-  return notification_ != nullptr ? QStringLiteral("ext-idle-notify-v1")
-                                  : QStringLiteral("org_kde_kwin_idle");
+  return QString::fromLatin1(api_.protocol(idle_));
 }
 
-void WaylandIdleSource::on_global(wl_registry* registry, std::uint32_t name, const char* interface,
-                                  std::uint32_t) {
-  // The first seat is the user's; headless and single-seat desktops have only one.
-  if (std::strcmp(interface, wl_seat_interface.name) == 0 && seat_ == nullptr) {
-    seat_ = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-  } else if (std::strcmp(interface, ext_idle_notifier_v1_interface.name) == 0 &&
-             notifier_ == nullptr) {
-    notifier_ = static_cast<ext_idle_notifier_v1*>(
-        wl_registry_bind(registry, name, &ext_idle_notifier_v1_interface, 1));
-  } else if (std::strcmp(interface, org_kde_kwin_idle_interface.name) == 0 &&
-             kde_idle_ == nullptr) {
-    kde_idle_ = static_cast<org_kde_kwin_idle*>(
-        wl_registry_bind(registry, name, &org_kde_kwin_idle_interface, 1));
+void WaylandIdleSource::on_event(void* context, KelvoraWaylandIdleEvent event) {
+  auto* source = static_cast<WaylandIdleSource*>(context);
+  switch (event) {
+    case KELVORA_WAYLAND_IDLE:
+      source->report_idle(source->pace().notice_after);
+      break;
+    case KELVORA_WAYLAND_RESUMED:
+      source->report_active();
+      break;
+    case KELVORA_WAYLAND_GAP_IDLE:
+    case KELVORA_WAYLAND_GAP_RESUMED:
+      source->gap_idle_ = event == KELVORA_WAYLAND_GAP_IDLE;
+      break;
+    case KELVORA_WAYLAND_SYNCED:
+      source->confirm_idle();
+      break;
   }
-}
-
-bool WaylandIdleSource::set_up() {
-  registry_ = wl_display_get_registry(display_);
-  wl_registry_add_listener(registry_, &REGISTRY_LISTENER, this);
-  if (wl_display_roundtrip(display_) < 0 || seat_ == nullptr) return false;
-  const auto timeout = static_cast<std::uint32_t>(notice_after_.count());
-  if (notifier_ != nullptr) {
-    notification_ = ext_idle_notifier_v1_get_idle_notification(notifier_, timeout, seat_);
-    ext_idle_notification_v1_add_listener(notification_, &EXT_LISTENER, this);
-  } else if (kde_idle_ != nullptr) {
-    kde_timeout_ = org_kde_kwin_idle_get_idle_timeout(kde_idle_, seat_, timeout);
-    org_kde_kwin_idle_timeout_add_listener(kde_timeout_, &KDE_LISTENER, this);
-  } else {
-    return false;
-  }
-  // Both protocols start counting at the request: the user counts as present until told otherwise.
-  snapshot_->set_active();
-  if (wl_display_flush(display_) < 0 && errno != EAGAIN) return false;
-  socket_ = new QSocketNotifier(wl_display_get_fd(display_), QSocketNotifier::Read);
-  QObject::connect(socket_, &QSocketNotifier::activated, this, [this] { read_events(); });
-  return true;
-}
-
-void WaylandIdleSource::on_idle() {
-  snapshot_->set_idle(IdleSnapshot::Clock::now(), notice_after_);
-}
-
-void WaylandIdleSource::on_resumed() {
-  snapshot_->set_active();
 }
 
 void WaylandIdleSource::read_events() {
-  // The connection is ours alone and used on this thread only, but the prepare/read pair keeps
-  // a read from ever blocking the event loop.
-  while (wl_display_prepare_read(display_) != 0) {
-    if (wl_display_dispatch_pending(display_) < 0) return fail();
-  }
-  if (wl_display_read_events(display_) < 0) return fail();
-  if (wl_display_dispatch_pending(display_) < 0) return fail();
-  if (wl_display_flush(display_) < 0 && errno != EAGAIN) return fail();
+  if (!failed_ && !api_.dispatch(idle_)) fail();
+}
+
+// Neither protocol can be asked for the idle time. A sync round trip stands in: the compositor
+// answers in order, so a reply with no "resumed" before it means the idle reading still holds.
+void WaylandIdleSource::recheck() {
+  if (!failed_ && !api_.sync(idle_)) fail();
+}
+
+void WaylandIdleSource::input_watch_changed(bool on) {
+  if (failed_) return;
+  // Counts from the request, like the notice: no gap until the compositor says so.
+  gap_idle_ = false;
+  if (!api_.watch_gap(idle_, on ? static_cast<std::uint32_t>(pace().input_gap.count()) : 0)) fail();
 }
 
 void WaylandIdleSource::fail() {
+  failed_ = true;
   std::fprintf(stderr,
                "kelvora: lost the Wayland connection that reports idle time (%s); time away is no "
                "longer seen\n",
-               std::strerror(wl_display_get_error(display_)));
-  snapshot_->set_active();
-  socket_->setEnabled(false);
+               std::strerror(api_.error(idle_)));
+  report_unknown();
+  if (socket_ != nullptr) socket_->setEnabled(false);
 }
 
 }  // namespace kelvora

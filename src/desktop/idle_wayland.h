@@ -1,58 +1,46 @@
 // Idle time from the Wayland compositor: ext-idle-notify-v1 where offered, else KDE's
 // org_kde_kwin_idle, on a connection of our own so that it works whether Qt runs on Wayland or
-// through XWayland.
+// through XWayland. The protocol code lives in a module loaded on first use (wayland_idle_link.h).
 #pragma once
 
-#include <QObject>
 #include <QString>
-#include <chrono>
 #include <memory>
 
-#include "desktop/idle_snapshot.h"
+#include "desktop/idle_source.h"
+#include "desktop/wayland_idle_link.h"
 
-struct wl_display;
-struct wl_registry;
-struct wl_seat;
-struct ext_idle_notifier_v1;
-struct ext_idle_notification_v1;
-struct org_kde_kwin_idle;
-struct org_kde_kwin_idle_timeout;
 class QSocketNotifier;
 
 namespace kelvora {
 
-class WaylandIdleSource : public QObject {
+class WaylandIdleSource : public IdleSource {
  public:
-  // nullptr when there is no compositor to connect to or it offers neither protocol.
-  static WaylandIdleSource* start(std::shared_ptr<IdleSnapshot> snapshot,
-                                  std::chrono::milliseconds notice_after, QObject* parent);
+  // The module's file name, found through the program's library path.
+  static constexpr const char* MODULE = "libkelvora-wayland-idle.so";
+
+  // nullptr when the module cannot be loaded, there is no compositor to connect to, or it offers
+  // neither protocol.
+  static WaylandIdleSource* start(std::shared_ptr<IdleSnapshot> snapshot, const IdlePace& pace,
+                                  QObject* parent);
   ~WaylandIdleSource() override;
 
   // "ext-idle-notify-v1" or "org_kde_kwin_idle".
   QString protocol_name() const;
 
-  // Called from the protocol listeners.
-  void on_global(wl_registry* registry, std::uint32_t name, const char* interface,
-                 std::uint32_t version);
-  void on_idle();
-  void on_resumed();
-
  private:
-  WaylandIdleSource(wl_display* display, std::shared_ptr<IdleSnapshot> snapshot,
-                    std::chrono::milliseconds notice_after, QObject* parent);
-  bool set_up();
+  WaylandIdleSource(const KelvoraWaylandIdleApi& api, std::shared_ptr<IdleSnapshot> snapshot,
+                    const IdlePace& pace, QObject* parent);
+  static void on_event(void* context, KelvoraWaylandIdleEvent event);
   void read_events();
+  void recheck() override;
+  void sample_input() override { report_input(!gap_idle_); }
+  void input_watch_changed(bool on) override;
   void fail();
 
-  wl_display* display_;
-  std::shared_ptr<IdleSnapshot> snapshot_;
-  std::chrono::milliseconds notice_after_;
-  wl_registry* registry_ = nullptr;
-  wl_seat* seat_ = nullptr;
-  ext_idle_notifier_v1* notifier_ = nullptr;
-  ext_idle_notification_v1* notification_ = nullptr;
-  org_kde_kwin_idle* kde_idle_ = nullptr;
-  org_kde_kwin_idle_timeout* kde_timeout_ = nullptr;
+  const KelvoraWaylandIdleApi& api_;
+  KelvoraWaylandIdle* idle_ = nullptr;
+  bool gap_idle_ = false;
+  bool failed_ = false;
   QSocketNotifier* socket_ = nullptr;
 };
 

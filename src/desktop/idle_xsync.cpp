@@ -58,13 +58,13 @@ std::uint32_t find_counter(const xcb_sync_list_system_counters_reply_t* reply,
 }  // namespace
 
 XSyncIdleSource* XSyncIdleSource::start(std::shared_ptr<IdleSnapshot> snapshot,
-                                        std::chrono::milliseconds notice_after, QObject* parent) {
+                                        const IdlePace& pace, QObject* parent) {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) {
     xcb_disconnect(connection);
     return nullptr;
   }
-  auto* source = new XSyncIdleSource(connection, std::move(snapshot), notice_after, parent);
+  auto* source = new XSyncIdleSource(connection, std::move(snapshot), pace, parent);
   if (!source->set_up()) {
     delete source;
     return nullptr;
@@ -73,12 +73,9 @@ XSyncIdleSource* XSyncIdleSource::start(std::shared_ptr<IdleSnapshot> snapshot,
 }
 
 XSyncIdleSource::XSyncIdleSource(xcb_connection_t* connection,
-                                 std::shared_ptr<IdleSnapshot> snapshot,
-                                 std::chrono::milliseconds notice_after, QObject* parent)
-    : QObject(parent),
-      connection_(connection),
-      snapshot_(std::move(snapshot)),
-      notice_after_(notice_after) {}
+                                 std::shared_ptr<IdleSnapshot> snapshot, const IdlePace& pace,
+                                 QObject* parent)
+    : IdleSource(std::move(snapshot), pace, parent), connection_(connection) {}
 
 XSyncIdleSource::~XSyncIdleSource() {
   delete notifier_;
@@ -105,16 +102,15 @@ bool XSyncIdleSource::set_up() {
   counter_ = find_counter(counters.get(), "IDLETIME");
   if (counter_ == 0) return false;
 
-  Reply<xcb_sync_query_counter_reply_t> value(xcb_sync_query_counter_reply(
-      connection_, xcb_sync_query_counter(connection_, counter_), nullptr));
-  if (!value) return false;
+  const std::optional<std::int64_t> idle_ms = query();
+  if (!idle_ms) return false;
 
   // One alarm, switched between "idle reached the notice time" and "idle fell below it again".
   alarm_ = xcb_generate_id(connection_);
   xcb_sync_create_alarm_value_list_t values{};
   values.counter = counter_;
   values.valueType = XCB_SYNC_VALUETYPE_ABSOLUTE;
-  values.value = from_int64(notice_after_.count());
+  values.value = from_int64(pace().notice_after.count());
   values.testType = XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON;
   values.delta = from_int64(0);
   values.events = 1;
@@ -126,7 +122,7 @@ bool XSyncIdleSource::set_up() {
     alarm_ = 0;
     return false;
   }
-  apply(to_int64(value->counter_value));
+  apply(*idle_ms);
 
   notifier_ = new QSocketNotifier(xcb_get_file_descriptor(connection_), QSocketNotifier::Read);
   QObject::connect(notifier_, &QSocketNotifier::activated, this, [this] { read_events(); });
@@ -135,18 +131,26 @@ bool XSyncIdleSource::set_up() {
   return !xcb_connection_has_error(connection_);
 }
 
+std::optional<std::int64_t> XSyncIdleSource::query() {
+  Reply<xcb_sync_query_counter_reply_t> value(xcb_sync_query_counter_reply(
+      connection_, xcb_sync_query_counter(connection_, counter_), nullptr));
+  if (!value) return std::nullopt;
+  return to_int64(value->counter_value);
+}
+
 // Stores what `idle_ms` means and arms the alarm for the next change.
 void XSyncIdleSource::apply(std::int64_t idle_ms) {
-  const bool idle = idle_ms >= notice_after_.count();
+  const std::int64_t notice = pace().notice_after.count();
+  const bool idle = idle_ms >= notice;
   if (idle)
-    snapshot_->set_idle(IdleSnapshot::Clock::now(), std::chrono::milliseconds(idle_ms));
+    report_idle(std::chrono::milliseconds(idle_ms));
   else
-    snapshot_->set_active();
+    report_active();
   // A comparison alarm with no delta fires once and goes inactive; changing it re-arms it. Going
   // below notice - 1 instead of below the current value also catches input that came between
   // the alarm and this change: the alarm then fires at once.
   xcb_sync_change_alarm_value_list_t values{};
-  values.value = from_int64(idle ? notice_after_.count() - 1 : notice_after_.count());
+  values.value = from_int64(idle ? notice - 1 : notice);
   values.testType =
       idle ? XCB_SYNC_TESTTYPE_NEGATIVE_COMPARISON : XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON;
   xcb_sync_change_alarm_aux(connection_, alarm_, XCB_SYNC_CA_VALUE | XCB_SYNC_CA_TEST_TYPE,
@@ -171,10 +175,27 @@ void XSyncIdleSource::read_events() {
   if (xcb_connection_has_error(connection_)) fail("lost the X connection that reports idle time");
 }
 
+// The alarm may have been lost (a server reset keeps the connection but not always the alarm):
+// the counter itself says what the reading is and the alarm is armed anew.
+void XSyncIdleSource::recheck() {
+  if (xcb_connection_has_error(connection_)) return;
+  if (const auto idle_ms = query())
+    apply(*idle_ms);
+  else
+    read_events();
+}
+
+void XSyncIdleSource::sample_input() {
+  if (xcb_connection_has_error(connection_)) return;
+  if (const auto idle_ms = query()) report_input(*idle_ms < pace().input_gap.count());
+  // Replies waited for may have brought events along.
+  read_events();
+}
+
 void XSyncIdleSource::fail(const char* what) {
   std::fprintf(stderr, "kelvora: %s; time away is no longer seen\n", what);
-  snapshot_->set_active();
-  notifier_->setEnabled(false);
+  report_unknown();
+  if (notifier_ != nullptr) notifier_->setEnabled(false);
 }
 
 }  // namespace kelvora

@@ -24,27 +24,33 @@ const QString LOGIND_SERVICE = QStringLiteral("org.freedesktop.login1");
 const QString LOGIND_SESSION = QStringLiteral("org.freedesktop.login1.Session");
 const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
 
-// Calls `message` on `bus` without blocking and hands a successful reply to `handler`; a
-// missing service simply never answers yes.
-template <typename Reply, typename Handler>
-void ask(QObject* context, const QDBusConnection& bus, const QDBusMessage& message,
-         Handler handler) {
+// Calls `message` on `bus` without blocking and hands a successful reply to `handler`, an error
+// or time-out to `failed`.
+template <typename Reply, typename Handler, typename Failed>
+void ask(QObject* context, const QDBusConnection& bus, const QDBusMessage& message, Handler handler,
+         Failed failed) {
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message), context);
-  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, handler] {
-    watcher->deleteLater();
-    QDBusPendingReply<Reply> reply = *watcher;
-    if (!reply.isError()) handler(reply.value());
-  });
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                   [watcher, handler, failed] {
+                     watcher->deleteLater();
+                     QDBusPendingReply<Reply> reply = *watcher;
+                     if (reply.isError())
+                       failed();
+                     else
+                       handler(reply.value());
+                   });
 }
 
 }  // namespace
 
 LockState::LockState(QDBusConnection session_bus, QDBusConnection system_bus, QString session_id,
-                     QObject* parent)
+                     QObject* parent, std::chrono::milliseconds recheck_every)
     : QObject(parent),
       session_bus_(std::move(session_bus)),
       system_bus_(std::move(system_bus)),
       session_id_(std::move(session_id)) {
+  recheck_timer_.setInterval(recheck_every);
+  connect(&recheck_timer_, &QTimer::timeout, this, &LockState::recheck);
   if (session_bus_.isConnected()) {
     watch_screen_saver(FREEDESKTOP, FREEDESKTOP_SERVICE, FREEDESKTOP_PATH,
                        SLOT(on_freedesktop_active(bool)));
@@ -79,16 +85,18 @@ void LockState::watch_screen_saver(Witness witness, const QString& service, cons
 }
 
 void LockState::ask_screen_saver(Witness witness, const QString& service, const QString& path) {
-  ask<bool>(this, session_bus_,
-            QDBusMessage::createMethodCall(service, path, service, QStringLiteral("GetActive")),
-            [this, witness](bool active) { set(witness, active); });
+  ask<bool>(
+      this, session_bus_,
+      QDBusMessage::createMethodCall(service, path, service, QStringLiteral("GetActive")),
+      [this, witness](bool active) { answered(witness, active); },
+      [this, witness] { answered(witness, false); });
 }
 
 void LockState::on_freedesktop_active(bool active) {
-  set(FREEDESKTOP, active);
+  answered(FREEDESKTOP, active);
 }
 void LockState::on_gnome_active(bool active) {
-  set(GNOME, active);
+  answered(GNOME, active);
 }
 
 void LockState::find_logind_session() {
@@ -101,22 +109,28 @@ void LockState::find_logind_session() {
                              : QDBusMessage::createMethodCall(LOGIND_SERVICE, manager_path, manager,
                                                               QStringLiteral("GetSession"))
                                    << session_id_;
-  ask<QDBusObjectPath>(this, system_bus_, message, [this](const QDBusObjectPath& path) {
-    logind_path_ = path.path();
-    system_bus_.connect(LOGIND_SERVICE, logind_path_, PROPERTIES,
-                        QStringLiteral("PropertiesChanged"), this,
-                        SLOT(on_logind_properties(QString, QVariantMap, QStringList)));
-    ask_logind();
-  });
+  ask<QDBusObjectPath>(
+      this, system_bus_, message,
+      [this](const QDBusObjectPath& path) {
+        logind_path_ = path.path();
+        system_bus_.connect(LOGIND_SERVICE, logind_path_, PROPERTIES,
+                            QStringLiteral("PropertiesChanged"), this,
+                            SLOT(on_logind_properties(QString, QVariantMap, QStringList)));
+        ask_logind();
+      },
+      [] {});
 }
 
 void LockState::ask_logind() {
   QDBusMessage message = QDBusMessage::createMethodCall(LOGIND_SERVICE, logind_path_, PROPERTIES,
                                                         QStringLiteral("Get"))
                          << LOGIND_SESSION << QStringLiteral("LockedHint");
-  ask<QDBusVariant>(this, system_bus_, message, [this](const QDBusVariant& value) {
-    if (value.variant().typeId() == QMetaType::Bool) set(LOGIND, value.variant().toBool());
-  });
+  ask<QDBusVariant>(
+      this, system_bus_, message,
+      [this](const QDBusVariant& value) {
+        answered(LOGIND, value.variant().typeId() == QMetaType::Bool && value.variant().toBool());
+      },
+      [this] { answered(LOGIND, false); });
 }
 
 void LockState::on_logind_properties(const QString& interface, const QVariantMap& changed,
@@ -124,15 +138,34 @@ void LockState::on_logind_properties(const QString& interface, const QVariantMap
   if (interface != LOGIND_SESSION) return;
   const auto hint = changed.constFind(QStringLiteral("LockedHint"));
   if (hint != changed.constEnd() && hint->typeId() == QMetaType::Bool)
-    set(LOGIND, hint->toBool());
+    answered(LOGIND, hint->toBool());
   else if (invalidated.contains(QStringLiteral("LockedHint")))
     ask_logind();
 }
 
+void LockState::answered(Witness witness, bool locked) {
+  const bool again = locked && says_locked_[witness];
+  set(witness, locked);
+  if (again) Q_EMIT confirmed();
+}
+
+void LockState::recheck() {
+  if (says_locked_[FREEDESKTOP])
+    ask_screen_saver(FREEDESKTOP, FREEDESKTOP_SERVICE, FREEDESKTOP_PATH);
+  if (says_locked_[GNOME]) ask_screen_saver(GNOME, GNOME_SERVICE, GNOME_PATH);
+  if (says_locked_[LOGIND] && !logind_path_.isEmpty()) ask_logind();
+}
+
 void LockState::set(Witness witness, bool locked) {
   const bool before = this->locked();
+  const bool anew = locked && !says_locked_[witness];
   says_locked_[witness] = locked;
+  if (!this->locked())
+    recheck_timer_.stop();
+  else if (!recheck_timer_.isActive())
+    recheck_timer_.start();
   if (this->locked() != before) Q_EMIT changed(this->locked());
+  if (anew) Q_EMIT locked_anew();
 }
 
 }  // namespace kelvora

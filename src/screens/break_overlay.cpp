@@ -1,12 +1,12 @@
 // The break screen: builds the full-screen window, counts down once a second and closes once.
 #include "screens/break_overlay.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <iostream>
@@ -22,14 +23,19 @@
 #include <vector>
 
 #include "screens/buddies/canvas.h"
+#include "screens/buddies/description.h"
 #include "screens/buddies/registry.h"
 #include "screens/screen_covers.h"
 #include "screens/stretch_tips.h"
 #include "screens/theme.h"
+#include "screens/widgets/accessible_role.h"
 #include "screens/widgets/cover_window.h"
 #include "screens/widgets/first_paint_probe.h"
+#include "screens/widgets/focus_mark.h"
 #include "screens/widgets/font_warm_up.h"
+#include "screens/widgets/key_gate.h"
 #include "screens/widgets/label.h"
+#include "screens/widgets/press_label.h"
 #include "settings/snooze.h"
 
 namespace kelvora {
@@ -37,6 +43,9 @@ namespace {
 
 // Fewer pixels than this between two parts of the screen count as touching.
 constexpr int MIN_GAP = 8;
+
+// Keys typed into the work just before the screen appeared must not end the break.
+constexpr std::chrono::milliseconds KEYS_AFTER{2000};
 
 // A window whose parts keep their own size and stand one below the other. Each part's centre is
 // pinned to fractions of the window's width and height while that leaves every part whole and
@@ -166,25 +175,6 @@ int blank_top_rows(const Canvas& canvas) {
   return std::clamp(static_cast<int>(std::floor(top)) - 1, 0, canvas.height());
 }
 
-// A text label that acts when the left mouse button goes down on it, not when it comes up.
-class PressLabel : public QLabel {
- public:
-  PressLabel(const QString& text, std::function<void()> on_press, QWidget* parent)
-      : QLabel(text, parent), on_press_(std::move(on_press)) {}
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) {
-      on_press_();
-      return;
-    }
-    QLabel::mousePressEvent(event);
-  }
-
- private:
-  std::function<void()> on_press_;
-};
-
 // Breaks `text` at word boundaries so that no line is wider than `width` pixels in `font`.
 QString wrap_lines(const QString& text, const QFont& font, int width) {
   QTextLayout layout(text, font);
@@ -199,6 +189,21 @@ QString wrap_lines(const QString& text, const QFont& font, int width) {
   }
   layout.endLayout();
   return lines.join('\n');
+}
+
+// What a screen reader says the window is: "Break, 2 minutes", or seconds for a break that is not
+// a whole number of minutes.
+QString spoken_name(std::int64_t seconds) {
+  const bool minutes = seconds % 60 == 0;
+  const int count = static_cast<int>(minutes ? seconds / 60 : seconds);
+  if (minutes) {
+    return count == 1
+               ? QCoreApplication::translate("BreakOverlay", "Break, 1 minute")
+               : QCoreApplication::translate("BreakOverlay", "Break, %n minutes", nullptr, count);
+  }
+  return count == 1
+             ? QCoreApplication::translate("BreakOverlay", "Break, 1 second")
+             : QCoreApplication::translate("BreakOverlay", "Break, %n seconds", nullptr, count);
 }
 
 }  // namespace
@@ -241,6 +246,11 @@ void BreakOverlay::build() {
   (new ScreenCovers(*window))->setObjectName(QStringLiteral("screen_covers"));
   theme::set_colors(*window, theme::WHITE, theme::NAVY);
   probe_first_paint(*window);
+  set_accessible_role(*window, QAccessible::Window);
+  window->setAccessibleName(spoken_name(break_seconds_));
+  // The window itself holds the focus, not a control: a focus mark shows only after a Tab.
+  window->setFocus();
+  new KeyGate(*window, KEYS_AFTER);
 
   // The figure's canvas in a frame of its own, which shows all of it on a screen tall enough.
   auto* figure_frame = new QWidget(window);
@@ -251,6 +261,8 @@ void BreakOverlay::build() {
   // An identifier edited into the settings file by hand still gets a buddy: the cat.
   DrawFn draw = draw_fn(buddy_);
   (draw ? draw : draw_cat)(*canvas, 300, 280);
+  set_accessible_role(*canvas, QAccessible::Graphic);
+  canvas->setAccessibleName(buddy_description(buddy_));
   window->place(figure_frame, 0.5, 0.27, canvas, blank_top_rows(*canvas));
 
   const auto tip_index = QRandomGenerator::global()->bounded(static_cast<int>(STRETCH_TIPS.size()));
@@ -262,22 +274,26 @@ void BreakOverlay::build() {
       tip_font, theme::WHITE, window);
   tip->setObjectName("tip");
   tip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // Read as one sentence, not in the lines it is wrapped to.
+  tip->setAccessibleName(tip->text().split('\n').join(' '));
   window->place(tip, 0.5, 0.58);
 
   ring_canvas_ = new Canvas(120, 120, window);
   ring_canvas_->setObjectName(QStringLiteral("ring"));
+  set_accessible_role(*ring_canvas_, QAccessible::Graphic);
+  ring_canvas_->setAccessibleName(QCoreApplication::translate("BreakOverlay", "countdown ring"));
   window->place(ring_canvas_, 0.5, 0.72);
 
   // Created after the ring so it lies above it; its Navy box hides the ring where they meet.
   timer_label_ = make_label(QString(), theme::font(28, true), theme::SUN, window);
   timer_label_->setObjectName(QStringLiteral("timer"));
+  timer_label_->setAccessibleDescription(QCoreApplication::translate("BreakOverlay", "time left"));
   window->place_over(timer_label_);
 
   auto* done = new QPushButton(QString::fromUtf8("Done \u2014 back to work"), window);
   done->setObjectName(QStringLiteral("done"));
   theme::style_primary_button(*done, 16, 24, 12);
-  // The screen binds no keys: without focus, not even Space presses the button.
-  done->setFocusPolicy(Qt::NoFocus);
+  focus_from_keyboard(*done);
   QObject::connect(done, &QPushButton::clicked, [this] { _dismiss(); });
   window->place(done, 0.5, 0.83);
 
@@ -297,6 +313,7 @@ void BreakOverlay::build() {
     link->setFont(theme::font(13));
     theme::set_colors(*link, theme::MIST, theme::NAVY);
     link->setCursor(Qt::PointingHandCursor);
+    focus_from_keyboard(*link);
     row->addWidget(link);
   }
   window->place(links, 0.5, 0.89);
@@ -312,6 +329,8 @@ void BreakOverlay::show() {
     QObject::connect(root_, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       show_covering(*root_, *screen);
+      // Focus, not a grab: where the window manager refuses, the keys stay with the work.
+      root_->activateWindow();
     } else {
       // Nothing to cover: the break still lasts its time, so the process ends as it would.
       std::cerr << "kelvora: no screen to show the break on; it runs unseen" << std::endl;

@@ -2,16 +2,25 @@
 // in the tray process itself and is gone before the timer and the front-end start.
 #include "screens/onboarding.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "screens/buddies/canvas.h"
+#include "screens/buddies/description.h"
 #include "screens/buddies/registry.h"
 #include "screens/theme.h"
+#include "screens/widgets/accessible_role.h"
+#include "screens/widgets/focus_mark.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
 #include "screens/widgets/window_loop.h"
@@ -31,11 +40,50 @@ QLabel* centred_label(const QString& text, int points, bool bold, const char* co
   return label;
 }
 
+// The picker's keys: the arrows move between the buddies' buttons, the first arrow landing on the
+// first buddy, and Enter presses the one that has the focus.
+class PickerKeys : public QObject {
+ public:
+  PickerKeys(QWidget& window, std::vector<QPushButton*> buttons)
+      : QObject(&window), buttons_(std::move(buttons)) {
+    window.installEventFilter(this);
+    for (QPushButton* button : buttons_) button->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto focused = std::find(buttons_.begin(), buttons_.end(), QApplication::focusWidget());
+    const int at = focused == buttons_.end() ? -1 : static_cast<int>(focused - buttons_.begin());
+    const int last = static_cast<int>(buttons_.size()) - 1;
+    switch (key->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        buttons_[static_cast<std::size_t>(std::max(0, at - 1))]->setFocus(Qt::TabFocusReason);
+        return true;
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        buttons_[static_cast<std::size_t>(std::min(last, at + 1))]->setFocus(Qt::TabFocusReason);
+        return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (at >= 0) buttons_[static_cast<std::size_t>(at)]->click();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  std::vector<QPushButton*> buttons_;
+};
+
 }  // namespace
 
 BuddyPicker::BuddyPicker() {
   window_ = std::make_unique<QWidget>();
   window_->setObjectName(QStringLiteral("picker_root"));
+  set_accessible_role(*window_, QAccessible::Window);
   window_->setWindowTitle(QGuiApplication::applicationDisplayName());
   theme::set_colors(*window_, theme::WHITE, theme::NAVY);
   // On the primary screen itself, whose corner need not be 0,0 when there are several.
@@ -60,8 +108,16 @@ BuddyPicker::BuddyPicker() {
 
   auto* row = new QWidget;
   auto* columns = tight_layout<QHBoxLayout>(row);
-  for (const std::string_view b : BUDDIES) columns->addWidget(build_column(b));
+  std::vector<QPushButton*> buttons;
+  for (const std::string_view b : BUDDIES) {
+    QWidget* column = build_column(b);
+    buttons.push_back(column->findChild<QPushButton*>());
+    columns->addWidget(column);
+  }
   stack->addWidget(row, 0, Qt::AlignHCenter);
+  new PickerKeys(*window_, std::move(buttons));
+  // The window itself holds the focus, so no button shows a focus mark until a key is used.
+  window_->setFocus();
 
   error_ = centred_label(QString(), 14, false, theme::PINK);
   error_->setObjectName(QStringLiteral("pick_error"));
@@ -84,6 +140,8 @@ QWidget* BuddyPicker::build_column(std::string_view b) {
   auto* canvas = new Canvas(CANVAS_WIDTH, CANVAS_HEIGHT);
   canvas->setObjectName(QStringLiteral("canvas_%1").arg(id));
   if (const DrawFn draw = draw_fn(b)) draw(*canvas, FIGURE_CX, FIGURE_CY);
+  set_accessible_role(*canvas, QAccessible::Graphic);
+  canvas->setAccessibleName(buddy_description(b));
   stack->addWidget(canvas, 0, Qt::AlignHCenter);
 
   QLabel* name = centred_label(QString::fromStdString(buddy_label(b)), 20, true, theme::WHITE);
@@ -93,6 +151,9 @@ QWidget* BuddyPicker::build_column(std::string_view b) {
   auto* button = new QPushButton(QStringLiteral("Choose this one"));
   button->setObjectName(QStringLiteral("choose_%1").arg(id));
   theme::style_primary_button(*button, 15, 20, 10);
+  // All three buttons read the same; the description tells a screen reader whose button it is.
+  button->setAccessibleDescription(buddy_description(b));
+  focus_from_keyboard(*button);
   // Each button keeps its own column's identifier, fixed now.
   const std::string buddy(b);
   QObject::connect(button, &QPushButton::clicked, [this, buddy] { pick(buddy); });
@@ -102,6 +163,7 @@ QWidget* BuddyPicker::build_column(std::string_view b) {
 
 void BuddyPicker::run() {
   window_->showFullScreen();
+  window_->activateWindow();
   run_until_closed(*window_);
   window_.reset();
 }

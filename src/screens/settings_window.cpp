@@ -2,17 +2,21 @@
 // moment it saves, so a snooze or any other key written meanwhile is kept.
 #include "screens/settings_window.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <iostream>
+#include <utility>
 
 #include "screens/buddies/registry.h"
 #include "screens/theme.h"
+#include "screens/widgets/accessible_role.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
 #include "screens/widgets/window_loop.h"
@@ -123,6 +127,35 @@ void set_error(QLabel& label, const QString& text) {
   label.setVisible(!text.isEmpty());
 }
 
+// The dialog's keys, as every dialog has them: Enter saves and Escape closes without saving. They
+// reach the window from whichever control has the focus and leaves them alone.
+class DialogKeys : public QObject {
+ public:
+  DialogKeys(QWidget& window, std::function<void()> on_enter)
+      : QObject(&window), window_(window), on_enter_(std::move(on_enter)) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        on_enter_();
+        return true;
+      case Qt::Key_Escape:
+        window_.close();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void()> on_enter_;
+};
+
 }  // namespace
 
 void run_settings_window(std::function<void()> on_save) {
@@ -144,6 +177,7 @@ void SettingsWindow::build(const Json& cfg) {
 
   root_ = std::make_unique<QWidget>();
   root_->setObjectName(QStringLiteral("settings_root"));
+  set_accessible_role(*root_, QAccessible::Dialog);
   root_->setWindowTitle(QString::fromUtf8("Kelvora \u2014 Settings"));
   // A fixed size offers nothing to maximise: without the hint the title bar shows no such
   // button, and the fixed size (minimum equal to maximum) tells the window manager the same.
@@ -188,6 +222,10 @@ void SettingsWindow::build(const Json& cfg) {
   save->setObjectName(QStringLiteral("save_button"));
   theme::style_primary_button(*save, 14, 20, 10);
   QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
+  new DialogKeys(*root_, [this] { _save(); });
+  // Tab reads the left column, then the right one, then the rows below both.
+  QWidget::setTabOrder(work_to_, switch_boxes_[2]);
+  QWidget::setTabOrder(switch_boxes_[2], save);
   grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 7, 0, 1, 3, Qt::AlignHCenter);
 }
 
@@ -205,13 +243,16 @@ QWidget* SettingsWindow::build_mode_frame() {
     radio->setChecked(mode_var_ == mode.value);
     mode_group_->addButton(radio);
     const std::string value = mode.value;
-    QObject::connect(radio, &QRadioButton::clicked, [this, value] {
+    // Toggled rather than clicked: a screen reader's toggle action checks the button too.
+    QObject::connect(radio, &QRadioButton::toggled, [this, value](bool checked) {
+      if (!checked) return;
       mode_var_ = value;
       _on_mode_change();
     });
     stack->addWidget(radio, 0, Qt::AlignLeft);
-    stack->addWidget(make_label(QLatin1String(mode.hint), theme::font(11), theme::MIST), 0,
-                     Qt::AlignLeft);
+    QLabel* hint = make_label(QLatin1String(mode.hint), theme::font(11), theme::MIST);
+    radio->setAccessibleDescription(hint->text());
+    stack->addWidget(hint, 0, Qt::AlignLeft);
     row->addWidget(column);
   }
   return frame;
@@ -239,6 +280,12 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
   break_box_ = new StepBox(1, 15, 1);
   break_box_->setObjectName(QStringLiteral("break_box"));
   break_box_->set_text(minutes_text(cfg.value("break_duration", Json(2)), 2));
+  // Named by their labels, for a screen reader and for the labels' mnemonic.
+  for (const auto& [label, box] :
+       {std::pair{interval_label_, interval_box_}, std::pair{break_label_, break_box_}}) {
+    label->setBuddy(box);
+    box->setAccessibleName(label->text());
+  }
   for (StepBox* box : {interval_box_, break_box_}) {
     box->setFont(theme::font(14));
     box->setStyleSheet(box_style());
@@ -269,7 +316,9 @@ QWidget* SettingsWindow::build_buddy_frame() {
     radio->setChecked(buddy_var_ == id);
     buddy_group_->addButton(radio);
     const std::string value(id);
-    QObject::connect(radio, &QRadioButton::clicked, [this, value] { buddy_var_ = value; });
+    QObject::connect(radio, &QRadioButton::toggled, [this, value](bool checked) {
+      if (checked) buddy_var_ = value;
+    });
     row->addWidget(padded(radio, {0, 0, 18, 0}));
   }
   return frame;

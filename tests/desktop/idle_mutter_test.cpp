@@ -1,5 +1,5 @@
-// GNOME's idle monitor as a fake on a private bus: which watches we ask for, and what each
-// answer and signal does to the reading.
+// GNOME's idle monitor as a fake on a private bus: which watches we ask for, what each answer
+// and signal does to the reading, and what a monitor that fails or hangs does.
 #include <gtest/gtest.h>
 
 #include <QDBusConnectionInterface>
@@ -18,13 +18,16 @@ using test::wait_until;
 
 constexpr auto NOTICE = 60s;
 
-// The monitor's state: idle time and the watches handed out.
+// The monitor's state: idle time and the watches handed out. Members in `failing` answer with an
+// error; object.silent ones never answer.
 struct FakeMutter {
   quint64 idletime_ms = 0;
   uint next_id = 10;
   uint idle_watch = 0;
   std::vector<uint> active_watches;
+  QStringList failing;
   FakeObject object{[this](const QDBusMessage& m) -> std::optional<QVariantList> {
+    if (failing.contains(m.member())) return std::nullopt;
     if (m.member() == QLatin1String("GetIdletime")) return QVariantList{idletime_ms};
     if (m.member() == QLatin1String("AddIdleWatch")) return QVariantList{idle_watch = ++next_id};
     if (m.member() == QLatin1String("AddUserActiveWatch")) {
@@ -54,8 +57,8 @@ class MutterIdleTest : public testing::Test {
     ASSERT_TRUE(service_.registerService(MutterIdleSource::SERVICE));
   }
 
-  void start() {
-    source_.reset(MutterIdleSource::start(client_, snapshot_, NOTICE, nullptr));
+  void start(const IdlePace& pace = IdlePace(NOTICE)) {
+    source_.reset(MutterIdleSource::start(client_, snapshot_, pace, nullptr));
     ASSERT_NE(source_, nullptr);
     // Started: the idle watch, one user-active watch and the first measurement are answered.
     ASSERT_TRUE(wait_until([&] { return fake_.object.calls.size() >= 3; }));
@@ -68,8 +71,11 @@ class MutterIdleTest : public testing::Test {
               << id);
   }
 
-  std::int64_t idle_seconds() const {
-    return snapshot_->read(IdleSnapshot::Clock::now()).idle_seconds;
+  // nullopt: the reading is unknown.
+  std::optional<std::int64_t> idle_seconds() const {
+    const auto reading = snapshot_->read(IdleSnapshot::Clock::now());
+    if (!reading) return std::nullopt;
+    return reading->idle_seconds;
   }
 
   test::PrivateBus bus_;
@@ -80,8 +86,18 @@ class MutterIdleTest : public testing::Test {
   std::unique_ptr<MutterIdleSource> source_;
 };
 
-TEST_F(MutterIdleTest, NoMonitorOnTheBusIsNoSource) {
-  EXPECT_EQ(MutterIdleSource::start(client_, snapshot_, NOTICE, nullptr), nullptr);
+// Nothing waits for the bus at start: with nobody owning the name the reading is unknown, and a
+// monitor that comes later is used.
+TEST_F(MutterIdleTest, NoMonitorOnTheBusIsUnknownUntilOneComes) {
+  source_.reset(MutterIdleSource::start(client_, snapshot_, IdlePace(NOTICE), nullptr));
+  ASSERT_NE(source_, nullptr);
+  settle();
+  EXPECT_EQ(idle_seconds(), std::nullopt);
+  fake_.idletime_ms = 80'000;
+  publish();
+  ASSERT_TRUE(wait_until([&] { return idle_seconds() == 80; }));
+  EXPECT_NE(fake_.idle_watch, 0u);
+  EXPECT_EQ(fake_.active_watches.size(), 1u);
 }
 
 TEST_F(MutterIdleTest, AsksForOneIdleWatchAtTheNoticeTimeAndOneActiveWatch) {
@@ -159,7 +175,7 @@ TEST_F(MutterIdleTest, ANewOwnerGetsItsWatchesAgain) {
 
   // The shell restarts: its watches are gone, the new one must be asked again.
   service_.unregisterService(MutterIdleSource::SERVICE);
-  ASSERT_TRUE(wait_until([&] { return idle_seconds() == 0; }));
+  ASSERT_TRUE(wait_until([&] { return !idle_seconds(); }));
   fake_.object.calls.clear();
   QDBusConnection restarted = bus_.connect(QStringLiteral("mutter-restarted"));
   FakeMutter second;
@@ -169,8 +185,82 @@ TEST_F(MutterIdleTest, ANewOwnerGetsItsWatchesAgain) {
   ASSERT_TRUE(wait_until([&] { return second.idle_watch != 0; }));
   EXPECT_EQ(second.active_watches.size(), 1u);
   EXPECT_TRUE(fake_.object.calls.isEmpty()) << "nothing more is asked of the old owner";
+  EXPECT_TRUE(wait_until([&] { return idle_seconds() == 0; }));
   source_.reset();
   restarted.unregisterObject(MutterIdleSource::PATH);
+}
+
+// A monitor that fails, by an error reply or by no answer at all: what it failed to do is asked
+// again, and no reading it no longer stands by keeps breaks off.
+enum class Failure { ERROR, NO_ANSWER };
+void PrintTo(Failure failure, std::ostream* out) {
+  *out << (failure == Failure::ERROR ? "an error reply" : "no answer");
+}
+
+class MutterFailureTest : public MutterIdleTest, public testing::WithParamInterface<Failure> {
+ protected:
+  static IdlePace fast() {
+    IdlePace pace(NOTICE);
+    pace.recheck_every = 200ms;
+    pace.reply_timeout = 300ms;
+    return pace;
+  }
+  void fail(const QString& member) {
+    (GetParam() == Failure::ERROR ? fake_.failing : fake_.object.silent).append(member);
+  }
+  void answer_again() {
+    fake_.failing.clear();
+    fake_.object.silent.clear();
+  }
+  qsizetype asked(const QString& call) const { return fake_.object.calls.count(call); }
+};
+
+INSTANTIATE_TEST_SUITE_P(ErrorOrNoAnswer, MutterFailureTest,
+                         testing::Values(Failure::ERROR, Failure::NO_ANSWER), [](const auto& info) {
+                           return info.param == Failure::ERROR ? "Error" : "NoAnswer";
+                         });
+
+TEST_P(MutterFailureTest, AFailedUserActiveWatchIsAskedForAgain) {
+  fail(QStringLiteral("AddUserActiveWatch"));
+  publish();
+  start(fast());
+  settle(500);  // past the reply time-out
+  ASSERT_TRUE(fake_.active_watches.empty());
+  answer_again();
+
+  fake_.idletime_ms = 61'000;
+  fire(service_, fake_.idle_watch);
+  ASSERT_TRUE(wait_until([&] { return fake_.active_watches.size() == 1; }))
+      << "asked " << asked(QStringLiteral("AddUserActiveWatch()")) << " times";
+  fake_.idletime_ms = 0;
+  fire(service_, fake_.active_watches.back());
+  EXPECT_TRUE(wait_until([&] { return idle_seconds() == 0; }));
+}
+
+// The watch for the return keeps failing: the idle reading is asked again, so the user's return
+// is still seen.
+TEST_P(MutterFailureTest, AnIdleReadingIsAskedAgainUntilTheUserIsBack) {
+  fail(QStringLiteral("AddUserActiveWatch"));
+  publish();
+  start(fast());
+  fake_.idletime_ms = 61'000;
+  fire(service_, fake_.idle_watch);
+  ASSERT_TRUE(wait_until([&] { return idle_seconds() >= 61; }));
+  fake_.idletime_ms = 0;
+  EXPECT_TRUE(wait_until([&] { return idle_seconds() == 0; }));
+}
+
+TEST_P(MutterFailureTest, AMonitorThatStopsAnsweringIsUnknown) {
+  publish();
+  start(fast());
+  fake_.idletime_ms = 61'000;
+  fire(service_, fake_.idle_watch);
+  ASSERT_TRUE(wait_until([&] { return idle_seconds() >= 61; }));
+  fail(QStringLiteral("GetIdletime"));
+  ASSERT_TRUE(wait_until([&] { return !idle_seconds(); }));
+  // Answering again, it is believed again.
+  answer_again();
+  EXPECT_TRUE(wait_until([&] { return idle_seconds() >= 61; }));
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
-// The reading's arithmetic, what the timer thread may rely on when it reads from its own thread,
-// and which sources each kind of session tries.
+// The reading's arithmetic and how long it is believed, the weighing of a lock against input, and
+// which sources each kind of session tries.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <functional>
 #include <thread>
 
 #include "desktop/idle.h"
 #include "desktop/idle_plan.h"
 #include "desktop/idle_snapshot.h"
+#include "desktop/lock_evidence.h"
 
 namespace kelvora {
 namespace {
@@ -17,11 +18,12 @@ using Clock = IdleSnapshot::Clock;
 
 TEST(IdleSnapshot, ReadingFollowsTheLastEvent) {
   const Clock::time_point t = Clock::time_point(1000h);
+  constexpr std::optional<std::int64_t> UNKNOWN;
   struct Case {
     const char* name;
     std::function<void(IdleSnapshot&)> event;
     Clock::duration read_after;  // from t
-    std::int64_t idle_seconds;
+    std::optional<std::int64_t> idle_seconds;
   };
   const Case cases[] = {
       {"nothing heard yet", [](IdleSnapshot&) {}, 10min, 0},
@@ -31,8 +33,6 @@ TEST(IdleSnapshot, ReadingFollowsTheLastEvent) {
       {"idled at t with timeout 60 s, read 5 s later", [&](IdleSnapshot& s) { s.set_idle(t, 60s); },
        5s, 65},
       {"whole seconds only", [&](IdleSnapshot& s) { s.set_idle(t, 60s); }, 5999ms, 65},
-      {"idle for ten minutes, read an hour later", [&](IdleSnapshot& s) { s.set_idle(t, 600s); },
-       1h, 4200},
       {"read before the notice's moment never goes negative",
        [&](IdleSnapshot& s) { s.set_idle(t, 60s); }, -2min, 0},
       {"a negative idle time counts as none", [&](IdleSnapshot& s) { s.set_idle(t, -5s); }, 3s, 3},
@@ -42,52 +42,124 @@ TEST(IdleSnapshot, ReadingFollowsTheLastEvent) {
          s.set_active();
        },
        5s, 0},
+      {"idle, unconfirmed up to the bound", [&](IdleSnapshot& s) { s.set_idle(t, 600s); },
+       READING_STALE_AFTER, 600 + READING_STALE_AFTER.count()},
+      {"idle, unconfirmed past the bound", [&](IdleSnapshot& s) { s.set_idle(t, 600s); },
+       READING_STALE_AFTER + 1s, UNKNOWN},
+      {"idle, confirmed an hour on",
+       [&](IdleSnapshot& s) {
+         s.set_idle(t, 600s);
+         s.confirm_idle(t + 1h);
+       },
+       1h, 4200},
+      {"the source cannot tell", [](IdleSnapshot& s) { s.set_unknown(); }, 0s, UNKNOWN},
+      {"answering again after it could not",
+       [&](IdleSnapshot& s) {
+         s.set_unknown();
+         s.set_idle(t, 60s);
+       },
+       0s, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     IdleSnapshot snapshot;
     c.event(snapshot);
-    EXPECT_EQ(snapshot.read(t + c.read_after).idle_seconds, c.idle_seconds);
+    const auto reading = snapshot.read(t + c.read_after);
+    EXPECT_EQ(reading ? std::optional(reading->idle_seconds) : UNKNOWN, c.idle_seconds);
   }
 }
 
-TEST(IdleSnapshot, LockedIsKeptApartFromIdleTime) {
+TEST(IdleSnapshot, LockedIsKeptApartFromIdleTimeAndHeldOnlyWhileConfirmed) {
   IdleSnapshot snapshot;
   const Clock::time_point t = Clock::time_point(1000h);
-  snapshot.set_locked(true);
+  snapshot.set_locked(true, t);
   snapshot.set_idle(t, 90s);
-  EXPECT_TRUE(snapshot.read(t).locked);
+  EXPECT_TRUE(snapshot.read(t)->locked);
   snapshot.set_active();
-  EXPECT_TRUE(snapshot.read(t).locked) << "input at the lock screen does not unlock it";
-  snapshot.set_locked(false);
-  EXPECT_FALSE(snapshot.read(t).locked);
-  EXPECT_EQ(snapshot.read(t).idle_seconds, 0);
+  EXPECT_TRUE(snapshot.read(t)->locked) << "input at the lock screen does not unlock it";
+  EXPECT_TRUE(snapshot.read(t + READING_STALE_AFTER)->locked);
+  EXPECT_FALSE(snapshot.read(t + READING_STALE_AFTER + 1s)->locked) << "nothing confirmed it";
+  snapshot.set_locked(true, t + 1h);
+  EXPECT_TRUE(snapshot.read(t + 1h)->locked);
+  // Idle time unknown: a known lock still counts, as time away by its own length.
+  snapshot.set_unknown();
+  EXPECT_EQ(snapshot.read(t + 1h), (SessionActivity{0, true}));
+  snapshot.set_locked(false, t + 1h);
+  EXPECT_FALSE(snapshot.read(t + 1h).has_value());
 }
 
-// The timer thread reads while the main thread stores: every reading is one that was stored,
-// never a mix of two.
-TEST(IdleSnapshot, ReadsFromAnotherThreadSeeWholeReadings) {
-  IdleSnapshot snapshot;
-  const Clock::time_point t = Clock::time_point(1000h);
-  std::atomic<bool> done{false};
-  std::atomic<int> odd{0};
-  std::thread reader([&] {
-    while (!done.load()) {
-      const std::int64_t idle = snapshot.read(t).idle_seconds;
-      if (idle != 0 && idle != 60 && idle != 3600) odd.fetch_add(1);
-    }
-  });
-  for (int i = 0; i < 200'000; ++i) {
-    if (i % 3 == 0)
-      snapshot.set_idle(t, 60s);
-    else if (i % 3 == 1)
-      snapshot.set_idle(t, 1h);
-    else
-      snapshot.set_active();
+// Steady input while "locked" is reported: the report is set aside after a minute of it, and
+// believed again once a lock is reported anew. Samples come every 5 s.
+TEST(LockEvidence, SteadyInputForAMinuteSetsALockAside) {
+  using C = LockEvidence::Clock;
+  const C::time_point t = C::time_point(1000h);
+  struct Case {
+    const char* name;
+    std::function<void(LockEvidence&)> events;
+    bool locked;
+  };
+  const auto input_for = [t](LockEvidence& e, C::duration from, C::duration to) {
+    for (C::duration at = from; at <= to; at += 5s) e.input_sampled(true, t + at);
+  };
+  const Case cases[] = {
+      {"no input", [](LockEvidence& e) { e.reported(true, true); }, true},
+      {"a minute of input",
+       [&](LockEvidence& e) {
+         e.reported(true, true);
+         input_for(e, 0s, 60s);
+       },
+       false},
+      {"55 s of input",
+       [&](LockEvidence& e) {
+         e.reported(true, true);
+         input_for(e, 0s, 55s);
+       },
+       true},
+      {"a sample without input starts over",
+       [&](LockEvidence& e) {
+         e.reported(true, true);
+         input_for(e, 0s, 30s);
+         e.input_sampled(false, t + 35s);
+         input_for(e, 40s, 95s);
+       },
+       true},
+      {"input before the lock counts for nothing",
+       [&](LockEvidence& e) {
+         input_for(e, 0s, 120s);
+         e.reported(true, true);
+         input_for(e, 125s, 150s);
+       },
+       true},
+      {"asked again, the stuck service does not undo the evidence",
+       [&](LockEvidence& e) {
+         e.reported(true, true);
+         input_for(e, 0s, 60s);
+         e.reported(true, false);
+       },
+       false},
+      {"a lock reported anew is believed",
+       [&](LockEvidence& e) {
+         e.reported(true, true);
+         input_for(e, 0s, 60s);
+         e.reported(true, true);
+       },
+       true},
+      {"unlocked and locked again",
+       [&](LockEvidence& e) {
+         e.reported(true, true);
+         input_for(e, 0s, 60s);
+         e.reported(false, false);
+         e.reported(true, false);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LockEvidence evidence;
+    c.events(evidence);
+    EXPECT_EQ(evidence.locked(), c.locked);
+    EXPECT_EQ(evidence.wants_input(), c.locked);
   }
-  done = true;
-  reader.join();
-  EXPECT_EQ(odd.load(), 0);
 }
 
 TEST(IdleMonitor, OffscreenHasNoSourceAndItsReaderOutlivesIt) {

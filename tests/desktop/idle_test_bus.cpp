@@ -66,6 +66,7 @@ bool FakeObject::handleMessage(const QDBusMessage& message, const QDBusConnectio
   }
   calls.append(message.member() + QLatin1Char('(') + args.join(QLatin1Char(',')) +
                QLatin1Char(')'));
+  if (silent.contains(message.member())) return true;
   const std::optional<QVariantList> reply = handler_(message);
   if (!reply) return false;
   connection.send(message.createReply(*reply));

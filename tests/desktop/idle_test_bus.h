@@ -34,7 +34,8 @@ class PrivateBus {
 };
 
 // An object on the bus that answers every call with `handler` (nullopt: not handled, the caller
-// gets an error) and remembers "member(args)" of each call.
+// gets an error) and remembers "member(args)" of each call. Members in `silent` get no answer at
+// all, as from a peer that hangs.
 class FakeObject : public QDBusVirtualObject {
  public:
   using Handler = std::function<std::optional<QVariantList>(const QDBusMessage&)>;
@@ -44,6 +45,7 @@ class FakeObject : public QDBusVirtualObject {
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
   QStringList calls;
+  QStringList silent;
 
  private:
   Handler handler_;

@@ -202,8 +202,11 @@ class WaylandIdleTest : public testing::Test {
     return c;
   }
 
-  std::int64_t idle_seconds() const {
-    return snapshot_->read(IdleSnapshot::Clock::now()).idle_seconds;
+  // nullopt: the reading is unknown.
+  std::optional<std::int64_t> idle_seconds() const {
+    const auto reading = snapshot_->read(IdleSnapshot::Clock::now());
+    if (!reading) return std::nullopt;
+    return reading->idle_seconds;
   }
 
   QTemporaryDir runtime_;
@@ -223,7 +226,8 @@ TEST_F(WaylandIdleTest, EitherProtocolIdlesAndResumes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.protocol);
     auto fake = compositor(c.offers);
-    std::unique_ptr<WaylandIdleSource> source(WaylandIdleSource::start(snapshot_, 60s, nullptr));
+    std::unique_ptr<WaylandIdleSource> source(
+        WaylandIdleSource::start(snapshot_, IdlePace(60s), nullptr));
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->protocol_name().toStdString(), c.protocol);
     EXPECT_EQ(fake->requests(), std::vector<std::string>{c.request}) << "one notice, nothing else";
@@ -239,25 +243,39 @@ TEST_F(WaylandIdleTest, EitherProtocolIdlesAndResumes) {
   }
 }
 
+// While a lock is reported, input is watched by a second notice at the gap, given back after.
+TEST_F(WaylandIdleTest, WatchingInputAddsANoticeAtTheGap) {
+  auto fake = compositor({true, false});
+  std::unique_ptr<WaylandIdleSource> source(
+      WaylandIdleSource::start(snapshot_, IdlePace(60s), nullptr));
+  ASSERT_NE(source, nullptr);
+  source->watch_input(true);
+  ASSERT_TRUE(wait_until([&] { return fake->requests().size() == 2; }));
+  EXPECT_EQ(fake->requests().back(), "ext 10000");
+  source->watch_input(false);
+  EXPECT_TRUE(wait_until([&] { return fake->alive() == 1; }));
+}
+
 TEST_F(WaylandIdleTest, NoIdleProtocolIsNoSource) {
   auto fake = compositor({false, false});
-  EXPECT_EQ(WaylandIdleSource::start(snapshot_, 60s, nullptr), nullptr);
+  EXPECT_EQ(WaylandIdleSource::start(snapshot_, IdlePace(60s), nullptr), nullptr);
 }
 
 TEST_F(WaylandIdleTest, NoCompositorIsNoSource) {
   qputenv("WAYLAND_DISPLAY", "kelvora-no-such-socket");
-  EXPECT_EQ(WaylandIdleSource::start(snapshot_, 60s, nullptr), nullptr);
+  EXPECT_EQ(WaylandIdleSource::start(snapshot_, IdlePace(60s), nullptr), nullptr);
 }
 
-TEST_F(WaylandIdleTest, ACompositorThatGoesAwayLeavesAZeroReading) {
+TEST_F(WaylandIdleTest, ACompositorThatGoesAwayLeavesAnUnknownReading) {
   auto fake = compositor({true, false});
-  std::unique_ptr<WaylandIdleSource> source(WaylandIdleSource::start(snapshot_, 60s, nullptr));
+  std::unique_ptr<WaylandIdleSource> source(
+      WaylandIdleSource::start(snapshot_, IdlePace(60s), nullptr));
   ASSERT_NE(source, nullptr);
   fake->send_idle();
   ASSERT_TRUE(wait_until([&] { return idle_seconds() == 60; }));
   testing::internal::CaptureStderr();
   fake.reset();
-  EXPECT_TRUE(wait_until([&] { return idle_seconds() == 0; }));
+  EXPECT_TRUE(wait_until([&] { return !idle_seconds(); }));
   settle(100);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("kelvora: lost the Wayland connection"), std::string::npos) << err;

@@ -10,12 +10,15 @@
 #include <map>
 #include <memory>
 
+#include "desktop/idle_source.h"
 #include "desktop/idle_test_bus.h"
 #include "desktop/lock_state.h"
+#include "desktop/lock_watch.h"
 
 namespace kelvora {
 namespace {
 
+using namespace std::chrono_literals;
 using test::FakeObject;
 using test::settle;
 using test::wait_until;
@@ -81,11 +84,12 @@ struct FakeLogind {
   }
 
   bool locked_hint = false;
+  bool answering = true;
   QDBusConnection connection;
   FakeObject object{[this](const QDBusMessage& m) -> std::optional<QVariantList> {
     if (m.member() == QLatin1String("GetSession") || m.member() == QLatin1String("GetSessionByPID"))
       return QVariantList{QVariant::fromValue(QDBusObjectPath(SESSION_PATH))};
-    if (m.member() == QLatin1String("Get") && m.path() == SESSION_PATH)
+    if (m.member() == QLatin1String("Get") && m.path() == SESSION_PATH && answering)
       return QVariantList{QVariant::fromValue(QDBusVariant(locked_hint))};
     return std::nullopt;
   }};
@@ -98,9 +102,11 @@ class LockStateTest : public testing::Test {
     ASSERT_TRUE(system_.started());
   }
 
-  std::unique_ptr<LockState> watch(const QString& session_id = QStringLiteral("c7")) {
+  std::unique_ptr<LockState> watch(const QString& session_id = QStringLiteral("c7"),
+                                   std::chrono::milliseconds recheck_every = 60s) {
     return std::make_unique<LockState>(session_.connect(QStringLiteral("client")),
-                                       system_.connect(QStringLiteral("client")), session_id);
+                                       system_.connect(QStringLiteral("client")), session_id,
+                                       nullptr, recheck_every);
   }
 
   test::PrivateBus session_;
@@ -220,6 +226,64 @@ TEST_F(LockStateTest, PropertiesOfAnotherInterfaceAreIgnored) {
       << QVariantMap{{QStringLiteral("LockedHint"), true}} << QStringList());
   settle();
   EXPECT_FALSE(state->locked());
+}
+
+// A lock that nothing confirms any more does not hold: logind asked again and failing to answer
+// no longer counts as "locked".
+TEST_F(LockStateTest, ALockIsAskedAgainAndNoAnswerUnlocks) {
+  FakeLogind logind(system_);
+  logind.locked_hint = true;
+  auto state = watch(QStringLiteral("c7"), 100ms);
+  QSignalSpy confirmed(state.get(), &LockState::confirmed);
+  ASSERT_TRUE(wait_until([&] { return state->locked(); }));
+  ASSERT_TRUE(wait_until([&] { return confirmed.size() >= 2; }));
+  logind.answering = false;
+  EXPECT_TRUE(wait_until([&] { return !state->locked(); }));
+}
+
+// An idle source whose input watch says what `input` holds.
+class FakeInputSource : public IdleSource {
+ public:
+  explicit FakeInputSource(std::shared_ptr<IdleSnapshot> snapshot)
+      : IdleSource(std::move(snapshot), fast_pace(), nullptr) {}
+  static IdlePace fast_pace() {
+    IdlePace pace(60s);
+    pace.sample_every = 20ms;
+    return pace;
+  }
+  bool input = true;
+  int watching_changes = 0;
+
+ private:
+  void recheck() override {}
+  void sample_input() override { report_input(input); }
+  void input_watch_changed(bool) override { ++watching_changes; }
+};
+
+// logind's LockedHint stuck at true after its locker died: steady input sets it aside, a lock
+// reported anew by another service is believed again.
+TEST_F(LockStateTest, AStuckLockIsSetAsideBySteadyInput) {
+  FakeLogind logind(system_);
+  logind.locked_hint = true;
+  FakeScreenSaver saver(session_, FREEDESKTOP, false);
+  auto state = watch();
+  auto snapshot = std::make_shared<IdleSnapshot>();
+  FakeInputSource source(snapshot);
+  source.input = false;
+  watch_lock(*state, source, snapshot, 300ms);
+  const auto locked = [&] { return snapshot->read(IdleSnapshot::Clock::now())->locked; };
+  ASSERT_TRUE(wait_until(locked));
+  settle(500);
+  ASSERT_TRUE(locked()) << "no input: the lock stands";
+
+  source.input = true;
+  ASSERT_TRUE(wait_until([&] { return !locked(); }));
+  EXPECT_TRUE(state->locked()) << "logind still says locked";
+  EXPECT_EQ(source.watching_changes, 2) << "the input watch ran only while the lock was believed";
+
+  source.input = false;
+  saver.announce(true);
+  EXPECT_TRUE(wait_until(locked));
 }
 
 }  // namespace

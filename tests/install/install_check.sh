@@ -28,13 +28,18 @@ usr=$root/usr
 [ -f "$usr/bin/kelvora" ] && [ -x "$usr/bin/kelvora" ] || fail "usr/bin/kelvora is missing or not executable"
 while IFS= read -r path; do
   case $path in
-    usr/bin/kelvora | usr/share/*) ;;
+    usr/bin/kelvora | usr/lib*/kelvora/libkelvora-wayland-idle.so | usr/share/*) ;;
     *) fail "installs $path, which is not part of the program" ;;
   esac
   case $path in
     *.a | *.h | *.cmake) fail "installs build material $path" ;;
   esac
 done < <(cd "$root" && find . -type f -printf '%P\n')
+
+# The Wayland idle module, where the program's library path leads.
+runpath=$(readelf -d "$usr/bin/kelvora" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+[ -f "${runpath/\$ORIGIN/$usr/bin}/libkelvora-wayland-idle.so" ] ||
+  fail "the program looks for its Wayland idle module in '$runpath', where none is installed"
 
 # The launcher: valid with not even a hint, and naming a program and an icon that are installed.
 desktop=$usr/share/applications/$id.desktop

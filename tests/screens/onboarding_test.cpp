@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <vector>
 
 #include "screens/buddies/canvas.h"
 #include "screens/onboarding.h"
@@ -187,6 +189,38 @@ TEST_F(PickerTest, ClosingWithoutAChoiceWritesAndCallsNothing) {
   bool exists = true;
   test::read_config_bytes(&exists);
   EXPECT_FALSE(exists);
+}
+
+TEST_F(PickerTest, ArrowsChooseABuddyAndEnterPicksIt) {
+  struct Case {
+    std::vector<Qt::Key> keys;
+    const char* picked;  // nullptr: nothing picked, the picker stays open
+  };
+  const Case cases[] = {
+      {{Qt::Key_Right, Qt::Key_Return}, "cat"},
+      {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Enter}, "puppy"},
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "banana"},
+      {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}, "puppy"},
+      {{Qt::Key_Left, Qt::Key_Up, Qt::Key_Return}, "cat"},
+      {{Qt::Key_Return}, nullptr},
+      {{Qt::Key_Right, Qt::Key_Escape}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.keys.size() << " keys, " << (c.picked ? c.picked : "-"));
+    test::remove_config();
+    open();
+    QApplication::setActiveWindow(picker_->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(picker_->window()));
+    EXPECT_EQ(QApplication::focusWidget(), picker_->window()) << "no button is focused at first";
+    for (Qt::Key key : c.keys) QTest::keyClick(picker_->window()->windowHandle(), key);
+    if (c.picked) {
+      ASSERT_TRUE(picker_->choice().has_value());
+      EXPECT_EQ(load_config()["buddy"], c.picked);
+    } else {
+      EXPECT_FALSE(picker_->choice().has_value());
+      EXPECT_TRUE(picker_->window()->isVisible());
+    }
+  }
 }
 
 }  // namespace

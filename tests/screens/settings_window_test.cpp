@@ -1,7 +1,10 @@
 // The settings window opened on different files, driven by clicks and typing, and what it writes.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -11,6 +14,10 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <set>
+#include <vector>
 
 #include "screens/settings_window.h"
 #include "screens/theme.h"
@@ -439,6 +446,119 @@ TEST_F(SettingsWindowTest, DayNamesAreTheUsersOwn) {
             QLocale(QLocale::German).dayName(1, QLocale::ShortFormat));
   EXPECT_NE(child<QPushButton>("day_mon")->text(), "Mon");
   QLocale::setDefault(before);
+}
+
+// Whether `a` comes before `b` in reading order: the left column top to bottom, then the right
+// one, then the rows across the whole window below both.
+bool reads_before(QWidget* a, QWidget* b, QWidget* window) {
+  QWidget* right_column = window->findChild<QWidget*>(QLatin1String(COUNT_TIME_AWAY));
+  QWidget* below = window->findChild<QWidget*>(QLatin1String(HOLD_WHEN_BUSY));
+  const int column_left = right_column->mapTo(window, QPoint(0, 0)).x();
+  const int below_top = below->mapTo(window, QPoint(0, 0)).y();
+  const auto key = [&](QWidget* w) {
+    const QPoint at = w->mapTo(window, QPoint(0, 0));
+    const int part = at.y() >= below_top ? 2 : at.x() >= column_left ? 1 : 0;
+    return std::tuple(part, at.y(), at.x());
+  };
+  return key(a) < key(b);
+}
+
+// Tab stops at every control in reading order; a group of radio buttons is one stop, as on every
+// desktop, and the arrow keys move within it.
+TEST_F(SettingsWindowTest, TabReachesEveryControlInReadingOrder) {
+  open(R"({"buddy": "cat", "mode": "standard"})");
+  QWidget* root = window_->root();
+  QApplication::setActiveWindow(root);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(root));
+  std::vector<QWidget*> controls;
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    // A box's own text field is the box.
+    if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(root) && w->isEnabled() &&
+        !qobject_cast<StepBox*>(w->parentWidget()))
+      controls.push_back(w);
+  }
+  std::stable_sort(controls.begin(), controls.end(),
+                   [&](QWidget* a, QWidget* b) { return reads_before(a, b, root); });
+  std::vector<std::string> expected;
+  std::set<QButtonGroup*> groups;
+  for (QWidget* w : controls) {
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if (button && button->group() && !groups.insert(button->group()).second) continue;
+    expected.push_back(w->objectName().toStdString());
+  }
+  // The controls known here stand in this order; rows added later fall in between.
+  const std::vector<std::string> known = {"mode_standard", "interval_box",  "break_box",
+                                          "buddy_cat",     COUNT_TIME_AWAY, WARN_BEFORE_BREAK,
+                                          "save_button"};
+  std::vector<std::string> known_order;
+  std::copy_if(expected.begin(), expected.end(), std::back_inserter(known_order),
+               [&](const std::string& name) {
+                 return std::find(known.begin(), known.end(), name) != known.end();
+               });
+  EXPECT_EQ(known_order, known);
+  // One round of Tab from the first control.
+  controls.front()->setFocus(Qt::TabFocusReason);
+  std::vector<std::string> visited;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<StepBox*>(focus->parentWidget())) focus = focus->parentWidget();
+    visited.push_back(focus->objectName().toStdString());
+    QTest::keyClick(root->windowHandle(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(QApplication::focusWidget(), controls.front()) << "Tab comes round to the start";
+
+  // Within the buddies, the arrows move and choose; Enter then saves the choice.
+  child<QWidget>("buddy_cat")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(root->windowHandle(), Qt::Key_Right);
+  QTest::keyClick(root->windowHandle(), Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("buddy_banana"));
+  EXPECT_TRUE(child<QRadioButton>("buddy_banana")->isChecked());
+  QTest::keyClick(root->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(load_config()["buddy"], "banana");
+}
+
+TEST_F(SettingsWindowTest, EnterSavesAndEscapeClosesWithoutSaving) {
+  const std::string file = R"({"buddy": "cat", "mode": "standard", "interval": 45})";
+  struct Case {
+    const char* focused;
+    Qt::Key key;
+    bool saves;
+  };
+  const Case cases[] = {{"interval_box", Qt::Key_Return, true},
+                        {"buddy_puppy", Qt::Key_Enter, true},
+                        {"save_button", Qt::Key_Return, true},
+                        {"interval_box", Qt::Key_Escape, false},
+                        {"mode_pomodoro", Qt::Key_Escape, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.focused << " " << c.key);
+    test::write_config_bytes(file);
+    saved_ = 0;
+    open();
+    QApplication::setActiveWindow(window_->root());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_->root()));
+    type_into(interval(), QStringLiteral("50"));
+    child<QWidget>(c.focused)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window_->root()->windowHandle(), c.key);
+    EXPECT_FALSE(window_->root()->isVisible());
+    EXPECT_EQ(saved_, c.saves ? 1 : 0);
+    if (c.saves) {
+      EXPECT_EQ(load_config()["interval"], 50);
+    } else {
+      EXPECT_EQ(test::read_config_bytes(), file);
+    }
+  }
+}
+
+TEST_F(SettingsWindowTest, EnterWithABadBoxKeepsTheWindowOpen) {
+  open(R"({"buddy": "cat", "interval": 45})");
+  QApplication::setActiveWindow(window_->root());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_->root()));
+  type_into(interval(), QStringLiteral("abc"));
+  QTest::keyClick(window_->root()->windowHandle(), Qt::Key_Return);
+  EXPECT_TRUE(window_->root()->isVisible());
+  EXPECT_TRUE(child<QLabel>("interval_error")->isVisible());
+  EXPECT_EQ(saved_, 0);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// Keys that arrive too soon after a window appeared.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <chrono>
+
+namespace kelvora {
+
+// Keeps every key away from `window` and its children until the window has been on screen for
+// `delay`: keys typed into the work just before the window appeared must not act on it. Lives as
+// a child of the window.
+class KeyGate : public QObject {
+ public:
+  KeyGate(QWidget& window, std::chrono::milliseconds delay);
+  ~KeyGate() override;
+  KeyGate(const KeyGate&) = delete;
+  KeyGate& operator=(const KeyGate&) = delete;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool open() const;
+
+  QPointer<QWidget> window_;
+  std::chrono::milliseconds delay_;
+  QElapsedTimer shown_;
+};
+
+}  // namespace kelvora

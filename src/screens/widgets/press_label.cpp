@@ -1,0 +1,37 @@
+#include "screens/widgets/press_label.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <utility>
+
+#include "screens/widgets/accessible_role.h"
+
+namespace kelvora {
+
+PressLabel::PressLabel(const QString& text, std::function<void()> on_press, QWidget* parent)
+    : QLabel(parent), on_press_(std::move(on_press)) {
+  setFocusPolicy(Qt::TabFocus);
+  // Before the text, whose change a screen reader would otherwise hear of from a plain label.
+  set_accessible_role(*this, QAccessible::Button);
+  setText(text);
+}
+
+void PressLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    on_press_();
+    return;
+  }
+  QLabel::mousePressEvent(event);
+}
+
+void PressLabel::keyPressEvent(QKeyEvent* event) {
+  // A held Space repeats; only the first press acts.
+  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
+      !event->isAutoRepeat()) {
+    on_press_();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+}  // namespace kelvora
