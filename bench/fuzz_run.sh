@@ -2,6 +2,7 @@
 # Runs one libFuzzer harness for a number of inputs or a time limit, whichever comes first, and
 # prints the inputs run and any finding.
 #   bench/fuzz_run.sh <settings|local_time|roles|instance> [runs=10000000] [seconds=1800]
+# More libFuzzer options may come in FUZZ_FLAGS, e.g. FUZZ_FLAGS=-max_len=512.
 # New inputs go to build-fuzz/corpus/<harness> (the seed corpus in fuzz/corpus/ is only read);
 # crashes, leaks and sanitizer reports to build-fuzz/findings/<harness>/.
 set -euo pipefail
@@ -28,7 +29,7 @@ rm -f "$logs"/fuzz-*.log
 status=0
 (cd "$logs" && "$build/fuzz/fuzz_$harness" "$work" "$root/fuzz/corpus/$harness" \
   -jobs=1 -workers=1 -runs="$runs" -max_total_time="$seconds" \
-  -artifact_prefix="$findings/" -print_final_stats=1 >/dev/null 2>&1) || status=$?
+  -artifact_prefix="$findings/" -print_final_stats=1 ${FUZZ_FLAGS:-} >/dev/null 2>&1) || status=$?
 
 log=$logs/fuzz-0.log
 done_line=$(grep -E '^Done [0-9]+ runs' "$log" | tail -1 || true)

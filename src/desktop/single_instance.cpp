@@ -51,14 +51,18 @@ Reading read_request(const QByteArray& seen) {
 }
 
 QByteArray answer_line(const QByteArray& text) {
-  QByteArray printable;
-  for (const char c : text)
-    if (is_printable(c) && printable.size() < SingleInstance::MAX_ANSWER_BYTES) printable += c;
-  return QByteArrayLiteral("ok") + (printable.isEmpty() ? QByteArray() : ' ' + printable) + '\n';
+  QByteArray line("ok ");
+  line.reserve(longest_answer());
+  for (const char c : text) {
+    if (line.size() == longest_answer() - 1) break;
+    if (is_printable(c)) line += c;
+  }
+  if (line.size() == 3) line.chop(1);  // no text: no space either
+  return line + '\n';
 }
 
 qsizetype longest_answer() {
-  return answer_line(QByteArray(SingleInstance::MAX_ANSWER_BYTES, 'x')).size();
+  return qsizetype(sizeof("ok ")) + SingleInstance::MAX_ANSWER_BYTES;  // the NUL's place is "\n"'s
 }
 
 bool read_answer(const QByteArray& seen, QByteArray* text) {

@@ -140,7 +140,10 @@ QObject* listen(const QString& path, QObject* parent, Take take, QString* error)
   }
   auto* server = new QLocalServer(parent);
   server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server->listen(path)) {
+  // A Qt that asks for the first instance itself cannot listen beside the claim: it gets the
+  // name just after it, and a start still checks who serves what it reaches.
+  const bool listening = server->listen(path) || (name.release(), server->listen(path));
+  if (!listening) {
     *error = server->errorString();
     delete server;
     return nullptr;
