@@ -390,6 +390,9 @@ QWidget* SettingsWindow::build_work_hours(const Json& cfg) {
   };
   work_from_ = time_edit("work_from", hours.from);
   work_to_ = time_edit("work_to", hours.to);
+  // A screen reader reads the boxes without the short labels beside them.
+  work_from_->setAccessibleName(QStringLiteral("Work hours from"));
+  work_to_->setAccessibleName(QStringLiteral("Work hours to"));
   time_row->addWidget(make_label(QStringLiteral("from"), theme::font(12), theme::SILVER));
   time_row->addWidget(work_from_);
   time_row->addWidget(make_label(QStringLiteral("to"), theme::font(12), theme::SILVER));
