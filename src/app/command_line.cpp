@@ -62,6 +62,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     line.role = Role::help;
   } else if (args.size() == 1 && args[0] == "--version") {
     line.role = Role::version;
+  } else if (args.size() == 1 && args[0] == STATUS_FLAG) {
+    line.request = Request{Action::status};
   } else if (args.size() == 1 && find_flag(args[0])) {
     const ActionFlag& flag = *find_flag(args[0]);
     line.request = Request{flag.action, flag.minutes};
@@ -82,11 +84,13 @@ std::vector<std::string> history_command() {
 }
 
 std::string request_line(const Request& request) {
+  if (request.action == Action::status) return STATUS_FLAG;
   const ActionFlag* flag = action_flag(request);
   return flag ? flag->flag : "";
 }
 
 std::optional<Request> parse_request(std::string_view line) {
+  if (line == STATUS_FLAG) return Request{Action::status};
   if (const ActionFlag* flag = find_flag(line)) return Request{flag->action, flag->minutes};
   return std::nullopt;
 }
@@ -109,6 +113,8 @@ std::string help_text() {
   for (const ActionFlag& flag : ACTION_FLAGS)
     option(flag.flag, QCoreApplication::translate("TrayMenu", flag.text).toStdString());
   text += "\n" + help_line(QT_TRANSLATE_NOOP("Help", "Other command lines:")) + "\n";
+  option("--status", help_line(QT_TRANSLATE_NOOP(
+                         "Help", "one line: when the next break comes, or what holds it")));
   option("--help", help_line(QT_TRANSLATE_NOOP("Help", "this text")));
   option("--version", help_line(QT_TRANSLATE_NOOP("Help", "the version")));
   option("--settings", help_line(QT_TRANSLATE_NOOP("Help", "the settings window on its own")));

@@ -18,7 +18,8 @@ namespace kelvora {
 enum class Role { overlay, settings, history_window, export_history, tray, help, version };
 
 // What the user can ask of the running copy: the tray menu's entries, and the launcher's actions.
-enum class Action { show_settings, show_history, test_break, reset_timer, snooze, quit };
+// `status` asks for a line on where the timer stands; it stands for no menu entry.
+enum class Action { show_settings, show_history, test_break, reset_timer, snooze, quit, status };
 
 struct Request {
   Action action = Action::show_settings;
@@ -51,6 +52,9 @@ inline constexpr std::array<ActionFlag, 8> ACTION_FLAGS = {{
     {"--show-settings", Action::show_settings, 0, QT_TRANSLATE_NOOP("TrayMenu", "Settings…")},
     {"--quit", Action::quit, 0, QT_TRANSLATE_NOOP("TrayMenu", "Quit Kelvora")},
 }};
+
+// Asks the running copy for one line: when the next break comes, or what holds it.
+inline constexpr const char* STATUS_FLAG = "--status";
 
 // The row of ACTION_FLAGS for `request`; null for a request none stands for.
 const ActionFlag* action_flag(const Request& request);

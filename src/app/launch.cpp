@@ -11,7 +11,10 @@
 #include "app/frontends/break_notice.h"
 #include "app/frontends/frontend.h"
 #include "app/frontends/no_tray_note.h"
+#include "app/hold_reason.h"
 #include "app/identity.h"
+#include "app/status_line.h"
+#include "desktop/busy.h"
 #include "desktop/idle.h"
 #include "desktop/notifications.h"
 #include "desktop/tray_presence.h"
@@ -21,10 +24,13 @@
 namespace kelvora {
 namespace {
 
-// Hand-over requests come from another process: anything but a known request is ignored.
-QByteArray carry_out_line(Frontend& frontend, const QByteArray& line) {
+// Hand-over requests come from another process: anything but a known request is ignored. A
+// status request is answered from the timer's last pass, without waiting for the next.
+QByteArray carry_out_line(Frontend& frontend, const BreakTimer& timer, const QByteArray& line) {
   const std::optional<Request> request = parse_request(line.toStdString());
   if (!request) return ignore_unknown_request(line);
+  if (request->action == Action::status)
+    return QByteArray::fromStdString(status_line(timer.status(), QDateTime::currentDateTime()));
   frontend.carry_out(*request);
   return {};
 }
@@ -57,6 +63,8 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
   // The timer's rows go into the recorder's queue; its thread, not the timer's, waits on the file.
   // Shared, since the timer's thread may outlive this function.
   const auto history = std::make_shared<HistoryRecorder>();
+  // Asked on the timer's thread only while a break is due or held; the reading bounds its wait.
+  const BusySignals busy;
   BreakTimer timer({});
   BreakNotice notice(notifications, timer);
   timer = BreakTimer(
@@ -64,6 +72,7 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
        .activity = activity_probe(idle),
        .notice = notice.notice_hook(),
        .withdraw_notice = notice.withdraw_hook(),
+       .busy = [read = busy.reader()] { return hold_reason(read()); },
        .record = [history](std::vector<HistoryEvent> rows) { history->record(std::move(rows)); }});
   timer.start();
 
@@ -79,11 +88,12 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
     });
     // Once the loop runs, so that a "Quit" among them can end it; requests that came before
     // (held by the channel) follow this start's own.
-    QTimer::singleShot(0, &frontend.menu(), [&frontend, &first, instance] {
+    QTimer::singleShot(0, &frontend.menu(), [&frontend, &first, &timer, instance] {
       for (const Request& request : first) frontend.carry_out(request);
       if (instance)
-        instance->serve(
-            [&frontend](const QByteArray& line) { return carry_out_line(frontend, line); });
+        instance->serve([&frontend, &timer](const QByteArray& line) {
+          return carry_out_line(frontend, timer, line);
+        });
     });
   };
   // As soon as the loop ends (before the timer's last pass is waited for): a start from then on

@@ -58,7 +58,10 @@ int start_or_hand_over(SingleInstance& instance, const std::optional<Request>& r
               << start.error.toStdString() << std::endl;
     return 1;
   }
-  if (!start.answer.isEmpty()) std::cout << "kelvora: " << start.answer.toStdString() << std::endl;
+  // The status line goes out bare, for a status bar to show as it is.
+  const bool bare = request && request->action == Action::status;
+  if (!start.answer.isEmpty())
+    std::cout << (bare ? "" : "kelvora: ") << start.answer.toStdString() << std::endl;
   return 0;
 }
 
@@ -165,6 +168,10 @@ int run(int argc, char** argv) {
     std::cout << "kelvora: Kelvora is not running" << std::endl;
     return 0;
   }
+  if (line.request && line.request->action == Action::status) {
+    std::cout << "not running" << std::endl;
+    return 0;
+  }
   // Worked out here, on the main thread, before the timer's thread can ask for it.
   const Spawner spawn = spawner_for(own_executable());
   const Json cfg = load_config();
@@ -182,6 +189,7 @@ int run(int argc, char** argv) {
         QApplication::closeAllWindows();
         return {};
       }
+      if (request->action == Action::status) return "waiting for a buddy to be chosen";
       first.push_back(*request);
       return "Kelvora does this once a buddy is chosen";
     });

@@ -62,6 +62,10 @@ Stamp stamp_at(std::int64_t utc) {
   return {utc, QDateTime::fromSecsSinceEpoch(utc).offsetFromUtc()};
 }
 
+Stamp stamp_of(const QDateTime& time) {
+  return {time.toSecsSinceEpoch(), time.offsetFromUtc()};
+}
+
 Stamp stamp_now() {
   return stamp_at(QDateTime::currentSecsSinceEpoch());
 }

@@ -2,6 +2,8 @@
 // with the offset in force then, so each row stays on the local day on which it happened.
 #pragma once
 
+#include <QDateTime>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,6 +55,8 @@ struct Stamp {
 Stamp stamp_at(std::int64_t utc);
 // Now, to the second.
 Stamp stamp_now();
+// The moment `time` shows, with its offset from UTC.
+Stamp stamp_of(const QDateTime& time);
 
 // "YYYY-MM-DD" of the stamp's local date.
 std::string local_day(const Stamp& stamp);

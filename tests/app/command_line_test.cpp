@@ -74,6 +74,7 @@ TEST(CommandLine, ActionFlagsAreRequestsAndTravelAsTheirOwnLine) {
       {"--snooze=30", {Action::snooze, 30}},   {"--snooze=60", {Action::snooze, 60}},
       {"--snooze=120", {Action::snooze, 120}}, {"--show-settings", {Action::show_settings}},
       {"--history", {Action::show_history}},   {"--quit", {Action::quit}},
+      {"--status", {Action::status}},
   };
   for (const auto& [flag, request] : cases) {
     const CommandLine c = parse_command_line(V{flag});
@@ -83,8 +84,8 @@ TEST(CommandLine, ActionFlagsAreRequestsAndTravelAsTheirOwnLine) {
     EXPECT_EQ(parse_request(request_line(request)), request) << flag;
     EXPECT_NE(help_text().find(flag), std::string::npos) << flag << " missing from --help";
   }
-  for (const char* bad : {"", "--snooze=45", "--snooze", "--QUIT", "--quit ", " --quit", "quit",
-                          "--settings", "--overlay cat 5", "\x01\xff"})
+  for (const char* bad : {"", "--snooze=45", "--snooze", "--QUIT", "--quit ", "--status ",
+                          " --quit", "quit", "--settings", "--overlay cat 5", "\x01\xff"})
     EXPECT_EQ(parse_request(bad), std::nullopt) << bad;
   EXPECT_EQ(parse_command_line(V{"--snooze=45"}).request, std::nullopt);
 }

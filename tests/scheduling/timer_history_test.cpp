@@ -66,7 +66,7 @@ TEST_P(TimerHistory, RowsAtEventsOnly) {
                         },
                     .wall_clock =
                         [&] {
-                          return Stamp{BASE + clock, 7200};
+                          return QDateTime::fromSecsSinceEpoch(BASE + clock, Qt::OffsetFromUTC, 7200);
                         }});
   std::int64_t count = 0;
   for (const Step& step : c.steps) {
@@ -133,7 +133,7 @@ TEST(TimerHistoryOff, WithoutARecordHookNothingIsAsked) {
                     .wall_clock =
                         [&] {
                           ++wall_reads;
-                          return Stamp{};
+                          return QDateTime::fromSecsSinceEpoch(0);
                         }});
   std::int64_t count = 0;
   for (int i = 0; i < 700; ++i) timer._pass(count);

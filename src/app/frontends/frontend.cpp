@@ -127,6 +127,8 @@ void Frontend::carry_out(const Request& request) {
       case Action::quit:
         quit_app();
         break;
+      case Action::status:  // answered by the running copy's channel, not by the menu
+        break;
     }
   });
 }
