@@ -5,12 +5,15 @@
 # starting and ending on the machine move both figures: the ratio is taken from both processes
 # read back to back every 5 s, and its median is the figure. Usage:
 # bench/tray_idle.sh [build folder] [seconds, default 60] [folder to keep both smaps in]
+# With AFTER_RECORD=1, the tray process first records a row in the history (a reset ends a
+# stretch of work), so its recorder and the database have been used.
 set -uo pipefail
 
 build=$(realpath "${1:-build}")
 seconds=${2:-60}
 keep=${3:-}
 [ -n "$keep" ] && mkdir -p "$keep"
+after_record=${AFTER_RECORD:-}
 kelvora="$build/kelvora"
 minimal="$build/bench/minimal_tray"
 for f in "$kelvora" "$minimal"; do
@@ -50,6 +53,12 @@ run "$minimal" "$work/home/.kelvora_config.json"
 mpid=$!
 
 sleep 5  # start-up done, icons embedded
+if [ -n "$after_record" ]; then
+  env -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" XDG_RUNTIME_DIR="$work/xdg" \
+    QT_QPA_PLATFORM=xcb "$kelvora" --reset-timer >/dev/null 2>&1
+  sleep 3
+  [ -s "$work/home/.local/share/kelvora/history.sqlite3" ] || echo "no history was written" >&2
+fi
 
 tick=$(getconf CLK_TCK)
 switches() {  # voluntary + involuntary context switches over all threads

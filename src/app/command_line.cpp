@@ -54,10 +54,16 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     }
   } else if (args.size() == 1 && args[0] == "--settings") {
     line.role = Role::settings;
+  } else if (args.size() == 1 && args[0] == "--history-window") {
+    line.role = Role::history_window;
+  } else if (args.size() == 1 && args[0] == "--export-history") {
+    line.role = Role::export_history;
   } else if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     line.role = Role::help;
   } else if (args.size() == 1 && args[0] == "--version") {
     line.role = Role::version;
+  } else if (args.size() == 1 && args[0] == STATUS_FLAG) {
+    line.request = Request{Action::status};
   } else if (args.size() == 1 && find_flag(args[0])) {
     const ActionFlag& flag = *find_flag(args[0]);
     line.request = Request{flag.action, flag.minutes};
@@ -73,12 +79,18 @@ std::vector<std::string> settings_command() {
   return {"--settings"};
 }
 
+std::vector<std::string> history_command() {
+  return {"--history-window"};
+}
+
 std::string request_line(const Request& request) {
+  if (request.action == Action::status) return STATUS_FLAG;
   const ActionFlag* flag = action_flag(request);
   return flag ? flag->flag : "";
 }
 
 std::optional<Request> parse_request(std::string_view line) {
+  if (line == STATUS_FLAG) return Request{Action::status};
   if (const ActionFlag* flag = find_flag(line)) return Request{flag->action, flag->minutes};
   return std::nullopt;
 }
@@ -101,9 +113,14 @@ std::string help_text() {
   for (const ActionFlag& flag : ACTION_FLAGS)
     option(flag.flag, QCoreApplication::translate("TrayMenu", flag.text).toStdString());
   text += "\n" + help_line(QT_TRANSLATE_NOOP("Help", "Other command lines:")) + "\n";
+  option("--status", help_line(QT_TRANSLATE_NOOP(
+                         "Help", "one line: when the next break comes, or what holds it")));
   option("--help", help_line(QT_TRANSLATE_NOOP("Help", "this text")));
   option("--version", help_line(QT_TRANSLATE_NOOP("Help", "the version")));
   option("--settings", help_line(QT_TRANSLATE_NOOP("Help", "the settings window on its own")));
+  option("--history-window", help_line(QT_TRANSLATE_NOOP("Help", "the History window on its own")));
+  option("--export-history",
+         help_line(QT_TRANSLATE_NOOP("Help", "every row of the history, as CSV on standard output")));
   text += "  --overlay BUDDY SECONDS\n" + std::string(22, ' ') +
           help_line(
               QT_TRANSLATE_NOOP("Help", "a break screen with this buddy, for this many seconds")) +

@@ -15,10 +15,11 @@
 
 namespace kelvora {
 
-enum class Role { overlay, settings, tray, help, version };
+enum class Role { overlay, settings, history_window, export_history, tray, help, version };
 
 // What the user can ask of the running copy: the tray menu's entries, and the launcher's actions.
-enum class Action { show_settings, test_break, reset_timer, snooze, quit };
+// `status` asks for a line on where the timer stands; it stands for no menu entry.
+enum class Action { show_settings, show_history, test_break, reset_timer, snooze, quit, status };
 
 struct Request {
   Action action = Action::show_settings;
@@ -41,15 +42,19 @@ struct ActionFlag {
   int minutes;
   const char* text;  // the menu entry it stands for, in English
 };
-inline constexpr std::array<ActionFlag, 7> ACTION_FLAGS = {{
+inline constexpr std::array<ActionFlag, 8> ACTION_FLAGS = {{
     {"--test-break", Action::test_break, 0, QT_TRANSLATE_NOOP("TrayMenu", "Test break now")},
     {"--reset-timer", Action::reset_timer, 0, QT_TRANSLATE_NOOP("TrayMenu", "Reset timer")},
     {"--snooze=30", Action::snooze, 30, QT_TRANSLATE_NOOP("TrayMenu", "Snooze 30 minutes")},
     {"--snooze=60", Action::snooze, 60, QT_TRANSLATE_NOOP("TrayMenu", "Snooze 1 hour")},
     {"--snooze=120", Action::snooze, 120, QT_TRANSLATE_NOOP("TrayMenu", "Snooze 2 hours")},
+    {"--history", Action::show_history, 0, QT_TRANSLATE_NOOP("TrayMenu", "History…")},
     {"--show-settings", Action::show_settings, 0, QT_TRANSLATE_NOOP("TrayMenu", "Settings…")},
     {"--quit", Action::quit, 0, QT_TRANSLATE_NOOP("TrayMenu", "Quit Kelvora")},
 }};
+
+// Asks the running copy for one line: when the next break comes, or what holds it.
+inline constexpr const char* STATUS_FLAG = "--status";
 
 // The row of ACTION_FLAGS for `request`; null for a request none stands for.
 const ActionFlag* action_flag(const Request& request);
@@ -65,6 +70,8 @@ std::optional<std::int64_t> parse_whole_number(std::string_view text);
 std::vector<std::string> overlay_command(const BreakRequest& request);
 // The settings window's command line.
 std::vector<std::string> settings_command();
+// The History window's command line.
+std::vector<std::string> history_command();
 
 // A request as one line on the hand-over channel (no newline), and back. `parse_request` takes
 // exactly the lines `request_line` makes.

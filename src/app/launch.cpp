@@ -7,22 +7,30 @@
 #include <QTimer>
 #include <iostream>
 
+#include "app/end_request.h"
 #include "app/frontends/break_notice.h"
 #include "app/frontends/frontend.h"
 #include "app/frontends/no_tray_note.h"
+#include "app/hold_reason.h"
 #include "app/identity.h"
+#include "app/status_line.h"
+#include "desktop/busy.h"
 #include "desktop/idle.h"
 #include "desktop/notifications.h"
 #include "desktop/tray_presence.h"
+#include "history/recorder.h"
 #include "scheduling/break_timer.h"
 
 namespace kelvora {
 namespace {
 
-// Hand-over requests come from another process: anything but a known request is ignored.
-QByteArray carry_out_line(Frontend& frontend, const QByteArray& line) {
+// Hand-over requests come from another process: anything but a known request is ignored. A
+// status request is answered from the timer's last pass, without waiting for the next.
+QByteArray carry_out_line(Frontend& frontend, const BreakTimer& timer, const QByteArray& line) {
   const std::optional<Request> request = parse_request(line.toStdString());
   if (!request) return ignore_unknown_request(line);
+  if (request->action == Action::status)
+    return QByteArray::fromStdString(status_line(timer.status(), QDateTime::currentDateTime()));
   frontend.carry_out(*request);
   return {};
 }
@@ -52,15 +60,25 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
     std::cerr << "kelvora: this session tells no idle time; time away from the computer does "
                  "not count as a break (sleep still does)"
               << std::endl;
+  // The timer's rows go into the recorder's queue; its thread, not the timer's, waits on the file.
+  // Shared, since the timer's thread may outlive this function.
+  const auto history = std::make_shared<HistoryRecorder>();
+  // Asked on the timer's thread only while a break is due or held; the reading bounds its wait.
+  const BusySignals busy;
   BreakTimer timer({});
   BreakNotice notice(notifications, timer);
-  timer = BreakTimer({.start_break = [spawn](const BreakRequest& r) { spawn(overlay_command(r)); },
-                      .activity = activity_probe(idle),
-                      .notice = notice.notice_hook(),
-                      .withdraw_notice = notice.withdraw_hook()});
+  timer = BreakTimer(
+      {.start_break = [spawn](const BreakRequest& r) { spawn(overlay_command(r)); },
+       .activity = activity_probe(idle),
+       .notice = notice.notice_hook(),
+       .withdraw_notice = notice.withdraw_hook(),
+       .busy = [read = busy.reader()] { return hold_reason(read()); },
+       .record = [history](std::vector<HistoryEvent> rows) { history->record(std::move(rows)); }});
   timer.start();
 
   const auto ready = [&](Frontend& frontend) {
+    // Logout and `kill` end the process as Quit does, so the open history row is written.
+    on_end_request(frontend.menu(), [&frontend] { frontend.quit_app(); });
     auto* tray = new TrayPresence(&frontend.menu());
     QObject::connect(tray, &TrayPresence::available_changed, &frontend.menu(),
                      [&frontend](bool available) { frontend.set_tray_available(available); });
@@ -70,19 +88,24 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
     });
     // Once the loop runs, so that a "Quit" among them can end it; requests that came before
     // (held by the channel) follow this start's own.
-    QTimer::singleShot(0, &frontend.menu(), [&frontend, &first, instance] {
+    QTimer::singleShot(0, &frontend.menu(), [&frontend, &first, &timer, instance] {
       for (const Request& request : first) frontend.carry_out(request);
       if (instance)
-        instance->serve(
-            [&frontend](const QByteArray& line) { return carry_out_line(frontend, line); });
+        instance->serve([&frontend, &timer](const QByteArray& line) {
+          return carry_out_line(frontend, timer, line);
+        });
     });
   };
   // As soon as the loop ends (before the timer's last pass is waited for): a start from then on
   // finds no copy and runs, rather than waiting on one that is ending.
   if (instance)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance, &SingleInstance::release);
-  return QSysInfo::kernelType() == "darwin" ? run_mac(timer, spawn, ready)
-                                            : run_windows(timer, spawn, ready);
+  const int status = QSysInfo::kernelType() == "darwin" ? run_mac(timer, spawn, ready)
+                                                        : run_windows(timer, spawn, ready);
+  // The stretch still open is written before the process ends, waiting a few seconds at most.
+  timer.finish();
+  history->flush(HISTORY_EXIT_FLUSH);
+  return status;
 }
 
 }  // namespace kelvora

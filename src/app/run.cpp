@@ -8,11 +8,16 @@
 
 #include "app/autostart.h"
 #include "app/command_line.h"
+#include "app/end_request.h"
 #include "app/identity.h"
 #include "app/launch.h"
 #include "app/spawn.h"
 #include "desktop/single_instance.h"
 #include "language/language.h"
+#include "history/csv.h"
+#include "history/history_path.h"
+#include "history/recorder.h"
+#include "history/store.h"
 #include "screens/break_overlay.h"
 #include "screens/onboarding.h"
 #include "screens/settings_window.h"
@@ -53,7 +58,37 @@ int start_or_hand_over(SingleInstance& instance, const std::optional<Request>& r
               << start.error.toStdString() << std::endl;
     return 1;
   }
-  if (!start.answer.isEmpty()) std::cout << "kelvora: " << start.answer.toStdString() << std::endl;
+  // The status line goes out bare, for a status bar to show as it is.
+  const bool bare = request && request->action == Action::status;
+  if (!start.answer.isEmpty())
+    std::cout << (bare ? "" : "kelvora: ") << start.answer.toStdString() << std::endl;
+  return 0;
+}
+
+// Every row of the history on standard output. It only reads the file, so it needs neither the
+// running copy nor a display.
+int export_history() {
+  std::string error;
+  const auto rows = HistoryStore(history_path()).read(&error);
+  if (!rows) {
+    std::cerr << error << std::endl;
+    return 1;
+  }
+  write_csv(std::cout, *rows);
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
+
+// The History window is a program of its own beside this one, so that only it loads the charts.
+int start_history_window() {
+  const QString folder = QFileInfo(own_executable()).absolutePath();
+  const QString program = QDir(folder).filePath(QStringLiteral(HISTORY_WINDOW_PROGRAM));
+  try {
+    _spawn(program, {});
+  } catch (const std::exception& e) {
+    std::cerr << "kelvora: could not open the History window: " << e.what() << std::endl;
+    return 1;
+  }
   return 0;
 }
 
@@ -82,9 +117,14 @@ int run(int argc, char** argv) {
     std::cout << APP_NAME << " " << APP_VERSION << std::endl;
     return 0;
   }
+  if (line.role == Role::export_history) return export_history();
 
   // The break screen interrupts the user: let the font set-up run beside the toolkit's start-up.
   if (line.role == Role::overlay) begin_font_warm_up();
+  if (line.role == Role::history_window) {
+    const QCoreApplication core(qt_argc, qt_argv);
+    return start_history_window();
+  }
   QApplication app(qt_argc, qt_argv);
   QApplication::setApplicationName(APP_NAME);
   install_user_language(app);
@@ -95,7 +135,15 @@ int run(int argc, char** argv) {
   switch (line.role) {
     case Role::overlay: {
       BreakOverlay overlay(line.buddy, line.seconds);
+      // Ended from outside, the screen closes as a window manager would close it.
+      on_end_request(app, [&overlay] {
+        if (QWidget* window = overlay.window()) window->close();
+      });
+      const Stamp shown = stamp_now();
       overlay.show();
+      // Written after the screen is gone: the recorder waits a few seconds at most, unseen.
+      HistoryRecorder history;
+      history.record(break_event(overlay.ended_by(), shown, stamp_now(), line.seconds, line.buddy));
       return 0;
     }
     case Role::settings: {
@@ -120,6 +168,10 @@ int run(int argc, char** argv) {
     std::cout << "kelvora: Kelvora is not running" << std::endl;
     return 0;
   }
+  if (line.request && line.request->action == Action::status) {
+    std::cout << "not running" << std::endl;
+    return 0;
+  }
   // Worked out here, on the main thread, before the timer's thread can ask for it.
   const Spawner spawn = spawner_for(own_executable());
   const Json cfg = load_config();
@@ -137,6 +189,7 @@ int run(int argc, char** argv) {
         QApplication::closeAllWindows();
         return {};
       }
+      if (request->action == Action::status) return "waiting for a buddy to be chosen";
       first.push_back(*request);
       return "Kelvora does this once a buddy is chosen";
     });

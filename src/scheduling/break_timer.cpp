@@ -5,18 +5,21 @@
 #include <chrono>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "clock/session_clock.h"
 #include "scheduling/meeting.h"
 #include "settings/config.h"
 #include "settings/snooze.h"
 #include "settings/switches.h"
+#include "settings/work_hours.h"
 
 namespace kelvora {
 BreakTimer::BreakTimer(Hooks hooks) : _state(std::make_shared<State>()) {
   if (!hooks.sleep) hooks.sleep = [] { std::this_thread::sleep_for(std::chrono::seconds(1)); };
   if (!hooks.in_meeting) hooks.in_meeting = is_in_meeting;
   if (!hooks.clock) hooks.clock = session_clock_seconds;
+  if (!hooks.wall_clock) hooks.wall_clock = [] { return QDateTime::currentDateTime(); };
   _state->hooks = std::move(hooks);
 }
 
@@ -40,6 +43,68 @@ void BreakTimer::reset() {
 }
 void BreakTimer::stop() {
   _state->stop = true;
+}
+void BreakTimer::finish() {
+  stop();
+  if (!_state->hooks.record) return;
+  const Stamp now = wall_stamp(*_state);
+  end_away(*_state, now);
+  end_work(*_state, now, std::nullopt);
+}
+
+Stamp BreakTimer::wall_stamp(const State& state) {
+  return stamp_of(state.hooks.wall_clock());
+}
+
+void BreakTimer::not_shown(State& state, Outcome why, std::int64_t planned_seconds) {
+  // One row per due break, however often it is put off again.
+  if (!state.hooks.record || std::exchange(state.put_off, true)) return;
+  state.hooks.record({not_shown_event(why, wall_stamp(state), planned_seconds)});
+}
+
+void BreakTimer::end_work(State& state, const Stamp& at, std::optional<Stamp> next) {
+  if (!state.hooks.record) return;
+  std::optional<Stamp> since;
+  {
+    const std::lock_guard lock(state.open_mutex);
+    since = std::exchange(state.work_since, next);
+  }
+  if (since && at.utc > since->utc) state.hooks.record(work_events(*since, at));
+}
+
+void BreakTimer::begin_away(State& state, bool asleep, std::int64_t gap, const Activity& activity,
+                            std::int64_t locked_for) {
+  {
+    const std::lock_guard lock(state.open_mutex);
+    if (state.away_since) return;
+  }
+  const Stamp wall = wall_stamp(state);
+  // The time away began before the pass that saw it: as long ago as the gap, the idle time or
+  // the lock, but never before the last time away ended.
+  const std::int64_t away_for = asleep ? gap : std::max(activity.idle_seconds, locked_for);
+  const Stamp start = stamp_at(std::max(wall.utc - away_for, state.away_end));
+  end_work(state, start, std::nullopt);
+  {
+    const std::lock_guard lock(state.open_mutex);
+    state.away_since = start;
+    state.away_why = asleep ? Outcome::asleep : activity.locked ? Outcome::locked : Outcome::idle;
+  }
+  // A sleep is over by the time a pass sees it.
+  if (asleep) end_away(state, wall);
+}
+
+void BreakTimer::end_away(State& state, const Stamp& at) {
+  std::optional<Stamp> since;
+  Outcome why = Outcome::idle;
+  {
+    const std::lock_guard lock(state.open_mutex);
+    since = std::exchange(state.away_since, std::nullopt);
+    why = state.away_why;
+    if (since) state.work_since = at;
+  }
+  if (!since) return;
+  state.away_end = at.utc;
+  if (at.utc > since->utc) state.hooks.record({time_away_event(why, *since, at)});
 }
 bool BreakTimer::stopping() const {
   return _state->stop;
@@ -85,6 +150,20 @@ void BreakTimer::run_loop(const std::shared_ptr<State>& state) {
 }
 
 void BreakTimer::pass(State& state, std::int64_t& count) {
+  count_pass(state, count);
+  publish(state, count);
+}
+
+void BreakTimer::restart_count(State& state, std::int64_t& count) {
+  count = 0;
+  next_due_break(state);
+  state.held_since.reset();
+  state.held_by.reset();
+  state.release_at.reset();
+  state.put_off = false;
+}
+
+void BreakTimer::count_pass(State& state, std::int64_t& count) {
   const Hooks& hooks = state.hooks;
   hooks.sleep();
   // Read every pass, sleep or not, so that the gap is always measured from the pass before.
@@ -92,25 +171,69 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
   const std::int64_t gap = state.last_clock ? now - *state.last_clock : 0;
   state.last_clock = now;
 
+  const bool recording = static_cast<bool>(hooks.record);
   if (state.reset.exchange(false)) {
-    count = 0;
-    next_due_break(state);
+    restart_count(state, count);
+    if (recording) {
+      const Stamp wall = wall_stamp(state);
+      end_away(state, wall);
+      // Outside the work hours no stretch is open, and none begins.
+      end_work(state, wall, state.outside_hours ? std::nullopt : std::optional<Stamp>(wall));
+    }
     return;
   }
   const Json record = load_config();
   std::string warning;
+  const auto add_warning = [&](const std::string& line) {
+    if (!line.empty()) warning += (warning.empty() ? "" : "\n") + line;
+  };
   const std::int64_t interval = interval_seconds(field(record, "interval"), &warning);
   const auto read_switch = [&](const char* key) {
     std::string switch_warning;
     const bool on = switch_on(record, key, &switch_warning);
-    if (!switch_warning.empty()) warning += (warning.empty() ? "" : "\n") + switch_warning;
+    add_warning(switch_warning);
     return on;
   };
   const bool count_time_away = read_switch(COUNT_TIME_AWAY);
   const bool warn_before_break = read_switch(WARN_BEFORE_BREAK);
+  const bool hold_when_busy = read_switch(HOLD_WHEN_BUSY);
+  std::string hours_warning;
+  const std::optional<WorkHours> hours = read_work_hours(record, &hours_warning);
+  add_warning(hours_warning);
   if (warning != state.last_warning) {
     if (!warning.empty()) std::cerr << warning << std::endl;
     state.last_warning = warning;
+  }
+  state.due_at = interval;
+
+  // Outside the work hours nothing counts. A pass covers the second before it, so the first one
+  // inside does not count either: the first break comes one full interval after the hours begin.
+  const bool was_outside = state.outside_hours;
+  state.outside_hours = false;
+  std::optional<QDateTime> wall;
+  if (hours && hours->on) {
+    wall = hooks.wall_clock();
+    if (!within_work_hours(*hours, *wall)) {
+      state.outside_hours = true;
+      state.work_resumes = next_work_start(*hours, *wall).value_or(QDateTime());
+    }
+    if (state.outside_hours && recording) {
+      // The end of the work hours ends the stretch of work, or the time away.
+      const Stamp at = stamp_of(*wall);
+      end_away(state, at);
+      end_work(state, at, std::nullopt);
+    }
+    if (state.outside_hours || was_outside) {
+      restart_count(state, count);
+      return;
+    }
+  }
+  bool away_open = false;
+  if (recording) {
+    // The first counted pass opens the first stretch of work.
+    const std::lock_guard lock(state.open_mutex);
+    if (!state.work_since && !state.away_since) state.work_since = wall_stamp(state);
+    away_open = state.away_since.has_value();
   }
 
   // An answer to the notice of a break that is gone does nothing.
@@ -125,6 +248,8 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
   if (later > 0) {
     count = interval - later;
     next_due_break(state);
+    state.held_by.reset();
+    state.release_at.reset();
     return;
   }
 
@@ -146,41 +271,111 @@ void BreakTimer::pass(State& state, std::int64_t& count) {
         (idle_known && (activity.idle_seconds >= away_after || locked_for >= away_after));
     if (away) {
       // As after a break; the count stays at zero until the user is back.
-      count = 0;
-      next_due_break(state);
+      restart_count(state, count);
+      if (recording) begin_away(state, gap > away_after, gap, activity, locked_for);
       return;
     }
   }
+  if (away_open) end_away(state, wall_stamp(state));
 
+  state.due_at = std::max(interval, state.release_at.value_or(interval));
   if (now_asked)
-    count = std::max(count, interval);
+    count = std::max(count, state.due_at);
   else
     ++count;
+  // Asked for at once, the break comes whatever holds it.
+  const bool may_hold = hold_when_busy && !now_asked;
 
-  if (count < interval) {
-    if (!state.noticed && interval - count <= NOTICE_SECONDS) {
+  if (!now_asked && !state.noticed && count + NOTICE_SECONDS >= state.due_at) {
+    // No notice for a break that the end of the work hours will take away.
+    const bool due_in_hours =
+        !wall || within_work_hours(*hours, wall->addSecs(state.due_at - count));
+    if (hooks.notice && warn_before_break && due_in_hours && !is_snoozed()) {
+      // The notice waits with its break.
+      if (holding(state, now, may_hold)) return;
       state.noticed = true;
-      if (hooks.notice && warn_before_break && !is_snoozed() && !hooks.in_meeting()) {
+      if (!hooks.in_meeting()) {
+        // Released from a hold, the break still gives its full notice.
+        if (state.held_since && count + NOTICE_SECONDS > state.due_at) {
+          state.release_at = count + NOTICE_SECONDS;
+          state.due_at = *state.release_at;
+        }
         state.notice_shown = true;
-        hooks.notice(interval - count, state.due_break);
+        hooks.notice(state.due_at - count, state.due_break);
       }
+    } else {
+      state.noticed = true;
     }
-    return;
   }
+  if (count < state.due_at) return;
 
   // No break screen over a locked session: it waits for the unlock.
   if (activity.locked) {
-    count = interval - 1;
+    count = state.due_at - 1;
     return;
   }
-  count = 0;
-  next_due_break(state);
-  if (is_snoozed()) return;
+  const std::int64_t planned = break_seconds(field(record, "break_duration"));
+  if (is_snoozed()) {
+    not_shown(state, Outcome::snoozed, planned);
+    restart_count(state, count);
+    return;
+  }
+  // The count goes on while held: the break comes as soon as the hold ends.
+  if (holding(state, now, may_hold)) {
+    not_shown(state, Outcome::held, planned);
+    return;
+  }
   if (hooks.in_meeting()) {
+    not_shown(state, Outcome::meeting, planned);
     count = interval - MEETING_HOLD_SECONDS;
+    next_due_break(state);
+    state.release_at.reset();
     return;
   }
+  restart_count(state, count);
   trigger_break(state);
+}
+
+bool BreakTimer::holding(State& state, std::int64_t now, bool may_hold) {
+  const bool spent = state.held_since && now - *state.held_since >= LONGEST_HOLD_SECONDS;
+  std::optional<std::string> reason;
+  if (may_hold && !spent && state.hooks.busy) reason = state.hooks.busy();
+  if (!reason) {
+    state.held_by.reset();
+    return false;
+  }
+  if (!state.held_since) state.held_since = now;
+  // A notice out before the hold began would promise a break that now waits.
+  if (state.notice_shown && state.hooks.withdraw_notice) state.hooks.withdraw_notice();
+  state.notice_shown = false;
+  if (state.held_by != reason) {
+    state.held_by = reason;
+    state.held_since_wall = state.hooks.wall_clock();
+  }
+  // A notice given before the hold began is given again when it ends.
+  state.noticed = false;
+  return true;
+}
+
+void BreakTimer::publish(State& state, std::int64_t count) {
+  TimerStatus status;
+  if (state.outside_hours) {
+    status.phase = TimerStatus::Phase::outside_work_hours;
+    status.work_resumes = state.work_resumes;
+  } else if (state.held_by) {
+    status.phase = TimerStatus::Phase::held;
+    status.held_by = *state.held_by;
+    status.held_since = state.held_since_wall;
+  } else {
+    status.seconds_to_break = std::max<std::int64_t>(0, state.due_at - count);
+  }
+  std::lock_guard lock(state.status_mutex);
+  state.status = std::move(status);
+}
+
+TimerStatus BreakTimer::status() const {
+  std::lock_guard lock(_state->status_mutex);
+  return _state->status;
 }
 
 void BreakTimer::next_due_break(State& state) {
@@ -191,6 +386,11 @@ void BreakTimer::next_due_break(State& state) {
 }
 
 void BreakTimer::trigger_break(State& state) {
+  // A break ends the stretch of work; the next one starts as the count does, at once.
+  if (state.hooks.record) {
+    const Stamp wall = wall_stamp(state);
+    end_work(state, wall, wall);
+  }
   try {
     state.hooks.start_break(break_request(load_config()));
   } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 // Time away from the computer (no input, a locked screen, sleep) counts as a break.
 #pragma once
 
+#include <QDateTime>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -12,7 +13,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "history/event.h"
 #include "scheduling/break_settings.h"
 
 namespace kelvora {
@@ -30,6 +33,19 @@ inline constexpr std::int64_t TIME_AWAY_MIN_SECONDS = 300;
 inline constexpr std::int64_t NOTICE_SECONDS = 30;
 // A break that falls due during a call is put off by this much.
 inline constexpr std::int64_t MEETING_HOLD_SECONDS = 600;
+// No hold keeps a due break waiting longer than this: someone who never leaves full screen or Do
+// Not Disturb still gets breaks.
+inline constexpr std::int64_t LONGEST_HOLD_SECONDS = 3600;
+
+// Where the count stands, as the last pass left it.
+struct TimerStatus {
+  enum class Phase { counting, held, outside_work_hours };
+  Phase phase = Phase::counting;
+  std::int64_t seconds_to_break = 0;  // counting: until the coming break falls due
+  std::string held_by;                // held: why, as a person reads it
+  QDateTime held_since;               // held: on the wall clock
+  QDateTime work_resumes;             // outside work hours: when they begin again (may be null)
+};
 
 class BreakTimer {
  public:
@@ -46,10 +62,20 @@ class BreakTimer {
   using Notice = std::function<void(std::int64_t seconds_left, std::uint64_t due_break)>;
   // Takes the notice away: the count restarted before its break, or the break has come.
   using Withdraw = std::function<void()>;
+  // Why the user should not be interrupted now ("a full-screen window"); nullopt when nothing
+  // says so, or nothing answers. Asked only while a break is due or held.
+  using BusyTest = std::function<std::optional<std::string>()>;
+  // Hands rows to the history; must return at once (the recorder queues them).
+  using Record = std::function<void(std::vector<HistoryEvent>)>;
+  // The local wall clock, for work hours and the history's times.
+  using WallClock = std::function<QDateTime()>;
 
   // Everything the timer does to the world, called on the timer's thread. An empty `sleep` sleeps
   // one real second a pass, an empty `in_meeting` asks the real process list and an empty `clock`
-  // reads the session clock; empty `activity` and `notice` mean there is neither.
+  // reads the session clock; empty `activity`, `notice` and `busy` mean there is none, and an
+  // empty `wall_clock` reads the local time. With `record`, the timer writes work stretches, time
+  // away and due breaks that did not show, only when one ends or happens: a plain pass writes
+  // nothing.
   struct Hooks {
     StartBreak start_break = {};
     Sleep sleep = {};
@@ -58,6 +84,9 @@ class BreakTimer {
     Clock clock = {};
     Notice notice = {};
     Withdraw withdraw_notice = {};
+    BusyTest busy = {};
+    Record record = {};
+    WallClock wall_clock = {};
   };
 
   explicit BreakTimer(Hooks hooks);
@@ -80,6 +109,10 @@ class BreakTimer {
   void start_now(std::uint64_t due_break);
   // That break falls due `seconds` from the next pass instead.
   void postpone(std::int64_t seconds, std::uint64_t due_break);
+  // Stops the loop and records the work stretch or time away still open: Quit, logout, SIGTERM.
+  void finish();
+  // Where the count stands; safe from any thread.
+  TimerStatus status() const;
 
   // One pass of the loop on `count`. Exposed so a test can drive thousands of passes directly.
   void _pass(std::int64_t& count);
@@ -111,12 +144,48 @@ class BreakTimer {
     std::uint64_t due_break = 1;               // names the coming break; a new one at each restart
     bool noticed = false;       // the coming break has had its notice (or was not to have one)
     bool notice_shown = false;  // and that notice was given
+    // While the coming break waits on a hold, or has waited on one: when it first did (on the
+    // clock), and why it waits now. Cleared when the count restarts.
+    std::optional<std::int64_t> held_since;
+    std::optional<std::string> held_by;
+    QDateTime held_since_wall;
+    // A break released from a hold comes no earlier than this count, after a full notice.
+    std::optional<std::int64_t> release_at;
+    bool outside_hours = false;
+    QDateTime work_resumes;
+    std::int64_t due_at = 0;  // the count at which the coming break falls due
+    bool put_off = false;       // the coming break did not show and has its row for it
+    std::int64_t away_end = 0;  // wall-clock end of the last time away recorded
+    // What is open in the history, shared with `finish` on the main thread.
+    std::mutex open_mutex;
+    std::optional<Stamp> work_since;
+    std::optional<Stamp> away_since;
+    Outcome away_why = Outcome::idle;
+    // Any thread.
+    mutable std::mutex status_mutex;
+    TimerStatus status;
   };
   static void run_loop(const std::shared_ptr<State>& state);
   static void pass(State& state, std::int64_t& count);
+  static void count_pass(State& state, std::int64_t& count);
   // The coming break is done with (started, dropped, held, put off or restarted): its notice
   // goes, and the next one is a new break.
   static void next_due_break(State& state);
+  // As after a break: the count at zero, no hold, a new due break.
+  static void restart_count(State& state, std::int64_t& count);
+  static bool holding(State& state, std::int64_t now, bool may_hold);
+  static void publish(State& state, std::int64_t count);
+  // The wall clock as the history stamps it.
+  static Stamp wall_stamp(const State& state);
+  // Records that the coming break did not show, once per due break.
+  static void not_shown(State& state, Outcome why, std::int64_t planned_seconds);
+  // Ends the open work stretch at `at` and records it; starts the next one at `next` if given.
+  static void end_work(State& state, const Stamp& at, std::optional<Stamp> next);
+  // Opens a time away seen by this pass, unless one is open; a sleep is recorded at once.
+  static void begin_away(State& state, bool asleep, std::int64_t gap, const Activity& activity,
+                         std::int64_t locked_for);
+  // Ends the time away that is open at `at` and records it; work starts again then.
+  static void end_away(State& state, const Stamp& at);
   static void trigger_break(State& state);
 
   std::shared_ptr<State> _state;

@@ -348,6 +348,25 @@ void BreakOverlay::show() {
   delete root_.data();
 }
 
+Outcome BreakOverlay::ended_by() const {
+  if (!ended_) return Outcome::closed;
+  switch (*ended_) {
+    case BreakEnd::counted_down:
+      return Outcome::completed;
+    case BreakEnd::done:
+      return Outcome::done;
+    case BreakEnd::skipped:
+      return Outcome::skipped;
+    case BreakEnd::snoozed:
+      return Outcome::snoozed;
+    case BreakEnd::slept:
+      return Outcome::slept;
+    case BreakEnd::window_closed:
+      break;
+  }
+  return Outcome::closed;
+}
+
 void BreakOverlay::_tick() {
   if (ended_ || !root_) return;
   // A sleep of the computer is rest. A step comes a second after the one before, a little later
@@ -410,6 +429,12 @@ void BreakOverlay::_dismiss(BreakEnd how) {
     root_->deleteLater();
   }
   if (on_dismiss_) on_dismiss_();
+}
+
+void BreakOverlay::_end(Outcome how) {
+  if (dismissed_) return;
+  ended_by_ = how;
+  _dismiss();
 }
 
 void BreakOverlay::_snooze_and_dismiss(int minutes) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "clock/session_clock.h"
+#include "history/event.h"
 #include "screens/buddies/canvas.h"
 
 namespace kelvora {
@@ -53,6 +54,9 @@ class BreakOverlay {
   std::optional<BreakEnd> ended() const { return ended_; }
   // The seconds that the next step of the countdown shows.
   std::int64_t remaining() const { return remaining_; }
+  // How the screen ended, in the history's words: `closed` when no way out was taken (the window
+  // was closed from outside, or the screen is still open). The overlay role records it.
+  Outcome ended_by() const;
 
   // One step of the countdown: takes a sleep since the step before off the time left, draws the
   // time text and ring, then either closes (at zero) or arms the next step a second later.

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,12 +50,18 @@ struct SwitchChoice {
 constexpr SwitchChoice SWITCHES[] = {
     {COUNT_TIME_AWAY, QT_TRANSLATE_NOOP("SettingsWindow", "Count time away as a break")},
     {WARN_BEFORE_BREAK, QT_TRANSLATE_NOOP("SettingsWindow", "Warn 30 seconds before a break")},
+    {KEEP_HISTORY, QT_TRANSLATE_NOOP("SettingsWindow", "Keep a history of my breaks")},
+    {HOLD_WHEN_BUSY,
+     QT_TRANSLATE_NOOP("SettingsWindow", "Hold breaks during full-screen apps and Do Not Disturb")},
 };
 
 // The window's texts in the user's language.
 QString text(const char* english) {
   return QCoreApplication::translate("SettingsWindow", english);
 }
+
+// What the work hours show before any are chosen.
+constexpr std::array<bool, 7> OFFICE_DAYS = {true, true, true, true, true, false, false};
 
 // A text setting as the radio groups hold it: null is "", another non-text its JSON form.
 std::string text_value(const Json& value) {
@@ -97,6 +104,23 @@ QString box_style() {
       "QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { background: %1; "
       "border: none; width: 16px; }",
       {theme::SLATE, theme::WHITE, theme::NAVY, theme::MIST});
+}
+
+// The day toggles: Slate when off, Pink when chosen, Mist text while the choice is off.
+QString day_style() {
+  return fill_in(
+      "QPushButton { background: %1; color: %2; border: none; padding: 4px 6px; }"
+      "QPushButton:checked { background: %3; }"
+      "QPushButton:disabled { color: %4; }"
+      "QPushButton:checked:disabled { background: %5; }",
+      {theme::SLATE, theme::WHITE, theme::PINK, theme::MIST, theme::DEEP_PINK});
+}
+
+QTime clock_time(int minutes) {
+  return QTime(minutes / 60, minutes % 60);
+}
+int minutes_of(const QTime& time) {
+  return time.hour() * 60 + time.minute();
 }
 
 QLabel* make_error_label(const char* name) {
@@ -185,18 +209,35 @@ void SettingsWindow::build(const Json& cfg) {
                          {24, 20, 24, 4}),
                   3, 0, Qt::AlignLeft);
   grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 8}), 4, 0, 1, 2, Qt::AlignLeft);
-  grid->addWidget(padded(build_switches(cfg), {24, 8, 24, 8}), 5, 0, 1, 2, Qt::AlignLeft);
+  // The switches and work hours stand in a column of their own, and the long switch across the
+  // whole width, so the window fits a small screen at a large scale.
+  build_switches(cfg);
+  grid->addWidget(padded(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "BREAKS")), theme::font(11, true), theme::PINK),
+                         {8, 24, 24, 4}),
+                  0, 2, Qt::AlignLeft);
+  auto* column = new QWidget;
+  auto* stack = tight_layout<QVBoxLayout>(column);
+  stack->setSpacing(8);
+  stack->addWidget(switch_boxes_[0], 0, Qt::AlignLeft);
+  stack->addWidget(switch_boxes_[1], 0, Qt::AlignLeft);
+  stack->addWidget(switch_boxes_[2], 0, Qt::AlignLeft);
+  stack->addWidget(padded(build_work_hours(cfg), {0, 8, 0, 0}));
+  grid->addWidget(padded(column, {8, 2, 24, 8}), 1, 2, 4, 1, Qt::AlignLeft | Qt::AlignTop);
+  grid->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 5, 0, 1, 3, Qt::AlignLeft);
 
   save_error_ = make_error_label("save_error");
   save_error_->setWordWrap(true);
-  grid->addWidget(padded(save_error_, {24, 0, 24, 0}), 6, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(padded(save_error_, {24, 0, 24, 0}), 6, 0, 1, 3, Qt::AlignLeft);
 
   auto* save = new QPushButton(QCoreApplication::translate("SettingsWindow", "Save settings"));
   save->setObjectName(QStringLiteral("save_button"));
   theme::style_primary_button(*save, 14, 20, 10);
   QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
   new DialogKeys(*root_, [this] { _save(); });
-  grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 7, 0, 1, 2, Qt::AlignHCenter);
+  // Tab reads the left column, then the right one, then the rows below both.
+  QWidget::setTabOrder(work_to_, switch_boxes_[3]);
+  QWidget::setTabOrder(switch_boxes_[3], save);
+  grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 7, 0, 1, 3, Qt::AlignHCenter);
 }
 
 QWidget* SettingsWindow::build_mode_frame() {
@@ -296,10 +337,7 @@ QWidget* SettingsWindow::build_buddy_frame() {
   return frame;
 }
 
-QWidget* SettingsWindow::build_switches(const Json& cfg) {
-  auto* frame = new QWidget;
-  auto* stack = tight_layout<QVBoxLayout>(frame);
-  stack->setSpacing(8);
+void SettingsWindow::build_switches(const Json& cfg) {
   for (std::size_t i = 0; i < std::size(SWITCHES); ++i) {
     std::string warning;
     const bool on = switch_on(cfg, SWITCHES[i].key, &warning);
@@ -309,10 +347,93 @@ QWidget* SettingsWindow::build_switches(const Json& cfg) {
     box->setFont(theme::font(14));
     box->setStyleSheet(choice_style("QCheckBox", "3px"));
     box->setChecked(on);
-    stack->addWidget(box, 0, Qt::AlignLeft);
     switch_boxes_[i] = box;
   }
+}
+
+QWidget* SettingsWindow::build_work_hours(const Json& cfg) {
+  std::string warning;
+  const std::optional<WorkHours> stored = read_work_hours(cfg, &warning);
+  if (!warning.empty()) std::cerr << warning << std::endl;
+  WorkHours hours = stored.value_or(WorkHours{});
+  if (!stored) {
+    hours.days = OFFICE_DAYS;
+    hours.on = false;
+  }
+
+  auto* frame = new QWidget;
+  auto* stack = tight_layout<QVBoxLayout>(frame);
+  stack->setSpacing(8);
+  work_hours_box_ = new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Only during work hours")));
+  work_hours_box_->setObjectName(QLatin1String(WORK_HOURS));
+  work_hours_box_->setFont(theme::font(14));
+  work_hours_box_->setStyleSheet(choice_style("QCheckBox", "3px"));
+  work_hours_box_->setChecked(hours.on);
+  QObject::connect(work_hours_box_, &QCheckBox::toggled, [this] { on_work_hours_toggled(); });
+  stack->addWidget(work_hours_box_, 0, Qt::AlignLeft);
+
+  auto* days = new QWidget;
+  auto* day_row = tight_layout<QHBoxLayout>(days, {20, 0, 0, 0});
+  day_row->setSpacing(4);
+  const QLocale locale;
+  for (std::size_t i = 0; i < day_buttons_.size(); ++i) {
+    auto* day = new QPushButton(locale.dayName(static_cast<int>(i) + 1, QLocale::ShortFormat));
+    day->setObjectName(QStringLiteral("day_%1").arg(QLatin1String(WORK_DAYS[i])));
+    day->setToolTip(locale.dayName(static_cast<int>(i) + 1));
+    day->setCheckable(true);
+    day->setChecked(hours.days[i]);
+    day->setFont(theme::font(11));
+    day->setStyleSheet(day_style());
+    day->setCursor(Qt::PointingHandCursor);
+    day_row->addWidget(day);
+    day_buttons_[i] = day;
+  }
+  stack->addWidget(days, 0, Qt::AlignLeft);
+
+  auto* times = new QWidget;
+  auto* time_row = tight_layout<QHBoxLayout>(times, {20, 0, 0, 0});
+  time_row->setSpacing(8);
+  const auto time_edit = [](const char* name, int minutes) {
+    auto* edit = new QTimeEdit(clock_time(minutes));
+    edit->setObjectName(QLatin1String(name));
+    edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    edit->setFont(theme::font(14));
+    edit->setStyleSheet(box_style());
+    return edit;
+  };
+  work_from_ = time_edit("work_from", hours.from);
+  work_to_ = time_edit("work_to", hours.to);
+  // A screen reader reads the boxes without the short labels beside them.
+  work_from_->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours from")));
+  work_to_->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours to")));
+  time_row->addWidget(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "from")), theme::font(12), theme::SILVER));
+  time_row->addWidget(work_from_);
+  time_row->addWidget(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "to")), theme::font(12), theme::SILVER));
+  time_row->addWidget(work_to_);
+  stack->addWidget(times, 0, Qt::AlignLeft);
+
+  work_hours_error_ = make_error_label("work_hours_error");
+  stack->addWidget(padded(work_hours_error_, {20, 0, 0, 0}), 0, Qt::AlignLeft);
+  on_work_hours_toggled();
   return frame;
+}
+
+void SettingsWindow::on_work_hours_toggled() {
+  const bool on = work_hours_box_->isChecked();
+  for (QPushButton* day : day_buttons_) day->setEnabled(on);
+  work_from_->setEnabled(on);
+  work_to_->setEnabled(on);
+  if (!on) set_error(*work_hours_error_, {});
+}
+
+WorkHours SettingsWindow::shown_work_hours() const {
+  WorkHours hours;
+  for (std::size_t i = 0; i < day_buttons_.size(); ++i)
+    hours.days[i] = day_buttons_[i]->isChecked();
+  hours.from = minutes_of(work_from_->time());
+  hours.to = minutes_of(work_to_->time());
+  hours.on = work_hours_box_->isChecked();
+  return hours;
 }
 
 void SettingsWindow::_on_mode_change() {
@@ -349,7 +470,10 @@ void SettingsWindow::_save() {
   // Both boxes are checked before anything is written, so each wrong one is marked at once.
   const std::optional<std::int64_t> interval = checked_minutes(*interval_box_, *interval_error_);
   const std::optional<std::int64_t> break_minutes = checked_minutes(*break_box_, *break_error_);
-  if (!interval || !break_minutes) return;
+  const WorkHours hours = shown_work_hours();
+  const bool no_day = hours.on && hours.days == std::array<bool, 7>{};
+  set_error(*work_hours_error_, no_day ? text(QT_TRANSLATE_NOOP("SettingsWindow", "Choose at least one day")) : QString());
+  if (!interval || !break_minutes || no_day) return;
   try {
     update_config([&](Json& record) {
       record["mode"] = mode_var_;
@@ -361,6 +485,8 @@ void SettingsWindow::_save() {
         const bool on = switch_boxes_[i]->isChecked();
         if (record.contains(SWITCHES[i].key) || !on) record[SWITCHES[i].key] = on;
       }
+      // Hours are written once chosen; turned off, chosen hours are kept for next time.
+      if (hours.on || read_work_hours(record)) record[WORK_HOURS] = work_hours_json(hours);
       return true;
     });
   } catch (const ConfigWriteError& e) {

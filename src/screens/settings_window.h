@@ -1,9 +1,12 @@
-// The settings dialog: mode, work interval, break length, buddy and the two on/off switches.
+// The settings dialog: mode, work interval, break length, buddy, the on/off switches and the
+// optional work hours.
 #pragma once
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -12,6 +15,7 @@
 
 #include "screens/widgets/step_box.h"
 #include "settings/config.h"
+#include "settings/work_hours.h"
 
 namespace kelvora {
 
@@ -39,7 +43,12 @@ class SettingsWindow {
   QWidget* build_mode_frame();
   QWidget* build_custom_frame(const Json& cfg);
   QWidget* build_buddy_frame();
-  QWidget* build_switches(const Json& cfg);
+  // The switches' boxes, placed by `build`.
+  void build_switches(const Json& cfg);
+  QWidget* build_work_hours(const Json& cfg);
+  // The hours as the controls show them, `on` as the choice is ticked.
+  WorkHours shown_work_hours() const;
+  void on_work_hours_toggled();
   // The box's value, or nullopt after saying in its error label what is wrong.
   std::optional<std::int64_t> checked_minutes(StepBox& box, QLabel& error);
   void show_save_error(const QString& message);
@@ -51,7 +60,12 @@ class SettingsWindow {
   QButtonGroup* mode_group_ = nullptr;
   QButtonGroup* buddy_group_ = nullptr;
   // One box per entry of the switch table, in its order.
-  std::array<QCheckBox*, 2> switch_boxes_{};
+  std::array<QCheckBox*, 4> switch_boxes_{};
+  QCheckBox* work_hours_box_ = nullptr;
+  std::array<QPushButton*, 7> day_buttons_{};  // Monday first
+  QTimeEdit* work_from_ = nullptr;
+  QTimeEdit* work_to_ = nullptr;
+  QLabel* work_hours_error_ = nullptr;
   QWidget* custom_frame_ = nullptr;
   QLabel* interval_label_ = nullptr;
   QLabel* break_label_ = nullptr;

@@ -25,6 +25,9 @@ TEST(CommandLine, CommandLineTable) {
       {{"--version"}, Role::version},
       {{"--version", "x"}, Role::tray},
       {{"--test-break"}, Role::tray},
+      {{"--history-window"}, Role::history_window},
+      {{"--export-history"}, Role::export_history},
+      {{"--export-history", "x"}, Role::tray},
   };
   for (const auto& [args, role] : cases) {
     const CommandLine c = parse_command_line(args);
@@ -67,13 +70,11 @@ TEST(CommandLine, OverlaySecondsMustBeAWholeNumber) {
 TEST(CommandLine, ActionFlagsAreRequestsAndTravelAsTheirOwnLine) {
   using V = std::vector<std::string>;
   const std::pair<const char*, Request> cases[] = {
-      {"--test-break", {Action::test_break}},
-      {"--reset-timer", {Action::reset_timer}},
-      {"--snooze=30", {Action::snooze, 30}},
-      {"--snooze=60", {Action::snooze, 60}},
-      {"--snooze=120", {Action::snooze, 120}},
-      {"--show-settings", {Action::show_settings}},
-      {"--quit", {Action::quit}},
+      {"--test-break", {Action::test_break}},  {"--reset-timer", {Action::reset_timer}},
+      {"--snooze=30", {Action::snooze, 30}},   {"--snooze=60", {Action::snooze, 60}},
+      {"--snooze=120", {Action::snooze, 120}}, {"--show-settings", {Action::show_settings}},
+      {"--history", {Action::show_history}},   {"--quit", {Action::quit}},
+      {"--status", {Action::status}},
   };
   for (const auto& [flag, request] : cases) {
     const CommandLine c = parse_command_line(V{flag});
@@ -83,8 +84,8 @@ TEST(CommandLine, ActionFlagsAreRequestsAndTravelAsTheirOwnLine) {
     EXPECT_EQ(parse_request(request_line(request)), request) << flag;
     EXPECT_NE(help_text().find(flag), std::string::npos) << flag << " missing from --help";
   }
-  for (const char* bad : {"", "--snooze=45", "--snooze", "--QUIT", "--quit ", " --quit", "quit",
-                          "--settings", "--overlay cat 5", "\x01\xff"})
+  for (const char* bad : {"", "--snooze=45", "--snooze", "--QUIT", "--quit ", "--status ",
+                          " --quit", "quit", "--settings", "--overlay cat 5", "\x01\xff"})
     EXPECT_EQ(parse_request(bad), std::nullopt) << bad;
   EXPECT_EQ(parse_command_line(V{"--snooze=45"}).request, std::nullopt);
 }
@@ -98,6 +99,7 @@ TEST(CommandLine, ChildrensCommandLinesAreTheOnesTheRolesTake) {
   EXPECT_EQ(back.buddy, "-platform");
   EXPECT_EQ(back.seconds, -3);
   EXPECT_EQ(parse_command_line(settings_command()).role, Role::settings);
+  EXPECT_EQ(parse_command_line(history_command()).role, Role::history_window);
 }
 
 }  // namespace

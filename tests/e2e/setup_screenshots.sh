@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the screenshots of the settings window (standard and pomodoro) and of the first-run
+# Takes the screenshots of the settings window (standard, pomodoro, with work hours) and of the first-run
 # picker from the real program on a private 1920x1080 Xvfb, into docs/screenshots/.
 # Usage: setup_screenshots.sh <path to the kelvora executable> [output folder]
 set -euo pipefail
@@ -12,4 +12,6 @@ shoot '{"buddy": "puppy", "mode": "standard", "interval": 45, "break_duration": 
   '^Kelvora — Settings$' window settings-standard.png --settings
 shoot '{"buddy": "cat", "mode": "pomodoro", "interval": 45, "break_duration": 3}' \
   '^Kelvora — Settings$' window settings-pomodoro.png --settings
+shoot '{"buddy": "banana", "mode": "standard", "interval": 50, "break_duration": 5, "work_hours": {"days": ["mon", "tue", "wed", "thu"], "from": "08:30", "to": "16:00"}}' \
+  '^Kelvora — Settings$' window settings-work-hours.png --settings
 shoot '' '^Kelvora$' root picker.png

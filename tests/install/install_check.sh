@@ -26,9 +26,10 @@ usr=$root/usr
 
 # The program, and nothing of the build's own (tests, benchmarks, static libraries, headers).
 [ -f "$usr/bin/kelvora" ] && [ -x "$usr/bin/kelvora" ] || fail "usr/bin/kelvora is missing or not executable"
+[ -x "$usr/bin/kelvora-history" ] || fail "usr/bin/kelvora-history (the History window) is missing or not executable"
 while IFS= read -r path; do
   case $path in
-    usr/bin/kelvora | usr/lib*/kelvora/libkelvora-wayland-idle.so | usr/share/*) ;;
+    usr/bin/kelvora | usr/bin/kelvora-history | usr/lib*/kelvora/libkelvora-wayland-idle.so | usr/share/*) ;;
     *) fail "installs $path, which is not part of the program" ;;
   esac
   case $path in

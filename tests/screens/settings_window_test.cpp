@@ -1,6 +1,8 @@
 // The settings window opened on different files, driven by clicks and typing, and what it writes.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include "screens/widgets/step_box.h"
 #include "settings/config.h"
 #include "settings/switches.h"
+#include "settings/work_hours.h"
 #include "support/temp_home.h"
 
 namespace kelvora {
@@ -270,6 +274,7 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
     bool count_away;
     bool warn;
     int warnings;
+    bool keep = true;
   };
   const Case cases[] = {
       {R"({"buddy": "cat"})", true, true, 0},
@@ -277,6 +282,7 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
       {R"({"count_time_away": true, "warn_before_break": false})", true, false, 0},
       {R"({"count_time_away": "yes", "warn_before_break": null})", true, true, 1},
       {R"({"count_time_away": 0, "warn_before_break": []})", true, true, 2},
+      {R"({"keep_history": false})", true, true, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -285,6 +291,7 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(child<QCheckBox>(COUNT_TIME_AWAY)->isChecked(), c.count_away);
     EXPECT_EQ(child<QCheckBox>(WARN_BEFORE_BREAK)->isChecked(), c.warn);
+    EXPECT_EQ(child<QCheckBox>(KEEP_HISTORY)->isChecked(), c.keep);
     // Only our own lines: the offscreen platform adds notes of its own.
     const QStringList ours =
         QString::fromStdString(err).split('\n').filter(QRegularExpression("^kelvora: "));
@@ -295,6 +302,9 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
   }
   EXPECT_EQ(child<QCheckBox>(COUNT_TIME_AWAY)->text(), "Count time away as a break");
   EXPECT_EQ(child<QCheckBox>(WARN_BEFORE_BREAK)->text(), "Warn 30 seconds before a break");
+  EXPECT_EQ(child<QCheckBox>(KEEP_HISTORY)->text(), "Keep a history of my breaks");
+  EXPECT_EQ(child<QCheckBox>(HOLD_WHEN_BUSY)->text(),
+            "Hold breaks during full-screen apps and Do Not Disturb");
 }
 
 TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
@@ -303,16 +313,21 @@ TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
   Json saved = load_config();
   EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY)) << saved.dump();
   EXPECT_FALSE(saved.contains(WARN_BEFORE_BREAK)) << saved.dump();
+  EXPECT_FALSE(saved.contains(KEEP_HISTORY)) << saved.dump();
 
   // Off, then on again before saving: back at the default, still not written.
   open();
   click(COUNT_TIME_AWAY);
   click(COUNT_TIME_AWAY);
   click(WARN_BEFORE_BREAK);
+  click(KEEP_HISTORY);
+  click(HOLD_WHEN_BUSY);
   click("save_button");
   saved = load_config();
   EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY)) << saved.dump();
   EXPECT_EQ(saved[WARN_BEFORE_BREAK], false);
+  EXPECT_EQ(saved[KEEP_HISTORY], false);
+  EXPECT_EQ(saved[HOLD_WHEN_BUSY], false);
 
   // Once in the file, a switch is written whatever it shows, also when it is on again.
   open();
@@ -333,26 +348,126 @@ TEST_F(SettingsWindowTest, FixedSizeWithNoMaximiseButton) {
   EXPECT_TRUE(root.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(root.minimumSize(), root.maximumSize());
   EXPECT_EQ(root.size(), root.minimumSize());
-  // Every switch lies inside the window, below the buddies.
+  // Every switch and work-hours control lies inside the window, beside the buddies or below them.
   const QRect inside = root.rect();
-  const int buddies_bottom = child<QWidget>("buddy_cat")
-                                 ->mapTo(&root, QPoint(0, child<QWidget>("buddy_cat")->height()))
-                                 .y();
-  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK}) {
+  QWidget* banana = child<QWidget>("buddy_banana");
+  const QPoint buddies_corner = banana->mapTo(&root, QPoint(banana->width(), banana->height()));
+  QWidget* hold = child<QWidget>(HOLD_WHEN_BUSY);
+  const QRect hold_on_window(hold->mapTo(&root, QPoint(0, 0)), hold->size());
+  EXPECT_TRUE(inside.contains(hold_on_window));
+  EXPECT_GE(hold_on_window.top(), buddies_corner.y());
+  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK, KEEP_HISTORY, WORK_HOURS, "day_mon", "day_sun",
+                          "work_from", "work_to"}) {
     QWidget* box = child<QWidget>(key);
     const QRect on_window(box->mapTo(&root, QPoint(0, 0)), box->size());
     EXPECT_TRUE(inside.contains(on_window)) << key;
-    EXPECT_GE(on_window.top(), buddies_bottom) << key;
+    EXPECT_GT(on_window.left(), buddies_corner.x()) << key;
   }
 }
 
-// Whether `a` comes before `b` in reading order: on an earlier line, or further left on the same.
+// The work hours as the window shows them: the day buttons Monday first, each ticked or not.
+std::string shown_days(SettingsWindow& window) {
+  std::string days;
+  for (const char* day : WORK_DAYS) {
+    auto* button = window.root()->findChild<QPushButton*>(QStringLiteral("day_%1").arg(day));
+    days += button && button->isChecked() ? "x" : ".";
+  }
+  return days;
+}
+
+TEST_F(SettingsWindowTest, WorkHoursShowWhatTheFileHoldsAndAreWrittenOnlyOnceChosen) {
+  struct Case {
+    const char* file;
+    bool on;
+    const char* days;
+    const char* from;
+    const char* to;
+    int warnings;
+  };
+  const Case cases[] = {
+      {R"({"buddy": "cat"})", false, "xxxxx..", "09:00", "17:30", 0},
+      {R"({"work_hours": null})", false, "xxxxx..", "09:00", "17:30", 0},
+      {R"({"work_hours": {"days": ["sat", "sun"], "from": "22:00", "to": "06:15"}})", true,
+       ".....xx", "22:00", "06:15", 0},
+      {R"({"work_hours": {"days": ["tue"], "from": "08:00", "to": "12:00", "on": false}})", false,
+       ".x.....", "08:00", "12:00", 0},
+      {R"({"work_hours": {}})", false, "xxxxx..", "09:00", "17:30", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing::internal::CaptureStderr();
+    open(c.file);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(child<QCheckBox>(WORK_HOURS)->isChecked(), c.on);
+    EXPECT_EQ(shown_days(*window_), c.days);
+    EXPECT_EQ(child<QTimeEdit>("work_from")->text(), c.from);
+    EXPECT_EQ(child<QTimeEdit>("work_to")->text(), c.to);
+    EXPECT_EQ(child<QWidget>("day_mon")->isEnabled(), c.on);
+    EXPECT_EQ(QString::fromStdString(err).count(QRegularExpression("kelvora: setting work_hours")),
+              c.warnings)
+        << err;
+    // Saved untouched, the file keeps what it held: nothing where nothing was chosen.
+    const Json before = load_config();
+    click("save_button");
+    EXPECT_EQ(load_config().value(WORK_HOURS, Json("absent")),
+              before.value(WORK_HOURS, Json("absent")));
+  }
+}
+
+TEST_F(SettingsWindowTest, ChosenWorkHoursAreStoredAndTurnedOffKeepThem) {
+  open();
+  click(WORK_HOURS);
+  click("day_fri");
+  click("day_sat");
+  child<QTimeEdit>("work_from")->setTime(QTime(8, 15));
+  child<QTimeEdit>("work_to")->setTime(QTime(16, 45));
+  click("save_button");
+  EXPECT_EQ(load_config()[WORK_HOURS], Json::parse(R"({"days": ["mon", "tue", "wed", "thu", "sat"],
+                                                      "from": "08:15", "to": "16:45"})"));
+  open();
+  click(WORK_HOURS);
+  click("save_button");
+  EXPECT_EQ(load_config()[WORK_HOURS]["on"], false);
+  EXPECT_EQ(load_config()[WORK_HOURS]["from"], "08:15");
+}
+
+TEST_F(SettingsWindowTest, WorkHoursWithNoDayAreRefusedUntilADayIsChosen) {
+  open();
+  click(WORK_HOURS);
+  for (const char* day : {"day_mon", "day_tue", "day_wed", "day_thu", "day_fri"}) click(day);
+  click("save_button");
+  EXPECT_EQ(saved_, 0);
+  EXPECT_TRUE(child<QLabel>("work_hours_error")->isVisible());
+  EXPECT_FALSE(load_config().contains(WORK_HOURS));
+  click("day_wed");
+  click("save_button");
+  EXPECT_EQ(saved_, 1);
+  EXPECT_EQ(load_config()[WORK_HOURS]["days"], Json::parse(R"(["wed"])"));
+}
+
+TEST_F(SettingsWindowTest, DayNamesAreTheUsersOwn) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  open();
+  EXPECT_EQ(child<QPushButton>("day_mon")->text(),
+            QLocale(QLocale::German).dayName(1, QLocale::ShortFormat));
+  EXPECT_NE(child<QPushButton>("day_mon")->text(), "Mon");
+  QLocale::setDefault(before);
+}
+
+// Whether `a` comes before `b` in reading order: the left column top to bottom, then the right
+// one, then the rows across the whole window below both.
 bool reads_before(QWidget* a, QWidget* b, QWidget* window) {
-  const QRect ra(a->mapTo(window, QPoint(0, 0)), a->size());
-  const QRect rb(b->mapTo(window, QPoint(0, 0)), b->size());
-  if (ra.bottom() < rb.top()) return true;
-  if (rb.bottom() < ra.top()) return false;
-  return ra.left() < rb.left();
+  QWidget* right_column = window->findChild<QWidget*>(QLatin1String(COUNT_TIME_AWAY));
+  QWidget* below = window->findChild<QWidget*>(QLatin1String(HOLD_WHEN_BUSY));
+  const int column_left = right_column->mapTo(window, QPoint(0, 0)).x();
+  const int below_top = below->mapTo(window, QPoint(0, 0)).y();
+  const auto key = [&](QWidget* w) {
+    const QPoint at = w->mapTo(window, QPoint(0, 0));
+    const int part = at.y() >= below_top ? 2 : at.x() >= column_left ? 1 : 0;
+    return std::tuple(part, at.y(), at.x());
+  };
+  return key(a) < key(b);
 }
 
 // Tab stops at every control in reading order; a group of radio buttons is one stop, as on every

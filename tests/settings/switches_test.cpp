@@ -7,28 +7,28 @@ namespace kelvora {
 namespace {
 
 struct SwitchCase {
-  const char* record;
+  const char* value;  // the stored JSON value; null pointer: the key is absent
   bool on;
   bool warns;
 };
 
 TEST(Switches, ReadWithFallBackToOn) {
   const SwitchCase cases[] = {
-      {R"({})", true, false},
-      {R"({"warn_before_break": null})", true, false},
-      {R"({"warn_before_break": true})", true, false},
-      {R"({"warn_before_break": false})", false, false},
-      {R"({"warn_before_break": 0})", true, true},
-      {R"({"warn_before_break": "false"})", true, true},
-      {R"({"warn_before_break": [false]})", true, true},
-      {R"({"count_time_away": false})", true, false},
+      {nullptr, true, false},  {"null", true, false}, {"true", true, false},
+      {"false", false, false}, {"0", true, true},     {R"("false")", true, true},
+      {"[false]", true, true},
   };
-  for (const auto& c : cases) {
-    std::string warning;
-    EXPECT_EQ(switch_on(Json::parse(c.record), WARN_BEFORE_BREAK, &warning), c.on) << c.record;
-    EXPECT_EQ(!warning.empty(), c.warns) << c.record;
-    if (c.warns) {
-      EXPECT_NE(warning.find("warn_before_break"), std::string::npos) << warning;
+  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK, HOLD_WHEN_BUSY}) {
+    for (const auto& c : cases) {
+      Json record = Json::object();
+      record["other_switch"] = false;  // another key's value never counts
+      if (c.value) record[key] = Json::parse(c.value);
+      std::string warning;
+      EXPECT_EQ(switch_on(record, key, &warning), c.on) << key << " = " << record.dump();
+      EXPECT_EQ(!warning.empty(), c.warns) << key << " = " << record.dump();
+      if (c.warns) {
+        EXPECT_NE(warning.find(key), std::string::npos) << warning;
+      }
     }
   }
 }

@@ -17,6 +17,8 @@ QTemporaryDir* home_dir() {
 std::string use_temp_home() {
   const QByteArray path = home_dir()->path().toLocal8Bit();
   qputenv("HOME", path);
+  // Data such as the history then lives under the temporary home too.
+  qunsetenv("XDG_DATA_HOME");
   std::atexit([] { home_dir()->remove(); });
   return path.toStdString();
 }

@@ -50,6 +50,7 @@ void Frontend::_rebuild_menu() {
   separator();
   add_snooze_menu(_menu, _actions);
   separator();
+  add_entry(_menu, QCoreApplication::translate("TrayMenu", "History…"), [this] { open_history(); });
   add_entry(_menu, QCoreApplication::translate("TrayMenu", "Settings…"),
             [this] { open_settings(); });
   separator();
@@ -91,6 +92,10 @@ void Frontend::open_settings() {
   _actions.open_settings();
 }
 
+void Frontend::open_history() {
+  _actions.open_history();
+}
+
 void Frontend::snooze_for(int minutes) {
   _actions.snooze_for(minutes);
 }
@@ -107,6 +112,9 @@ void Frontend::carry_out(const Request& request) {
       case Action::show_settings:
         open_settings();
         break;
+      case Action::show_history:
+        open_history();
+        break;
       case Action::test_break:
         test_now();
         break;
@@ -118,6 +126,8 @@ void Frontend::carry_out(const Request& request) {
         break;
       case Action::quit:
         quit_app();
+        break;
+      case Action::status:  // answered by the running copy's channel, not by the menu
         break;
     }
   });

@@ -50,6 +50,7 @@ class Frontend {
   // Resets the timer, then posts the look's note; a note that cannot be posted is ignored.
   void reset_timer();
   void open_settings();
+  void open_history();
   void snooze_for(int minutes);
   // Stops the timer, then ends `exec`.
   void quit_app();

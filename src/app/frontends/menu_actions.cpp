@@ -27,6 +27,9 @@ void MenuActions::snooze_for(int minutes) {
 void MenuActions::open_settings() {
   _spawn(settings_command());
 }
+void MenuActions::open_history() {
+  _spawn(history_command());
+}
 void MenuActions::stop_timer() {
   _timer.stop();
 }

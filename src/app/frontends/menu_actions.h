@@ -33,6 +33,8 @@ class MenuActions {
   void snooze_for(int minutes);
   // Starts a settings window; every choice starts a new one.
   void open_settings();
+  // Starts the History window, a process of its own so this one never loads the charts.
+  void open_history();
   // The first half of quitting: the timer ends before its next pass.
   void stop_timer();
   // The last step before the program ends: stops the timer and waits, at most

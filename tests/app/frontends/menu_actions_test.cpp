@@ -88,6 +88,11 @@ TEST_P(MenuActionsTest, SettingsStartsANewSettingsWindowEachTime) {
   EXPECT_EQ(h->spawned, (std::vector<Args>{{"--settings"}, {"--settings"}}));
 }
 
+TEST_P(MenuActionsTest, HistoryStartsTheHistoryWindow) {
+  h->choose(QStringLiteral("History\u2026"));
+  EXPECT_EQ(h->spawned, (std::vector<Args>{{"--history-window"}}));
+}
+
 TEST_P(MenuActionsTest, SnoozeEntriesWriteTheirDeadlineAndTheLastChoiceWins) {
   expect_snooze("30 minutes", 30);
   expect_snooze("1 hour", 60);

@@ -15,6 +15,7 @@ using test::Kind;
 using Texts = std::vector<QString>;
 
 const QString SETTINGS = QString::fromUtf8("Settings\xE2\x80\xA6");
+const QString HISTORY = QString::fromUtf8("History\xE2\x80\xA6");
 
 struct LookCase {
   Kind kind;
@@ -69,11 +70,11 @@ TEST_P(Menus, TheIconComesAndGoesWithTheTray) {
 INSTANTIATE_TEST_SUITE_P(Looks, Menus,
                          testing::Values(LookCase{Kind::tray,
                                                   {"Test break now", "Reset timer", "Snooze",
-                                                   SETTINGS, "Quit"},
+                                                   HISTORY, SETTINGS, "Quit"},
                                                   "Kelvora"},
                                          LookCase{Kind::menubar,
                                                   {"Test break now", "Reset timer", "-", "Snooze",
-                                                   "-", SETTINGS, "-", "Quit Kelvora"},
+                                                   "-", HISTORY, SETTINGS, "-", "Quit Kelvora"},
                                                   ""}),
                          [](const auto& info) { return test::kind_name(info.param.kind); });
 

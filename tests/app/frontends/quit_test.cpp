@@ -60,8 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Looks, Quit,
 TEST(HandedOverRequests, DoWhatTheirMenuEntriesDo) {
   FrontendHarness h(Kind::tray);
   h.frontend->carry_out({Action::show_settings});
+  h.frontend->carry_out({Action::show_history});
   h.frontend->carry_out({Action::test_break});
-  EXPECT_EQ(h.spawned, (std::vector<test::Args>{{"--settings"}, {"--overlay", "cat", "120"}}));
+  EXPECT_EQ(h.spawned, (std::vector<test::Args>{
+                           {"--settings"}, {"--history-window"}, {"--overlay", "cat", "120"}}));
   h.frontend->carry_out({Action::reset_timer});
   EXPECT_EQ(h.pass_from(100), 0);
   h.frontend->carry_out({Action::snooze, 60});

@@ -170,6 +170,7 @@ TEST_F(BreakOverlayTest, ASleepTakesItsLengthOffTheTimeLeft) {
       EXPECT_EQ(closes, 0);
     } else {
       EXPECT_EQ(overlay.ended(), BreakEnd::slept);
+      EXPECT_EQ(overlay.ended_by(), Outcome::slept);
       EXPECT_TRUE(overlay.dismissed());
       EXPECT_EQ(closes, 1);
       EXPECT_TRUE(overlay.window()->isHidden());
@@ -325,6 +326,39 @@ TEST_F(BreakOverlayTest, WindowManagerCloseEndsShowWithoutDismissOrSnooze) {
   bool exists = true;
   test::read_config_bytes(&exists);
   EXPECT_FALSE(exists);
+}
+
+TEST_F(BreakOverlayTest, EachWayOutEndsTheScreenWithItsOwnOutcome) {
+  struct Case {
+    const char* name;
+    std::function<void(BreakOverlay&)> act;
+    Outcome ended_by;
+  };
+  const Case CASES[] = {
+      {"countdown",
+       [](BreakOverlay& o) {
+         while (!o.dismissed()) o._tick();
+       },
+       Outcome::completed},
+      {"button", [](BreakOverlay& o) { QTest::mouseClick(done_button(o), Qt::LeftButton); },
+       Outcome::done},
+      {"skip", [](BreakOverlay& o) { QTest::mousePress(link(o, "skip"), Qt::LeftButton); },
+       Outcome::skipped},
+      {"snooze",
+       [](BreakOverlay& o) { QTest::mousePress(link(o, "snooze 30 min"), Qt::LeftButton); },
+       Outcome::snoozed},
+      {"window manager", [](BreakOverlay& o) { o.window()->close(); }, Outcome::closed},
+  };
+  for (const Case& c : CASES) {
+    BreakOverlay overlay("cat", 3);
+    overlay.build();
+    c.act(overlay);
+    // A later click or step does not change how it ended.
+    overlay._tick();
+    EXPECT_EQ(overlay.ended_by(), c.ended_by) << c.name;
+    flush_deferred_deletes();
+    EXPECT_EQ(overlay.window(), nullptr) << c.name;
+  }
 }
 
 TEST_F(BreakOverlayTest, EachBuddyDrawsItsFigureAndAnUnknownOneDrawsTheCat) {

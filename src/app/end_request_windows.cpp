@@ -1,0 +1,8 @@
+// Windows sends a windowed program none of these signals: there is nothing to watch.
+#include "app/end_request.h"
+
+namespace kelvora {
+
+void on_end_request(QObject&, std::function<void()>) {}
+
+}  // namespace kelvora

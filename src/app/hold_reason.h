@@ -1,0 +1,16 @@
+// What a reading of the busy signals means to the timer: why a due break waits, in the words the
+// status line shows, or no hold at all.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "desktop/busy_reason.h"
+
+namespace kelvora {
+
+// Only a known reason holds: "not busy", no answer and a value this program does not know all
+// let the break come.
+std::optional<std::string> hold_reason(std::optional<BusyReason> reading);
+
+}  // namespace kelvora

@@ -1,0 +1,35 @@
+#include "app/status_line.h"
+
+#include <QLocale>
+
+namespace kelvora {
+namespace {
+
+std::string clock_text(const QDateTime& t, const QDateTime& now) {
+  const QLocale c_locale = QLocale::c();
+  const QDateTime local = t.toTimeSpec(now.timeSpec());
+  // A time on another day carries the day's name.
+  const QString form =
+      local.date() == now.date() ? QStringLiteral("HH:mm") : QStringLiteral("ddd HH:mm");
+  return c_locale.toString(local, form).toStdString();
+}
+
+}  // namespace
+
+std::string status_line(const TimerStatus& status, const QDateTime& now) {
+  switch (status.phase) {
+    case TimerStatus::Phase::held:
+      return "held: " + status.held_by + " since " + clock_text(status.held_since, now);
+    case TimerStatus::Phase::outside_work_hours:
+      if (!status.work_resumes.isValid()) return "outside work hours";
+      return "outside work hours until " + clock_text(status.work_resumes, now);
+    case TimerStatus::Phase::counting:
+      break;
+  }
+  const std::int64_t seconds = status.seconds_to_break;
+  const std::string left =
+      seconds < 60 ? std::to_string(seconds) + " s" : std::to_string((seconds + 59) / 60) + " min";
+  return "next break in " + left + " (" + clock_text(now.addSecs(seconds), now) + ")";
+}
+
+}  // namespace kelvora

@@ -1,0 +1,15 @@
+// The one line `kelvora --status` prints, for a person or a status bar.
+#pragma once
+
+#include <QDateTime>
+#include <string>
+
+#include "scheduling/break_timer.h"
+
+namespace kelvora {
+
+// "next break in 12 min (14:35)", "held: a full-screen window since 14:05" or "outside work
+// hours until Mon 09:00"; times on `now`'s clock, day names in English so scripts can read them.
+std::string status_line(const TimerStatus& status, const QDateTime& now);
+
+}  // namespace kelvora

@@ -1,0 +1,275 @@
+// The History window: one read of the file when it opens (and after a clear), drawn in the
+// screens' palette and type; every number is also in the accessible names for screen readers.
+#include "screens/history_window.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QGridLayout>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "history/history_path.h"
+#include "history/store.h"
+#include "screens/theme.h"
+#include "screens/widgets/label.h"
+#include "screens/widgets/padded.h"
+#include "screens/widgets/window_loop.h"
+
+namespace kelvora {
+namespace {
+
+struct Tile {
+  const char* name;  // also the object name
+  const char* caption;
+  QString (*value)(const DaySummary&);
+};
+const Tile TODAY_TILES[] = {
+    {"taken", "Breaks taken", [](const DaySummary& d) { return QString::number(d.taken); }},
+    {"skipped", "Skipped", [](const DaySummary& d) { return QString::number(d.skipped); }},
+    {"snoozed", "Snoozed", [](const DaySummary& d) { return QString::number(d.snoozed); }},
+    {"away", "Time away", [](const DaySummary& d) { return format_duration(d.away_seconds); }},
+    {"work", "Time at the computer",
+     [](const DaySummary& d) { return format_duration(d.work_seconds); }},
+    {"longest", "Longest stretch without a break",
+     [](const DaySummary& d) { return format_duration(d.longest_seconds); }},
+};
+
+const char* const TAKEN_SERIES = "Breaks taken";
+const char* const MISSED_SERIES = "Skipped or snoozed";
+const char* const WORK_SERIES = "Hours at the computer";
+
+QDate date_of(const std::string& day) {
+  return QDate::fromString(QString::fromStdString(day), Qt::ISODate);
+}
+QDate date_of(const DaySummary& day) {
+  return date_of(day.day);
+}
+
+QWidget* build_numbers(const DaySummary& today) {
+  auto* frame = new QWidget;
+  frame->setObjectName(QStringLiteral("today"));
+  theme::set_colors(*frame, theme::WHITE, theme::NAVY);
+  auto* grid = tight_layout<QGridLayout>(frame);
+  int column = 0;
+  for (const Tile& tile : TODAY_TILES) {
+    const QString value = tile.value(today);
+    QLabel* number = make_label(value, theme::font(20, true), theme::WHITE);
+    number->setObjectName(QLatin1String(tile.name));
+    QLabel* caption = make_label(QLatin1String(tile.caption), theme::font(11), theme::SILVER);
+    caption->setWordWrap(true);
+    caption->setFixedWidth(120);
+    // A screen reader reads the pair as one: "Breaks taken: 3".
+    number->setAccessibleName(QLatin1String(tile.caption) + QStringLiteral(": ") + value);
+    caption->setAccessibleName(number->accessibleName());
+    grid->addWidget(padded(number, {0, 0, 16, 2}), 0, column, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(padded(caption, {0, 0, 16, 0}), 1, column, Qt::AlignLeft | Qt::AlignTop);
+    ++column;
+  }
+  return frame;
+}
+
+void style_axis(QAbstractAxis& axis) {
+  axis.setLabelsFont(theme::font(10));
+  axis.setLabelsColor(QColor(theme::SILVER));
+  axis.setLinePenColor(QColor(theme::SLATE));
+  axis.setGridLineColor(QColor(theme::SLATE));
+  // The charts shorten a label to "…" well before it runs out of room; ours are short.
+  axis.setTruncateLabels(false);
+}
+
+// The chart's numbers as text, one day a line, for whoever cannot see the bars.
+QString describe(const std::vector<DaySummary>& days) {
+  QStringList lines;
+  for (const DaySummary& day : days)
+    lines << QStringLiteral("%1: %2 breaks taken, %3 skipped or snoozed, %4 at the computer")
+                 .arg(date_of(day).toString(QStringLiteral("ddd d MMM")))
+                 .arg(day.taken)
+                 .arg(day.skipped + day.snoozed)
+                 .arg(format_duration(day.work_seconds));
+  return lines.join('\n');
+}
+
+QWidget* build_chart(const std::vector<DaySummary>& days) {
+  auto* taken = new QBarSet(QLatin1String(TAKEN_SERIES));
+  taken->setColor(QColor(theme::PINK));
+  taken->setBorderColor(QColor(theme::PINK));
+  auto* missed = new QBarSet(QLatin1String(MISSED_SERIES));
+  missed->setColor(QColor(theme::MIST));
+  missed->setBorderColor(QColor(theme::MIST));
+  auto* work = new QLineSeries;
+  work->setName(QLatin1String(WORK_SERIES));
+  work->setPen(QPen(QColor(theme::SUN), 3));
+  work->setPointsVisible(true);
+  QStringList labels;
+  int most_breaks = 1;
+  double most_hours = 1;
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const DaySummary& day = days[i];
+    *taken << day.taken;
+    *missed << day.skipped + day.snoozed;
+    const double hours = static_cast<double>(day.work_seconds) / 3600.0;
+    work->append(static_cast<double>(i), hours);
+    labels << date_of(day).toString(QStringLiteral("d MMM"));
+    most_breaks = std::max({most_breaks, day.taken, day.skipped + day.snoozed});
+    most_hours = std::max(most_hours, hours);
+  }
+  auto* bars = new QBarSeries;
+  bars->append(taken);
+  bars->append(missed);
+
+  auto* chart = new QChart;
+  chart->setBackgroundBrush(QColor(theme::NAVY));
+  chart->setBackgroundRoundness(0);
+  chart->setMargins(QMargins(0, 4, 0, 0));
+  chart->addSeries(bars);
+  chart->addSeries(work);
+  auto* days_axis = new QBarCategoryAxis;
+  days_axis->append(labels);
+  days_axis->setGridLineVisible(false);
+  auto* breaks_axis = new QValueAxis;
+  breaks_axis->setRange(0, most_breaks + 1);
+  breaks_axis->setLabelFormat(QStringLiteral("%d"));
+  breaks_axis->applyNiceNumbers();  // whole, evenly spaced ticks
+  auto* hours_axis = new QValueAxis;
+  hours_axis->setRange(0, std::ceil(most_hours));
+  hours_axis->setLabelFormat(QStringLiteral("%.0f h"));
+  hours_axis->applyNiceNumbers();
+  hours_axis->setGridLineVisible(false);
+  for (QAbstractAxis* axis :
+       std::initializer_list<QAbstractAxis*>{days_axis, breaks_axis, hours_axis})
+    style_axis(*axis);
+  chart->addAxis(days_axis, Qt::AlignBottom);
+  chart->addAxis(breaks_axis, Qt::AlignLeft);
+  chart->addAxis(hours_axis, Qt::AlignRight);
+  bars->attachAxis(days_axis);
+  bars->attachAxis(breaks_axis);
+  work->attachAxis(days_axis);
+  work->attachAxis(hours_axis);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->legend()->setFont(theme::font(11));
+  chart->legend()->setLabelColor(QColor(theme::SILVER));
+
+  auto* view = new QChartView(chart);
+  view->setObjectName(QStringLiteral("chart"));
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setBackgroundBrush(QColor(theme::NAVY));
+  view->setFrameShape(QFrame::NoFrame);
+  view->setFixedSize(820, 220);
+  view->setAccessibleName(QStringLiteral("The last %1 days").arg(days.size()));
+  view->setAccessibleDescription(describe(days));
+  return view;
+}
+
+bool ask_to_clear(QWidget& parent) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Clear history"),
+                  QStringLiteral("Clear the whole history of breaks? This cannot be undone."),
+                  QMessageBox::NoButton, &parent);
+  QPushButton* clear = box.addButton(QStringLiteral("Clear history"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+  box.exec();
+  return box.clickedButton() == clear;
+}
+
+}  // namespace
+
+QString format_duration(std::int64_t seconds) {
+  const std::int64_t minutes = std::max<std::int64_t>(seconds, 0) / 60;
+  if (minutes < 60) return QStringLiteral("%1 min").arg(minutes);
+  return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+void run_history_window() {
+  HistoryWindow window(history_path(), local_day(stamp_now()));
+  window.root()->show();
+  run_until_closed(*window.root());
+}
+
+HistoryWindow::HistoryWindow(std::string path, std::string today, Confirm confirm)
+    : path_(std::move(path)),
+      today_(std::move(today)),
+      confirm_(confirm ? std::move(confirm) : ask_to_clear) {
+  load();
+  build();
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+void HistoryWindow::load() {
+  const std::string first =
+      date_of(today_).addDays(1 - HISTORY_CHART_DAYS).toString(Qt::ISODate).toStdString();
+  std::string error;
+  const auto rows = HistoryStore(path_).read(&error, first, today_);
+  days_ = summarize_days(today_, HISTORY_CHART_DAYS, rows.value_or(std::vector<HistoryEvent>{}));
+  if (!rows) std::cerr << error << std::endl;
+  read_failed_ = !rows;
+}
+
+void HistoryWindow::show_error(const QString& text) {
+  error_->setText(text);
+  error_->setVisible(!text.isEmpty());
+}
+
+void HistoryWindow::build() {
+  root_ = std::make_unique<QWidget>();
+  root_->setObjectName(QStringLiteral("history_root"));
+  root_->setWindowTitle(QString::fromUtf8("Kelvora \u2014 History"));
+  theme::set_colors(*root_, theme::WHITE, theme::NAVY);
+  auto* column = tight_layout<QVBoxLayout>(root_.get(), {24, 12, 24, 12});
+  column->setSizeConstraint(QLayout::SetFixedSize);
+  const auto heading = [](const char* text) {
+    return make_label(QLatin1String(text), theme::font(11, true), theme::PINK);
+  };
+  column->addWidget(padded(heading("TODAY"), {0, 0, 0, 8}));
+  numbers_ = padded(build_numbers(days_.back()), {0, 0, 0, 12});
+  column->addWidget(numbers_);
+  column->addWidget(padded(heading("LAST 14 DAYS"), {0, 0, 0, 4}));
+  chart_ = build_chart(days_);
+  column->addWidget(chart_);
+  error_ = make_label(QString(), theme::font(11), theme::PINK);
+  error_->setObjectName(QStringLiteral("read_error"));
+  column->addWidget(error_);
+  show_error(read_failed_ ? QStringLiteral("The history could not be read.") : QString());
+
+  auto* clear = new QPushButton(QString::fromUtf8("Clear history\u2026"));
+  clear->setObjectName(QStringLiteral("clear_button"));
+  theme::style_primary_button(*clear, 13, 16, 8);
+  QObject::connect(clear, &QPushButton::clicked, [this] { _clear(); });
+  column->addWidget(padded(clear, {0, 10, 0, 0}, Qt::AlignRight), 0, Qt::AlignRight);
+}
+
+void HistoryWindow::refresh() {
+  QLayout* column = root_->layout();
+  QWidget* numbers = padded(build_numbers(days_.back()), {0, 0, 0, 12});
+  QWidget* chart = build_chart(days_);
+  delete column->replaceWidget(numbers_, numbers);
+  delete column->replaceWidget(chart_, chart);
+  delete numbers_;
+  delete chart_;
+  numbers_ = numbers;
+  chart_ = chart;
+}
+
+void HistoryWindow::_clear() {
+  if (!confirm_(*root_)) return;
+  std::string error;
+  if (!HistoryStore(path_).clear(&error)) {
+    std::cerr << error << std::endl;
+    show_error(QStringLiteral("The history could not be cleared."));
+    return;
+  }
+  load();
+  refresh();
+  show_error(read_failed_ ? QStringLiteral("The history could not be read.") : QString());
+}
+
+}  // namespace kelvora

@@ -1,0 +1,58 @@
+// The status line for each state of the timer, and which busy readings hold a break.
+#include "app/status_line.h"
+
+#include <gtest/gtest.h>
+
+#include "app/hold_reason.h"
+
+namespace kelvora {
+namespace {
+
+TimerStatus counting(std::int64_t seconds) {
+  TimerStatus status;
+  status.seconds_to_break = seconds;
+  return status;
+}
+TimerStatus held(const char* by, const QDateTime& since) {
+  TimerStatus status;
+  status.phase = TimerStatus::Phase::held;
+  status.held_by = by;
+  status.held_since = since;
+  return status;
+}
+TimerStatus outside(const QDateTime& resumes) {
+  TimerStatus status;
+  status.phase = TimerStatus::Phase::outside_work_hours;
+  status.work_resumes = resumes;
+  return status;
+}
+
+TEST(StatusLine, SaysWhenTheNextBreakComesOrWhatHoldsIt) {
+  const QDateTime now(QDate(2026, 12, 18), QTime(14, 23, 10), Qt::UTC);  // a Friday
+  struct Case {
+    TimerStatus status;
+    const char* line;
+  };
+  const Case cases[] = {
+      {counting(720), "next break in 12 min (14:35)"},
+      {counting(30), "next break in 30 s (14:23)"},
+      {held("a full-screen window", now.addSecs(-1090)), "held: a full-screen window since 14:05"},
+      {held("Do Not Disturb", now.addDays(-1)), "held: Do Not Disturb since Thu 14:23"},
+      {outside(QDateTime(QDate(2026, 12, 21), QTime(9, 0), Qt::UTC)),
+       "outside work hours until Mon 09:00"},
+      {outside(QDateTime()), "outside work hours"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(status_line(c.status, now), c.line);
+}
+
+TEST(HoldReason, OnlyAKnownBusyReadingHolds) {
+  EXPECT_EQ(hold_reason(BusyReason::fullscreen), "a full-screen window");
+  EXPECT_EQ(hold_reason(BusyReason::do_not_disturb), "Do Not Disturb");
+  EXPECT_TRUE(hold_reason(BusyReason::system_busy));
+  EXPECT_EQ(hold_reason(BusyReason::none), std::nullopt);
+  EXPECT_EQ(hold_reason(std::nullopt), std::nullopt);  // no signal answered
+  EXPECT_EQ(hold_reason(static_cast<BusyReason>(42)), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kelvora

@@ -1,0 +1,267 @@
+// The database file in every state it can be found in: new, older, newer, locked, read-only,
+// full, not a database. The caller always gets its call back; a failure is one stderr line.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <fstream>
+#include <thread>
+
+#include "history/fault_vfs.h"
+#include "history/history_path.h"
+#include "history/recorder.h"
+#include "history/schema.h"
+#include "history/store.h"
+#include "settings/config.h"
+#include "settings/switches.h"
+
+namespace kelvora {
+namespace {
+
+HistoryEvent row(int n) {
+  const Stamp start{1778050800 + n * 60, 7200};
+  return break_event(Outcome::done, start, {start.utc + 30, 7200}, 120, "cat");
+}
+
+class HistoryStoreTest : public testing::Test {
+ protected:
+  QTemporaryDir folder;
+  std::string path = folder.filePath("kelvora/history.sqlite3").toStdString();
+  HistoryStore store{path};
+
+  std::vector<HistoryEvent> rows() {
+    std::string error;
+    auto read = store.read(&error);
+    EXPECT_TRUE(read) << error;
+    return read.value_or(std::vector<HistoryEvent>{});
+  }
+  // Runs `sql` on the file directly, as another program (or an older Kelvora) would.
+  void raw(const std::string& sql) {
+    QDir().mkpath(folder.filePath("kelvora"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+  }
+  std::string pragma(const char* name) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, (std::string("PRAGMA ") + name).c_str(), -1, &statement, nullptr);
+    std::string value;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+      value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+  }
+  QByteArray bytes(const std::string& file) {
+    QFile f(QString::fromStdString(file));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void write_bytes(const QByteArray& data) {
+    QDir().mkpath(folder.filePath("kelvora"));
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+  }
+  // What a recorder prints while it records one row and drains its queue.
+  std::string recorded_with_stderr(int n) {
+    testing::internal::CaptureStderr();
+    {
+      HistoryRecorder recorder(path);
+      recorder.record(row(n));
+      recorder.flush(std::chrono::seconds(10));
+    }
+    return testing::internal::GetCapturedStderr();
+  }
+};
+
+int lines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(HistoryPath, FollowsXdgDataHome) {
+  const QByteArray saved = qgetenv("XDG_DATA_HOME");
+  EXPECT_EQ(history_path(),
+            QDir::homePath().toStdString() + "/.local/share/kelvora/history.sqlite3");
+  qputenv("XDG_DATA_HOME", "/somewhere/data");
+  EXPECT_EQ(history_path(), "/somewhere/data/kelvora/history.sqlite3");
+  if (saved.isEmpty())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", saved);
+}
+
+TEST_F(HistoryStoreTest, ReadingNoFileGivesNoRowsAndCreatesNothing) {
+  EXPECT_TRUE(rows().empty());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+TEST_F(HistoryStoreTest, EveryEarlierVersionComesUpToTheCurrentOne) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Case CASES[] = {
+      {"no file", [] {}},
+      {"an empty file", [&] { write_bytes({}); }},
+      {"version 0 with a table of someone else's", [&] { raw("CREATE TABLE notes(x);"); }},
+      {"the current version with a row",
+       [&] { ASSERT_EQ(store.append({row(0)}, nullptr), WriteResult::written); }},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(QString::fromStdString(path));
+    c.make();
+    std::string error;
+    const std::size_t before = rows().size();
+    ASSERT_EQ(store.append({row(1)}, &error), WriteResult::written) << error;
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(pragma("user_version"), std::to_string(HISTORY_SCHEMA_VERSION));
+    EXPECT_EQ(pragma("journal_mode"), "wal");
+    EXPECT_EQ(rows().size(), before + 1);
+    EXPECT_EQ(rows().back(), row(1));
+  }
+}
+
+TEST_F(HistoryStoreTest, RowsComeBackAsWrittenAndByDay) {
+  const Stamp late{1774735200, 3600};  // 23:00 on the 28th in Berlin: 07:00 on the 29th in Tokyo
+  const std::vector<HistoryEvent> written = {
+      time_away_event(Outcome::idle, late, {late.utc + 600, 3600}),
+      not_shown_event(Outcome::held, {late.utc + 700, 9 * 3600}, 300),
+      break_event(Outcome::slept, {late.utc + 800, 9 * 3600}, {late.utc + 900, 9 * 3600}, 300,
+                  "banana, \"the\" fruit"),
+  };
+  std::string error;
+  ASSERT_EQ(store.append(written, &error), WriteResult::written) << error;
+  EXPECT_EQ(rows(), written);
+  auto first_day = store.read(&error, "2026-03-28", "2026-03-28");
+  ASSERT_TRUE(first_day);
+  EXPECT_EQ(*first_day, std::vector<HistoryEvent>{written[0]});
+  auto second_day = store.read(&error, "2026-03-29", "2026-03-29");
+  ASSERT_TRUE(second_day);
+  EXPECT_EQ(second_day->size(), 2u);
+  ASSERT_TRUE(store.clear(&error)) << error;
+  EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(HistoryStoreTest, NewerFileIsLeftAloneWithOneLine) {
+  raw("CREATE TABLE events(future); PRAGMA user_version = " +
+      std::to_string(HISTORY_SCHEMA_VERSION + 1));
+  const QByteArray before = bytes(path);
+  const std::string told = recorded_with_stderr(0);
+  EXPECT_EQ(lines(told), 1) << told;
+  EXPECT_NE(told.find("newer Kelvora"), std::string::npos) << told;
+  EXPECT_EQ(bytes(path), before);
+  std::string error;
+  EXPECT_FALSE(store.read(&error));
+  EXPECT_NE(error.find("newer Kelvora"), std::string::npos);
+}
+
+TEST_F(HistoryStoreTest, FileThatIsNoDatabaseIsKeptAsideAndANewOneStarted) {
+  struct Case {
+    const char* name;
+    std::function<QByteArray()> make;
+  };
+  const Case CASES[] = {
+      {"garbage", [] { return QByteArray(5000, 'x'); }},
+      {"truncated",
+       [&] {
+         std::vector<HistoryEvent> many;
+         for (int n = 0; n < 2000; ++n) many.push_back(row(n));
+         EXPECT_EQ(store.append(many, nullptr), WriteResult::written);
+         raw("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = DELETE;");
+         QByteArray whole = bytes(path);
+         return whole.left(whole.size() / 2);
+       }},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.name);
+    for (const QString& old : QDir(folder.filePath("kelvora")).entryList(QDir::Files))
+      QFile::remove(folder.filePath("kelvora/" + old));
+    const QByteArray damaged = c.make();
+    write_bytes(damaged);
+    const std::string told = recorded_with_stderr(7);
+    EXPECT_EQ(lines(told), 1) << told;
+    EXPECT_NE(told.find("not a valid database"), std::string::npos) << told;
+    EXPECT_EQ(rows(), std::vector<HistoryEvent>{row(7)});
+    const QStringList aside =
+        QDir(folder.filePath("kelvora")).entryList({"history.sqlite3.corrupt-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
+    EXPECT_EQ(bytes(folder.filePath("kelvora/" + aside[0]).toStdString()), damaged);
+  }
+}
+
+TEST_F(HistoryStoreTest, ReadOnlyAndFullDiskDropTheRowWithOneLine) {
+  struct Case {
+    test::Fault fault;
+    const char* says;
+  };
+  const Case CASES[] = {{test::Fault::read_only, "readonly"}, {test::Fault::disk_full, "full"}};
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.says);
+    ASSERT_EQ(store.append({row(0)}, nullptr), WriteResult::written);
+    std::string told;
+    {
+      const test::FaultVfs fault(c.fault);
+      told = recorded_with_stderr(1);
+      std::string error;
+      EXPECT_EQ(store.append({row(2)}, &error), WriteResult::failed);
+    }
+    EXPECT_EQ(lines(told), 1) << told;
+    EXPECT_NE(told.find(c.says), std::string::npos) << told;
+    EXPECT_EQ(rows(), std::vector<HistoryEvent>{row(0)});
+    ASSERT_TRUE(store.clear(nullptr));
+  }
+}
+
+TEST_F(HistoryStoreTest, LockedFileWaitsInTheQueueNotInTheCaller) {
+  ASSERT_EQ(store.append({row(0)}, nullptr), WriteResult::written);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::string error;
+  EXPECT_EQ(store.append({row(1)}, &error), WriteResult::busy);
+  EXPECT_NE(error.find("locked"), std::string::npos) << error;
+
+  testing::internal::CaptureStderr();
+  std::string told;
+  {
+    HistoryRecorder recorder(path);
+    recorder.record(row(2));  // returns while the file is still locked
+    EXPECT_FALSE(recorder.flush(std::chrono::milliseconds(0)));
+    // Long enough for the writer to give up once and say so.
+    std::this_thread::sleep_for(std::chrono::milliseconds(HISTORY_BUSY_TIMEOUT_MS + 500));
+    EXPECT_EQ(rows().size(), 1u);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    EXPECT_TRUE(recorder.flush(std::chrono::seconds(10)));
+  }
+  told = testing::internal::GetCapturedStderr();
+  sqlite3_close(other);
+  EXPECT_EQ(lines(told), 1) << told;
+  EXPECT_EQ(rows(), (std::vector<HistoryEvent>{row(0), row(2)}));
+}
+
+TEST_F(HistoryStoreTest, KeepHistoryOffRecordsNothing) {
+  struct Case {
+    Json value;
+    bool kept;
+    int lines;
+  };
+  const Case CASES[] = {{false, false, 0}, {true, true, 0}, {"no", true, 1}};
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.value.dump());
+    set_config(KEEP_HISTORY, c.value);
+    QFile::remove(QString::fromStdString(path));
+    const std::string told = recorded_with_stderr(0);
+    EXPECT_EQ(lines(told), c.lines) << told;
+    EXPECT_EQ(rows().size(), c.kept ? 1u : 0u);
+  }
+  set_config(KEEP_HISTORY, true);
+}
+
+}  // namespace
+}  // namespace kelvora
