@@ -431,12 +431,6 @@ void BreakOverlay::_dismiss(BreakEnd how) {
   if (on_dismiss_) on_dismiss_();
 }
 
-void BreakOverlay::_end(Outcome how) {
-  if (dismissed_) return;
-  ended_by_ = how;
-  _dismiss();
-}
-
 void BreakOverlay::_snooze_and_dismiss(int minutes) {
   try {
     snooze(minutes);
