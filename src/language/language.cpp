@@ -65,8 +65,12 @@ QString pick_language(const QStringList& wanted, const QStringList& shipped) {
 
 QStringList shipped_languages() {
   QStringList names;
-  const QStringList files = QDir(RESOURCE_DIR).entryList({PREFIX + QStringLiteral("*.qm")});
-  for (const QString& file : files) names << file.mid(PREFIX.size()).chopped(3);
+  // Matched by hand: a name filter would compile a regular expression, and with it map PCRE's
+  // half a megabyte into the tray process.
+  const QStringList files = QDir(RESOURCE_DIR).entryList(QDir::Files);
+  for (const QString& file : files)
+    if (file.startsWith(PREFIX) && file.endsWith(QLatin1String(".qm")))
+      names << file.mid(PREFIX.size()).chopped(3);
   return names;
 }
 
