@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -249,7 +250,10 @@ TEST_F(PseudoLanguageTest, SettingsWindowHasNoTextLeftOut) {
   window.root()->findChild<QWidget*>("interval_box")->findChild<QLineEdit*>()->setText("x");
   window.root()->findChild<QPushButton*>("save_button")->click();
   ASSERT_TRUE(window.root()->findChild<QLabel*>("interval_error")->isVisibleTo(window.root()));
-  expect_all_marked(visible_texts(*window.root()));
+  // The work days' buttons carry the day names of the user's locale, not texts of ours.
+  QStringList day_names;
+  for (int day = 1; day <= 7; ++day) day_names << QLocale().dayName(day, QLocale::ShortFormat);
+  expect_all_marked(visible_texts(*window.root()), day_names);
 }
 
 TEST_F(PseudoLanguageTest, PickerHasNoTextLeftOut) {
@@ -272,15 +276,18 @@ TEST_F(PseudoLanguageTest, HistoryWindowHasNoTextLeftOut) {
     EXPECT_TRUE(marked(view->accessibleName()));
     EXPECT_TRUE(marked(view->accessibleDescription()));
     for (QAbstractSeries* series : view->chart()->series()) {
-      if (auto* bars = qobject_cast<QBarSeries*>(series))
+      if (auto* bars = qobject_cast<QBarSeries*>(series)) {
         for (QBarSet* set : bars->barSets()) EXPECT_TRUE(marked(set->label())) << "bar set";
-      else
+      } else {
         EXPECT_TRUE(marked(series->name())) << "series";
+      }
     }
-    for (QAbstractAxis* axis : view->chart()->axes(Qt::Horizontal))
-      if (auto* days = qobject_cast<QBarCategoryAxis*>(axis))
+    for (QAbstractAxis* axis : view->chart()->axes(Qt::Horizontal)) {
+      if (auto* days = qobject_cast<QBarCategoryAxis*>(axis)) {
         for (const QString& day : days->categories())
           EXPECT_TRUE(marked(day)) << "day \"" << day.toStdString() << "\"";
+      }
+    }
 
     // The question before clearing, read while it waits for an answer, then declined.
     std::vector<std::pair<QString, QString>> asked;
@@ -293,7 +300,8 @@ TEST_F(PseudoLanguageTest, HistoryWindowHasNoTextLeftOut) {
     });
     window._clear();
     // Qt's own Cancel comes from Qt's translations, not ours.
-    std::erase_if(asked, [](const auto& text) { return text.first == "&Cancel"; });
+    std::erase_if(asked,
+                  [](const auto& text) { return QString(text.first).remove('&') == "Cancel"; });
     expect_all_marked(asked);
   }
   // A file that cannot be read (a folder): the error line says so in the user's language.
