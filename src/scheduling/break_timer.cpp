@@ -7,8 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "clock/session_clock.h"
 #include "scheduling/meeting.h"
-#include "scheduling/session_clock.h"
 #include "settings/config.h"
 #include "settings/snooze.h"
 #include "settings/switches.h"

@@ -43,6 +43,8 @@ namespace {
 
 // Fewer pixels than this between two parts of the screen count as touching.
 constexpr int MIN_GAP = 8;
+// One step of the countdown.
+constexpr int STEP_MS = 1000;
 
 // Keys typed into the work just before the screen appeared must not end the break.
 constexpr std::chrono::milliseconds KEYS_AFTER{2000};
@@ -220,11 +222,12 @@ std::string format_remaining(std::int64_t seconds) {
 }
 
 BreakOverlay::BreakOverlay(std::string buddy, std::int64_t break_seconds,
-                           std::function<void()> on_dismiss)
+                           std::function<void()> on_dismiss, SessionClock clock)
     : buddy_(std::move(buddy)),
       break_seconds_(break_seconds),
       remaining_(break_seconds),
-      on_dismiss_(std::move(on_dismiss)) {}
+      on_dismiss_(std::move(on_dismiss)),
+      clock_(clock ? std::move(clock) : SessionClock(session_clock_ms)) {}
 
 BreakOverlay::~BreakOverlay() {
   delete root_.data();
@@ -294,7 +297,7 @@ void BreakOverlay::build() {
   done->setObjectName(QStringLiteral("done"));
   theme::style_primary_button(*done, 16, 24, 12);
   focus_from_keyboard(*done);
-  QObject::connect(done, &QPushButton::clicked, [this] { _end(Outcome::done); });
+  QObject::connect(done, &QPushButton::clicked, [this] { _dismiss(BreakEnd::done); });
   window->place(done, 0.5, 0.83);
 
   auto* links = new QWidget(window);
@@ -304,7 +307,8 @@ void BreakOverlay::build() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(20);
   auto* skip = new PressLabel(
-      QCoreApplication::translate("BreakOverlay", "skip"), [this] { _end(Outcome::skipped); }, links);
+      QCoreApplication::translate("BreakOverlay", "skip"), [this] { _dismiss(BreakEnd::skipped); },
+      links);
   skip->setObjectName(QStringLiteral("skip"));
   auto* snooze_link = new PressLabel(
       QCoreApplication::translate("BreakOverlay", "snooze 30 min"),
@@ -324,8 +328,8 @@ void BreakOverlay::build() {
 }
 
 void BreakOverlay::show() {
-  if (!root_ && !dismissed_) build();
-  if (!dismissed_ && root_) {
+  if (!root_ && !ended_) build();
+  if (!ended_ && root_) {
     QEventLoop loop;
     QObject::connect(root_, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -338,12 +342,48 @@ void BreakOverlay::show() {
     }
     loop.exec();
   }
+  // Gone without a way out of ours: the window manager closed the window.
+  end_as(BreakEnd::window_closed);
   // A screen that closed before the loop ran still has its deletion pending.
   delete root_.data();
 }
 
+Outcome BreakOverlay::ended_by() const {
+  if (!ended_) return Outcome::closed;
+  switch (*ended_) {
+    case BreakEnd::counted_down:
+      return Outcome::completed;
+    case BreakEnd::done:
+      return Outcome::done;
+    case BreakEnd::skipped:
+      return Outcome::skipped;
+    case BreakEnd::snoozed:
+      return Outcome::snoozed;
+    case BreakEnd::slept:
+      return Outcome::slept;
+    case BreakEnd::window_closed:
+      break;
+  }
+  return Outcome::closed;
+}
+
 void BreakOverlay::_tick() {
-  if (dismissed_ || !root_) return;
+  if (ended_ || !root_) return;
+  // A sleep of the computer is rest. A step comes a second after the one before, a little later
+  // under load; only a gap of a whole second more counts as a sleep, so the countdown keeps its
+  // pace otherwise.
+  const std::int64_t now_ms = clock_();
+  if (last_step_ms_) {
+    const std::int64_t asleep_ms = now_ms - *last_step_ms_ - STEP_MS;
+    if (asleep_ms >= STEP_MS) {
+      remaining_ -= asleep_ms / 1000;
+      if (remaining_ <= 0) {
+        _dismiss(BreakEnd::slept);
+        return;
+      }
+    }
+  }
+  last_step_ms_ = now_ms;
   timer_label_->setText(QString::fromStdString(format_remaining(remaining_)));
   static_cast<OverlayWindow*>(root_.data())->place_all();
 
@@ -367,16 +407,21 @@ void BreakOverlay::_tick() {
   }
 
   if (remaining_ <= 0) {
-    _end(Outcome::completed);
+    _dismiss(BreakEnd::counted_down);
     return;
   }
   remaining_ -= 1;
-  QTimer::singleShot(1000, Qt::PreciseTimer, root_, [this] { _tick(); });
+  QTimer::singleShot(STEP_MS, Qt::PreciseTimer, root_, [this] { _tick(); });
 }
 
-void BreakOverlay::_dismiss() {
-  if (dismissed_) return;
-  dismissed_ = true;
+bool BreakOverlay::end_as(BreakEnd how) {
+  if (ended_) return false;
+  ended_ = how;
+  return true;
+}
+
+void BreakOverlay::_dismiss(BreakEnd how) {
+  if (!end_as(how)) return;
   if (root_) {
     // Hidden at once; deleted once control is back in the event loop, because this may run
     // inside an event handler of one of the window's own children.
@@ -384,12 +429,6 @@ void BreakOverlay::_dismiss() {
     root_->deleteLater();
   }
   if (on_dismiss_) on_dismiss_();
-}
-
-void BreakOverlay::_end(Outcome how) {
-  if (dismissed_) return;
-  ended_by_ = how;
-  _dismiss();
 }
 
 void BreakOverlay::_snooze_and_dismiss(int minutes) {
@@ -400,7 +439,7 @@ void BreakOverlay::_snooze_and_dismiss(int minutes) {
     std::cerr << "kelvora: could not snooze: " << error.what() << std::endl;
     return;
   }
-  _end(Outcome::snoozed);
+  _dismiss(BreakEnd::snoozed);
 }
 
 }  // namespace kelvora

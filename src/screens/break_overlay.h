@@ -6,8 +6,10 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "clock/session_clock.h"
 #include "history/event.h"
 #include "screens/buddies/canvas.h"
 
@@ -16,10 +18,21 @@ namespace kelvora {
 // "m:ss": whole minutes without padding, seconds always two digits (150 -> "2:30").
 std::string format_remaining(std::int64_t seconds);
 
+// How a break screen ended.
+enum class BreakEnd {
+  counted_down,   // the countdown reached zero
+  done,           // "Done — back to work"
+  skipped,        // "skip"
+  snoozed,        // "snooze 30 min", after the deadline was written
+  slept,          // the computer slept through the rest of the break
+  window_closed,  // the window manager closed the window
+};
+
 class BreakOverlay {
  public:
-  BreakOverlay(std::string buddy, std::int64_t break_seconds,
-               std::function<void()> on_dismiss = {});
+  // `clock` is where the countdown learns of a sleep; empty means the session clock.
+  BreakOverlay(std::string buddy, std::int64_t break_seconds, std::function<void()> on_dismiss = {},
+               SessionClock clock = {});
   ~BreakOverlay();
   BreakOverlay(const BreakOverlay&) = delete;
   BreakOverlay& operator=(const BreakOverlay&) = delete;
@@ -36,20 +49,20 @@ class BreakOverlay {
   // names: "figure", "tip", "ring", "timer", "done", "links", "skip", "snooze".
   QWidget* window() const { return root_.data(); }
   // Whether the screen has closed through one of its ways out or the end of the countdown.
-  bool dismissed() const { return dismissed_; }
+  bool dismissed() const { return ended_ && *ended_ != BreakEnd::window_closed; }
+  // How the screen ended; nullopt while it is open.
+  std::optional<BreakEnd> ended() const { return ended_; }
   // The seconds that the next step of the countdown shows.
   std::int64_t remaining() const { return remaining_; }
-  // How the screen ended: its way out, or `closed` when none was taken (the window was closed
-  // from outside, or the screen is still open). The overlay role records it.
-  Outcome ended_by() const { return ended_by_; }
+  // How the screen ended, in the history's words: `closed` when no way out was taken (the window
+  // was closed from outside, or the screen is still open). The overlay role records it.
+  Outcome ended_by() const;
 
-  // One step of the countdown: the time text and ring, then either the close (at zero) or the
-  // next step a second later.
+  // One step of the countdown: takes a sleep since the step before off the time left, draws the
+  // time text and ring, then either closes (at zero) or arms the next step a second later.
   void _tick();
-  // Closes the screen once; later calls do nothing.
-  void _dismiss();
-  // Closes the screen once, noting how it ended.
-  void _end(Outcome how);
+  // Closes the screen once, ended `how`; later calls do nothing.
+  void _dismiss(BreakEnd how);
   // Writes a snooze deadline `minutes` ahead, then closes. When the write fails the screen
   // stays open and counting, and the failure is reported on stderr.
   void _snooze_and_dismiss(int minutes);
@@ -59,12 +72,16 @@ class BreakOverlay {
   std::int64_t break_seconds_;
   std::int64_t remaining_;
   std::function<void()> on_dismiss_;
-  bool dismissed_ = false;
-  Outcome ended_by_ = Outcome::closed;
+  SessionClock clock_;
+  std::optional<std::int64_t> last_step_ms_;  // on `clock_`, at the step before
+  std::optional<BreakEnd> ended_;             // set by `end_as` alone
   // Guarded pointers: the window manager may destroy the window without asking us.
   QPointer<QWidget> root_;
   QPointer<Canvas> ring_canvas_;
   QPointer<QLabel> timer_label_;
+
+  // Records how the screen ended, once; false when it had ended already.
+  bool end_as(BreakEnd how);
 };
 
 }  // namespace kelvora

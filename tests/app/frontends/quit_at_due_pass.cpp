@@ -16,14 +16,17 @@
 
 namespace {
 
-// What the timer's thread shares with the main thread. Never freed, so that whatever the thread
-// does during exit, it is not this program's own data that it finds gone.
+// What the timer's thread shares with the main thread. Never freed (and still reachable, for the
+// leak checker), so that whatever the thread does during exit, it is not this program's own data
+// that it finds gone.
 struct Shared {
   std::atomic<int> passes{0};
   std::atomic<bool> quit_chosen{false};
   std::atomic<kelvora::Frontend*> frontend{nullptr};
   int wake_after_ms = 0;
 };
+
+Shared* const SHARED = new Shared;
 
 // With a 1-minute interval the break falls due in the 60th pass.
 constexpr int DUE_PASS = 60;
@@ -33,7 +36,7 @@ constexpr int DUE_PASS = 60;
 int main(int argc, char** argv) {
   using namespace kelvora;
   if (argc != 2) return 2;
-  auto* shared = new Shared;
+  Shared* const shared = SHARED;
   shared->wake_after_ms = std::atoi(argv[1]);
   int qt_argc = 1;
   QApplication app(qt_argc, argv);

@@ -124,6 +124,7 @@ TEST_F(BreakOverlayTest, StepThatReachesZeroDrawsOnlyTheTrackAndCloses) {
   ASSERT_EQ(ring(overlay)->items().size(), 1u);
   EXPECT_EQ(ring(overlay)->items()[0].kind, ShapeKind::oval);
   EXPECT_TRUE(overlay.dismissed());
+  EXPECT_EQ(overlay.ended(), BreakEnd::counted_down);
   EXPECT_EQ(closes, 1);
   flush_deferred_deletes();
   EXPECT_EQ(overlay.window(), nullptr);
@@ -135,6 +136,47 @@ TEST_F(BreakOverlayTest, CountdownRunsOnTheEventLoopAboutOnceASecond) {
   EXPECT_EQ(timer_text(overlay), "0:02");
   QTRY_COMPARE_WITH_TIMEOUT(timer_text(overlay), QString("0:01"), 3000);
   QTRY_VERIFY_WITH_TIMEOUT(overlay.dismissed(), 3000);
+}
+
+// A sleep of the computer during the break is rest: the step after it shows the time left less
+// the sleep, or closes the screen when the sleep outlasted the break. The steps come a second
+// apart on the clock, plus the sleep before the fourth.
+TEST_F(BreakOverlayTest, ASleepTakesItsLengthOffTheTimeLeft) {
+  struct Case {
+    std::int64_t asleep_ms;
+    const char* shown;  // after the fourth step; null: the screen has closed
+  };
+  const Case cases[] = {
+      {0, "1:56"},       {900, "1:56"},      {30'000, "1:26"},
+      {115'400, "0:01"}, {116'000, nullptr}, {3'600'000, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asleep_ms);
+    std::int64_t now_ms = 5'000'000;
+    int closes = 0;
+    BreakOverlay overlay(
+        "cat", 120, [&] { ++closes; }, [&] { return now_ms; });
+    overlay.build();
+    for (int step = 1; step <= 3; ++step) {
+      now_ms += 1000;
+      overlay._tick();
+    }
+    EXPECT_EQ(timer_text(overlay), "1:57");
+    now_ms += 1000 + c.asleep_ms;
+    overlay._tick();
+    if (c.shown) {
+      EXPECT_EQ(timer_text(overlay), c.shown);
+      EXPECT_FALSE(overlay.ended().has_value());
+      EXPECT_EQ(closes, 0);
+    } else {
+      EXPECT_EQ(overlay.ended(), BreakEnd::slept);
+      EXPECT_EQ(overlay.ended_by(), Outcome::slept);
+      EXPECT_TRUE(overlay.dismissed());
+      EXPECT_EQ(closes, 1);
+      EXPECT_TRUE(overlay.window()->isHidden());
+    }
+    flush_deferred_deletes();
+  }
 }
 
 TEST_F(BreakOverlayTest, ZeroOrNegativeLengthClosesInsideShowBeforeAnythingIsShown) {
@@ -165,6 +207,7 @@ TEST_F(BreakOverlayTest, SkipClosesOnThePressWithoutARelease) {
   overlay.build();
   QTest::mousePress(link(overlay, "skip"), Qt::LeftButton);
   EXPECT_TRUE(overlay.dismissed());
+  EXPECT_EQ(overlay.ended(), BreakEnd::skipped);
   EXPECT_EQ(closes, 1);
   EXPECT_TRUE(overlay.window()->isHidden());
   flush_deferred_deletes();
@@ -190,6 +233,7 @@ TEST_F(BreakOverlayTest, ButtonActsOnAReleaseOverItOnly) {
 
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_TRUE(overlay.dismissed());
+  EXPECT_EQ(overlay.ended(), BreakEnd::done);
   EXPECT_EQ(closes, 1);
 }
 
@@ -198,11 +242,12 @@ TEST_F(BreakOverlayTest, SecondCloseAndLaterStepsDoNothing) {
   BreakOverlay overlay("cat", 120, [&] { ++closes; });
   overlay.build();
   QLabel* skip = link(overlay, "skip");
-  overlay._dismiss();
-  overlay._dismiss();
+  overlay._dismiss(BreakEnd::done);
+  overlay._dismiss(BreakEnd::counted_down);
   QTest::mousePress(skip, Qt::LeftButton);  // a click that arrives while the screen closes
   overlay._tick();
   EXPECT_EQ(closes, 1);
+  EXPECT_EQ(overlay.ended(), BreakEnd::done);
   EXPECT_EQ(timer_text(overlay), "2:00");
   EXPECT_EQ(overlay.remaining(), 119);
 }
@@ -216,6 +261,7 @@ TEST_F(BreakOverlayTest, SnoozeWritesADeadlineHalfAnHourAheadThenCloses) {
   const LocalDateTime after = add_minutes(local_now(), 30);
 
   EXPECT_TRUE(overlay.dismissed());
+  EXPECT_EQ(overlay.ended(), BreakEnd::snoozed);
   EXPECT_EQ(closes, 1);
   const Json stored = get("snooze_until");
   ASSERT_TRUE(stored.is_string()) << stored.dump();
@@ -245,6 +291,7 @@ TEST_F(BreakOverlayTest, FailedSnoozeWriteKeepsTheScreenOpenAndCounting) {
   // The other ways out still work.
   QTest::mousePress(link(overlay, "skip"), Qt::LeftButton);
   EXPECT_TRUE(overlay.dismissed());
+  EXPECT_EQ(overlay.ended(), BreakEnd::skipped);
   EXPECT_EQ(closes, 1);
   QDir(QString::fromStdString(test::config_path())).removeRecursively();
 }
@@ -274,6 +321,7 @@ TEST_F(BreakOverlayTest, WindowManagerCloseEndsShowWithoutDismissOrSnooze) {
   overlay.show();
   EXPECT_EQ(overlay.window(), nullptr);
   EXPECT_FALSE(overlay.dismissed());
+  EXPECT_EQ(overlay.ended(), BreakEnd::window_closed);
   EXPECT_EQ(closes, 0);
   bool exists = true;
   test::read_config_bytes(&exists);

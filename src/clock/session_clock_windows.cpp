@@ -1,12 +1,12 @@
 // GetTickCount64 counts milliseconds since boot, sleep and hibernation included.
 #include <windows.h>
 
-#include "scheduling/session_clock.h"
+#include "clock/session_clock.h"
 
 namespace kelvora {
 
-std::int64_t session_clock_seconds() {
-  return static_cast<std::int64_t>(GetTickCount64() / 1000);
+std::int64_t session_clock_ms() {
+  return static_cast<std::int64_t>(GetTickCount64());
 }
 
 }  // namespace kelvora

@@ -2,7 +2,7 @@
 // CLOCK_MONOTONIC itself keeps counting while the system sleeps.
 #include <ctime>
 
-#include "scheduling/session_clock.h"
+#include "clock/session_clock.h"
 
 namespace kelvora {
 namespace {
@@ -13,10 +13,10 @@ constexpr clockid_t THROUGH_SLEEP = CLOCK_MONOTONIC;
 #endif
 }  // namespace
 
-std::int64_t session_clock_seconds() {
+std::int64_t session_clock_ms() {
   timespec now{};
   clock_gettime(THROUGH_SLEEP, &now);
-  return static_cast<std::int64_t>(now.tv_sec);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
 }  // namespace kelvora
