@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/identity.h"
+#include "language/language.h"
 #include "screens/history_window.h"
 
 int main(int, char** argv) {
@@ -12,6 +13,7 @@ int main(int, char** argv) {
   QApplication app(qt_argc, qt_argv);
   QApplication::setApplicationName(kelvora::APP_NAME);
   QGuiApplication::setDesktopFileName(kelvora::APP_ID);
+  kelvora::install_user_language(app);
   kelvora::run_history_window();
   return 0;
 }

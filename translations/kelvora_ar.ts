@@ -167,6 +167,117 @@
         <source>a break screen with this buddy, for this many seconds</source>
         <translation>شاشة استراحة مع هذا الرفيق لهذا العدد من الثواني</translation>
     </message>
+    <message>
+        <source>one line: when the next break comes, or what holds it</source>
+        <translation>سطر واحد: متى تأتي الاستراحة التالية، أو ما الذي يؤجلها</translation>
+    </message>
+    <message>
+        <source>the History window on its own</source>
+        <translation>نافذة السجل وحدها</translation>
+    </message>
+    <message>
+        <source>every row of the history, as CSV on standard output</source>
+        <translation>كل صفوف السجل، بصيغة CSV على المخرج القياسي</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Breaks taken</source>
+        <translation>استراحات أُخذت</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>تم تخطيها</translation>
+    </message>
+    <message>
+        <source>Snoozed</source>
+        <translation>تم تأجيلها</translation>
+    </message>
+    <message>
+        <source>Time away</source>
+        <translation>وقت الابتعاد</translation>
+    </message>
+    <message>
+        <source>Time at the computer</source>
+        <translation>الوقت أمام الحاسوب</translation>
+    </message>
+    <message>
+        <source>Longest stretch without a break</source>
+        <translation>أطول مدة دون استراحة</translation>
+    </message>
+    <message>
+        <source>Skipped or snoozed</source>
+        <translation>تم تخطيها أو تأجيلها</translation>
+    </message>
+    <message>
+        <source>Hours at the computer</source>
+        <translation>ساعات أمام الحاسوب</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 breaks taken, %3 skipped or snoozed, %4 at the computer</source>
+        <translation>%1: الاستراحات المأخوذة: %2، المتخطاة أو المؤجلة: %3، أمام الحاسوب: %4</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>س</translation>
+    </message>
+    <message>
+        <source>The last %1 days</source>
+        <translation>آخر %1 يومًا</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>مسح السجل</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of breaks? This cannot be undone.</source>
+        <translation>هل تريد مسح سجل الاستراحات بالكامل؟ لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 دقيقة</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ساعة %2 دقيقة</translation>
+    </message>
+    <message>
+        <source>Kelvora — History</source>
+        <translation>Kelvora — السجل</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>LAST 14 DAYS</source>
+        <translation>آخر 14 يومًا</translation>
+    </message>
+    <message>
+        <source>The history could not be read.</source>
+        <translation>تعذّرت قراءة السجل.</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>مسح السجل…</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>تعذّر مسح السجل.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>
@@ -251,6 +362,42 @@
     <message>
         <source>Could not save the settings: %1</source>
         <translation>تعذّر حفظ الإعدادات: %1</translation>
+    </message>
+    <message>
+        <source>Keep a history of my breaks</source>
+        <translation>الاحتفاظ بسجل لاستراحاتي</translation>
+    </message>
+    <message>
+        <source>Hold breaks during full-screen apps and Do Not Disturb</source>
+        <translation>تعليق الاستراحات أثناء التطبيقات بملء الشاشة ووضع عدم الإزعاج</translation>
+    </message>
+    <message>
+        <source>BREAKS</source>
+        <translation>الاستراحات</translation>
+    </message>
+    <message>
+        <source>Only during work hours</source>
+        <translation>فقط خلال ساعات العمل</translation>
+    </message>
+    <message>
+        <source>Work hours from</source>
+        <translation>ساعات العمل من</translation>
+    </message>
+    <message>
+        <source>Work hours to</source>
+        <translation>ساعات العمل إلى</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Choose at least one day</source>
+        <translation>اختر يومًا واحدًا على الأقل</translation>
     </message>
 </context>
 <context>
@@ -369,6 +516,10 @@
     <message>
         <source>2 hours</source>
         <translation>ساعتان</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>السجل…</translation>
     </message>
 </context>
 </TS>

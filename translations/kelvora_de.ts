@@ -155,6 +155,117 @@
         <source>a break screen with this buddy, for this many seconds</source>
         <translation>ein Pausenbildschirm mit diesem Kumpel, so viele Sekunden lang</translation>
     </message>
+    <message>
+        <source>one line: when the next break comes, or what holds it</source>
+        <translation>eine Zeile: wann die nächste Pause kommt oder was sie aufhält</translation>
+    </message>
+    <message>
+        <source>the History window on its own</source>
+        <translation>nur das Verlaufsfenster</translation>
+    </message>
+    <message>
+        <source>every row of the history, as CSV on standard output</source>
+        <translation>jede Zeile des Verlaufs, als CSV auf der Standardausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Breaks taken</source>
+        <translation>Pausen gemacht</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Snoozed</source>
+        <translation>Geschlummert</translation>
+    </message>
+    <message>
+        <source>Time away</source>
+        <translation>Zeit fern vom Rechner</translation>
+    </message>
+    <message>
+        <source>Time at the computer</source>
+        <translation>Zeit am Rechner</translation>
+    </message>
+    <message>
+        <source>Longest stretch without a break</source>
+        <translation>Längste Zeit ohne Pause</translation>
+    </message>
+    <message>
+        <source>Skipped or snoozed</source>
+        <translation>Übersprungen oder geschlummert</translation>
+    </message>
+    <message>
+        <source>Hours at the computer</source>
+        <translation>Stunden am Rechner</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 breaks taken, %3 skipped or snoozed, %4 at the computer</source>
+        <translation>%1: %2 Pausen gemacht, %3 übersprungen oder geschlummert, %4 am Rechner</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <translation>ddd, d. MMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>The last %1 days</source>
+        <translation>Die letzten %1 Tage</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of breaks? This cannot be undone.</source>
+        <translation>Den ganzen Pausenverlauf löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>Kelvora — History</source>
+        <translation>Kelvora — Verlauf</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>HEUTE</translation>
+    </message>
+    <message>
+        <source>LAST 14 DAYS</source>
+        <translation>LETZTE 14 TAGE</translation>
+    </message>
+    <message>
+        <source>The history could not be read.</source>
+        <translation>Der Verlauf konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>Verlauf löschen…</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>
@@ -239,6 +350,42 @@
     <message>
         <source>Could not save the settings: %1</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Keep a history of my breaks</source>
+        <translation>Einen Verlauf meiner Pausen führen</translation>
+    </message>
+    <message>
+        <source>Hold breaks during full-screen apps and Do Not Disturb</source>
+        <translation>Pausen bei Vollbild-Apps und „Nicht stören“ zurückhalten</translation>
+    </message>
+    <message>
+        <source>BREAKS</source>
+        <translation>PAUSEN</translation>
+    </message>
+    <message>
+        <source>Only during work hours</source>
+        <translation>Nur während der Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Work hours from</source>
+        <translation>Arbeitszeit von</translation>
+    </message>
+    <message>
+        <source>Work hours to</source>
+        <translation>Arbeitszeit bis</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Choose at least one day</source>
+        <translation>Wähl mindestens einen Tag</translation>
     </message>
 </context>
 <context>
@@ -357,6 +504,10 @@
     <message>
         <source>2 hours</source>
         <translation>2 Stunden</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Verlauf…</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,117 @@
         <source>a break screen with this buddy, for this many seconds</source>
         <translation>una pantalla de descanso con este compañero, durante tantos segundos</translation>
     </message>
+    <message>
+        <source>one line: when the next break comes, or what holds it</source>
+        <translation>una línea: cuándo llega el próximo descanso o qué lo retiene</translation>
+    </message>
+    <message>
+        <source>the History window on its own</source>
+        <translation>solo la ventana Historial</translation>
+    </message>
+    <message>
+        <source>every row of the history, as CSV on standard output</source>
+        <translation>cada fila del historial, en CSV por la salida estándar</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Breaks taken</source>
+        <translation>Descansos tomados</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitidos</translation>
+    </message>
+    <message>
+        <source>Snoozed</source>
+        <translation>Pospuestos</translation>
+    </message>
+    <message>
+        <source>Time away</source>
+        <translation>Tiempo fuera</translation>
+    </message>
+    <message>
+        <source>Time at the computer</source>
+        <translation>Tiempo frente al ordenador</translation>
+    </message>
+    <message>
+        <source>Longest stretch without a break</source>
+        <translation>Racha más larga sin descanso</translation>
+    </message>
+    <message>
+        <source>Skipped or snoozed</source>
+        <translation>Omitidos o pospuestos</translation>
+    </message>
+    <message>
+        <source>Hours at the computer</source>
+        <translation>Horas frente al ordenador</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 breaks taken, %3 skipped or snoozed, %4 at the computer</source>
+        <translation>%1: %2 descansos tomados, %3 omitidos o pospuestos, %4 frente al ordenador</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>The last %1 days</source>
+        <translation>Los últimos %1 días</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of breaks? This cannot be undone.</source>
+        <translation>¿Borrar todo el historial de descansos? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Kelvora — History</source>
+        <translation>Kelvora — Historial</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>HOY</translation>
+    </message>
+    <message>
+        <source>LAST 14 DAYS</source>
+        <translation>ÚLTIMOS 14 DÍAS</translation>
+    </message>
+    <message>
+        <source>The history could not be read.</source>
+        <translation>No se pudo leer el historial.</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>Borrar historial…</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>No se pudo borrar el historial.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>
@@ -239,6 +350,42 @@
     <message>
         <source>Could not save the settings: %1</source>
         <translation>No se han podido guardar los ajustes: %1</translation>
+    </message>
+    <message>
+        <source>Keep a history of my breaks</source>
+        <translation>Guardar un historial de mis descansos</translation>
+    </message>
+    <message>
+        <source>Hold breaks during full-screen apps and Do Not Disturb</source>
+        <translation>Retener los descansos con apps a pantalla completa y en No molestar</translation>
+    </message>
+    <message>
+        <source>BREAKS</source>
+        <translation>DESCANSOS</translation>
+    </message>
+    <message>
+        <source>Only during work hours</source>
+        <translation>Solo en horario de trabajo</translation>
+    </message>
+    <message>
+        <source>Work hours from</source>
+        <translation>Horario de trabajo desde</translation>
+    </message>
+    <message>
+        <source>Work hours to</source>
+        <translation>Horario de trabajo hasta</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Choose at least one day</source>
+        <translation>Elige al menos un día</translation>
     </message>
 </context>
 <context>
@@ -357,6 +504,10 @@
     <message>
         <source>2 hours</source>
         <translation>2 horas</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Historial…</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,117 @@
         <source>a break screen with this buddy, for this many seconds</source>
         <translation>un écran de pause avec ce compagnon, pendant ce nombre de secondes</translation>
     </message>
+    <message>
+        <source>one line: when the next break comes, or what holds it</source>
+        <translation>une ligne : quand vient la prochaine pause, ou ce qui la retient</translation>
+    </message>
+    <message>
+        <source>the History window on its own</source>
+        <translation>la fenêtre Historique seule</translation>
+    </message>
+    <message>
+        <source>every row of the history, as CSV on standard output</source>
+        <translation>chaque ligne de l&apos;historique, en CSV sur la sortie standard</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Breaks taken</source>
+        <translation>Pauses prises</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Sautées</translation>
+    </message>
+    <message>
+        <source>Snoozed</source>
+        <translation>Reportées</translation>
+    </message>
+    <message>
+        <source>Time away</source>
+        <translation>Temps d&apos;absence</translation>
+    </message>
+    <message>
+        <source>Time at the computer</source>
+        <translation>Temps devant l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Longest stretch without a break</source>
+        <translation>Plus longue période sans pause</translation>
+    </message>
+    <message>
+        <source>Skipped or snoozed</source>
+        <translation>Sautées ou reportées</translation>
+    </message>
+    <message>
+        <source>Hours at the computer</source>
+        <translation>Heures devant l’ordinateur</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 breaks taken, %3 skipped or snoozed, %4 at the computer</source>
+        <translation>%1 : %2 pauses prises, %3 sautées ou reportées, %4 devant l’ordinateur</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>The last %1 days</source>
+        <translation>Les %1 derniers jours</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of breaks? This cannot be undone.</source>
+        <translation>Effacer tout l&apos;historique des pauses ? Impossible de revenir en arrière.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Kelvora — History</source>
+        <translation>Kelvora — Historique</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>AUJOURD&apos;HUI</translation>
+    </message>
+    <message>
+        <source>LAST 14 DAYS</source>
+        <translation>14 DERNIERS JOURS</translation>
+    </message>
+    <message>
+        <source>The history could not be read.</source>
+        <translation>Impossible de lire l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>Effacer l&apos;historique…</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Impossible d&apos;effacer l&apos;historique.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>
@@ -239,6 +350,42 @@
     <message>
         <source>Could not save the settings: %1</source>
         <translation>Impossible d&apos;enregistrer les paramètres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Keep a history of my breaks</source>
+        <translation>Garder un historique de mes pauses</translation>
+    </message>
+    <message>
+        <source>Hold breaks during full-screen apps and Do Not Disturb</source>
+        <translation>Retenir les pauses en plein écran et en mode Ne pas déranger</translation>
+    </message>
+    <message>
+        <source>BREAKS</source>
+        <translation>PAUSES</translation>
+    </message>
+    <message>
+        <source>Only during work hours</source>
+        <translation>Seulement aux heures de travail</translation>
+    </message>
+    <message>
+        <source>Work hours from</source>
+        <translation>Heures de travail de</translation>
+    </message>
+    <message>
+        <source>Work hours to</source>
+        <translation>Heures de travail à</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Choose at least one day</source>
+        <translation>Choisis au moins un jour</translation>
     </message>
 </context>
 <context>
@@ -357,6 +504,10 @@
     <message>
         <source>2 hours</source>
         <translation>2 heures</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Historique…</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,117 @@
         <source>a break screen with this buddy, for this many seconds</source>
         <translation>una schermata di pausa con questo compagno, per questi secondi</translation>
     </message>
+    <message>
+        <source>one line: when the next break comes, or what holds it</source>
+        <translation>una riga: quando arriva la prossima pausa, o cosa la trattiene</translation>
+    </message>
+    <message>
+        <source>the History window on its own</source>
+        <translation>solo la finestra Cronologia</translation>
+    </message>
+    <message>
+        <source>every row of the history, as CSV on standard output</source>
+        <translation>ogni riga della cronologia, in CSV sullo standard output</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Breaks taken</source>
+        <translation>Pause fatte</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltate</translation>
+    </message>
+    <message>
+        <source>Snoozed</source>
+        <translation>Rimandate</translation>
+    </message>
+    <message>
+        <source>Time away</source>
+        <translation>Tempo lontano dal computer</translation>
+    </message>
+    <message>
+        <source>Time at the computer</source>
+        <translation>Tempo al computer</translation>
+    </message>
+    <message>
+        <source>Longest stretch without a break</source>
+        <translation>Tratto più lungo senza pause</translation>
+    </message>
+    <message>
+        <source>Skipped or snoozed</source>
+        <translation>Saltate o rimandate</translation>
+    </message>
+    <message>
+        <source>Hours at the computer</source>
+        <translation>Ore al computer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 breaks taken, %3 skipped or snoozed, %4 at the computer</source>
+        <translation>%1: %2 pause fatte, %3 saltate o rimandate, %4 al computer</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>The last %1 days</source>
+        <translation>Gli ultimi %1 giorni</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of breaks? This cannot be undone.</source>
+        <translation>Cancellare tutta la cronologia delle pause? Non si può annullare.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Kelvora — History</source>
+        <translation>Kelvora — Cronologia</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>OGGI</translation>
+    </message>
+    <message>
+        <source>LAST 14 DAYS</source>
+        <translation>ULTIMI 14 GIORNI</translation>
+    </message>
+    <message>
+        <source>The history could not be read.</source>
+        <translation>Impossibile leggere la cronologia.</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>Cancella cronologia…</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Impossibile cancellare la cronologia.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>
@@ -239,6 +350,42 @@
     <message>
         <source>Could not save the settings: %1</source>
         <translation>Impossibile salvare le impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>Keep a history of my breaks</source>
+        <translation>Tieni una cronologia delle mie pause</translation>
+    </message>
+    <message>
+        <source>Hold breaks during full-screen apps and Do Not Disturb</source>
+        <translation>Trattieni le pause con app a schermo intero e in Non disturbare</translation>
+    </message>
+    <message>
+        <source>BREAKS</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Only during work hours</source>
+        <translation>Solo durante l&apos;orario di lavoro</translation>
+    </message>
+    <message>
+        <source>Work hours from</source>
+        <translation>Orario di lavoro dalle</translation>
+    </message>
+    <message>
+        <source>Work hours to</source>
+        <translation>Orario di lavoro alle</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>dalle</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>Choose at least one day</source>
+        <translation>Scegli almeno un giorno</translation>
     </message>
 </context>
 <context>
@@ -357,6 +504,10 @@
     <message>
         <source>2 hours</source>
         <translation>2 ore</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Cronologia…</translation>
     </message>
 </context>
 </TS>

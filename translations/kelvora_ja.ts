@@ -152,6 +152,117 @@
         <source>a break screen with this buddy, for this many seconds</source>
         <translation>このおともで、指定した秒数の休憩画面を出す</translation>
     </message>
+    <message>
+        <source>one line: when the next break comes, or what holds it</source>
+        <translation>1行で: 次の休憩がいつか、または何が止めているか</translation>
+    </message>
+    <message>
+        <source>the History window on its own</source>
+        <translation>履歴ウィンドウだけを開く</translation>
+    </message>
+    <message>
+        <source>every row of the history, as CSV on standard output</source>
+        <translation>履歴のすべての行を CSV で標準出力へ</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Breaks taken</source>
+        <translation>取った休憩</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Snoozed</source>
+        <translation>スヌーズ</translation>
+    </message>
+    <message>
+        <source>Time away</source>
+        <translation>離席時間</translation>
+    </message>
+    <message>
+        <source>Time at the computer</source>
+        <translation>パソコンの前にいた時間</translation>
+    </message>
+    <message>
+        <source>Longest stretch without a break</source>
+        <translation>休憩なしで続いた最長時間</translation>
+    </message>
+    <message>
+        <source>Skipped or snoozed</source>
+        <translation>スキップまたはスヌーズ</translation>
+    </message>
+    <message>
+        <source>Hours at the computer</source>
+        <translation>パソコンの前にいた時間（時間）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 breaks taken, %3 skipped or snoozed, %4 at the computer</source>
+        <translation>%1: 休憩 %2 回、スキップまたはスヌーズ %3 回、パソコンの前に %4</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <translation>M月d日(ddd)</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>M/d</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>The last %1 days</source>
+        <translation>過去 %1 日間</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>履歴を消去</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of breaks? This cannot be undone.</source>
+        <translation>休憩の履歴をすべて消去しますか？ 元には戻せません。</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1時間%2分</translation>
+    </message>
+    <message>
+        <source>Kelvora — History</source>
+        <translation>Kelvora — 履歴</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>LAST 14 DAYS</source>
+        <translation>過去14日間</translation>
+    </message>
+    <message>
+        <source>The history could not be read.</source>
+        <translation>履歴を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>履歴を消去…</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>履歴を消去できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>
@@ -236,6 +347,42 @@
     <message>
         <source>Could not save the settings: %1</source>
         <translation>設定を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Keep a history of my breaks</source>
+        <translation>休憩の履歴を残す</translation>
+    </message>
+    <message>
+        <source>Hold breaks during full-screen apps and Do Not Disturb</source>
+        <translation>全画面のアプリやおやすみモード中は休憩を保留する</translation>
+    </message>
+    <message>
+        <source>BREAKS</source>
+        <translation>休憩</translation>
+    </message>
+    <message>
+        <source>Only during work hours</source>
+        <translation>作業時間中だけ</translation>
+    </message>
+    <message>
+        <source>Work hours from</source>
+        <translation>作業時間の開始</translation>
+    </message>
+    <message>
+        <source>Work hours to</source>
+        <translation>作業時間の終了</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Choose at least one day</source>
+        <translation>曜日を1つ以上選んでください</translation>
     </message>
 </context>
 <context>
@@ -354,6 +501,10 @@
     <message>
         <source>2 hours</source>
         <translation>2時間</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>履歴…</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,117 @@
         <source>a break screen with this buddy, for this many seconds</source>
         <translation>ekran przerwy z tym kumplem, przez podaną liczbę sekund</translation>
     </message>
+    <message>
+        <source>one line: when the next break comes, or what holds it</source>
+        <translation>jeden wiersz: kiedy będzie następna przerwa albo co ją wstrzymuje</translation>
+    </message>
+    <message>
+        <source>the History window on its own</source>
+        <translation>samo okno Historia</translation>
+    </message>
+    <message>
+        <source>every row of the history, as CSV on standard output</source>
+        <translation>każdy wiersz historii, jako CSV na standardowe wyjście</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Breaks taken</source>
+        <translation>Zrobione przerwy</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pominięte</translation>
+    </message>
+    <message>
+        <source>Snoozed</source>
+        <translation>Odłożone</translation>
+    </message>
+    <message>
+        <source>Time away</source>
+        <translation>Czas z dala od komputera</translation>
+    </message>
+    <message>
+        <source>Time at the computer</source>
+        <translation>Czas przy komputerze</translation>
+    </message>
+    <message>
+        <source>Longest stretch without a break</source>
+        <translation>Najdłużej bez przerwy</translation>
+    </message>
+    <message>
+        <source>Skipped or snoozed</source>
+        <translation>Pominięte lub odłożone</translation>
+    </message>
+    <message>
+        <source>Hours at the computer</source>
+        <translation>Godziny przy komputerze</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 breaks taken, %3 skipped or snoozed, %4 at the computer</source>
+        <translation>%1: zrobione przerwy: %2, pominięte lub odłożone: %3, przy komputerze: %4</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <translation>ddd, d MMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>godz.</translation>
+    </message>
+    <message>
+        <source>The last %1 days</source>
+        <translation>Ostatnie %1 dni</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Wyczyść historię</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of breaks? This cannot be undone.</source>
+        <translation>Wyczyścić całą historię przerw? Tego nie da się cofnąć.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>Kelvora — History</source>
+        <translation>Kelvora — Historia</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>DZIŚ</translation>
+    </message>
+    <message>
+        <source>LAST 14 DAYS</source>
+        <translation>OSTATNIE 14 DNI</translation>
+    </message>
+    <message>
+        <source>The history could not be read.</source>
+        <translation>Nie udało się odczytać historii.</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>Wyczyść historię…</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Nie udało się wyczyścić historii.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>
@@ -242,6 +353,42 @@
     <message>
         <source>Could not save the settings: %1</source>
         <translation>Nie udało się zapisać ustawień: %1</translation>
+    </message>
+    <message>
+        <source>Keep a history of my breaks</source>
+        <translation>Prowadź historię moich przerw</translation>
+    </message>
+    <message>
+        <source>Hold breaks during full-screen apps and Do Not Disturb</source>
+        <translation>Wstrzymuj przerwy przy pełnym ekranie i w trybie Nie przeszkadzać</translation>
+    </message>
+    <message>
+        <source>BREAKS</source>
+        <translation>PRZERWY</translation>
+    </message>
+    <message>
+        <source>Only during work hours</source>
+        <translation>Tylko w godzinach pracy</translation>
+    </message>
+    <message>
+        <source>Work hours from</source>
+        <translation>Godziny pracy od</translation>
+    </message>
+    <message>
+        <source>Work hours to</source>
+        <translation>Godziny pracy do</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Choose at least one day</source>
+        <translation>Wybierz co najmniej jeden dzień</translation>
     </message>
 </context>
 <context>
@@ -360,6 +507,10 @@
     <message>
         <source>2 hours</source>
         <translation>2 godziny</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Historia…</translation>
     </message>
 </context>
 </TS>

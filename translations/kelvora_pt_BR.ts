@@ -155,6 +155,117 @@
         <source>a break screen with this buddy, for this many seconds</source>
         <translation>uma tela de pausa com este parceiro, por essa quantidade de segundos</translation>
     </message>
+    <message>
+        <source>one line: when the next break comes, or what holds it</source>
+        <translation>uma linha: quando vem a próxima pausa, ou o que a segura</translation>
+    </message>
+    <message>
+        <source>the History window on its own</source>
+        <translation>só a janela Histórico</translation>
+    </message>
+    <message>
+        <source>every row of the history, as CSV on standard output</source>
+        <translation>cada linha do histórico, em CSV na saída padrão</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Breaks taken</source>
+        <translation>Pausas feitas</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Puladas</translation>
+    </message>
+    <message>
+        <source>Snoozed</source>
+        <translation>Adiadas</translation>
+    </message>
+    <message>
+        <source>Time away</source>
+        <translation>Tempo ausente</translation>
+    </message>
+    <message>
+        <source>Time at the computer</source>
+        <translation>Tempo no computador</translation>
+    </message>
+    <message>
+        <source>Longest stretch without a break</source>
+        <translation>Maior tempo sem pausa</translation>
+    </message>
+    <message>
+        <source>Skipped or snoozed</source>
+        <translation>Puladas ou adiadas</translation>
+    </message>
+    <message>
+        <source>Hours at the computer</source>
+        <translation>Horas no computador</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 breaks taken, %3 skipped or snoozed, %4 at the computer</source>
+        <translation>%1: %2 pausas feitas, %3 puladas ou adiadas, %4 no computador</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <translation>ddd, d MMM</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>The last %1 days</source>
+        <translation>Os últimos %1 dias</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of breaks? This cannot be undone.</source>
+        <translation>Limpar todo o histórico de pausas? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Kelvora — History</source>
+        <translation>Kelvora — Histórico</translation>
+    </message>
+    <message>
+        <source>TODAY</source>
+        <translation>HOJE</translation>
+    </message>
+    <message>
+        <source>LAST 14 DAYS</source>
+        <translation>ÚLTIMOS 14 DIAS</translation>
+    </message>
+    <message>
+        <source>The history could not be read.</source>
+        <translation>Não foi possível ler o histórico.</translation>
+    </message>
+    <message>
+        <source>Clear history…</source>
+        <translation>Limpar histórico…</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Não foi possível limpar o histórico.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>
@@ -239,6 +350,42 @@
     <message>
         <source>Could not save the settings: %1</source>
         <translation>Não foi possível salvar as configurações: %1</translation>
+    </message>
+    <message>
+        <source>Keep a history of my breaks</source>
+        <translation>Manter um histórico das minhas pausas</translation>
+    </message>
+    <message>
+        <source>Hold breaks during full-screen apps and Do Not Disturb</source>
+        <translation>Segurar as pausas com apps em tela cheia e no Não perturbe</translation>
+    </message>
+    <message>
+        <source>BREAKS</source>
+        <translation>PAUSAS</translation>
+    </message>
+    <message>
+        <source>Only during work hours</source>
+        <translation>Só no horário de trabalho</translation>
+    </message>
+    <message>
+        <source>Work hours from</source>
+        <translation>Horário de trabalho das</translation>
+    </message>
+    <message>
+        <source>Work hours to</source>
+        <translation>Horário de trabalho até</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>das</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>às</translation>
+    </message>
+    <message>
+        <source>Choose at least one day</source>
+        <translation>Escolha pelo menos um dia</translation>
     </message>
 </context>
 <context>
@@ -357,6 +504,10 @@
     <message>
         <source>2 hours</source>
         <translation>2 horas</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Histórico…</translation>
     </message>
 </context>
 </TS>

@@ -7,9 +7,11 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,19 +36,28 @@ struct Tile {
   QString (*value)(const DaySummary&);
 };
 const Tile TODAY_TILES[] = {
-    {"taken", "Breaks taken", [](const DaySummary& d) { return QString::number(d.taken); }},
-    {"skipped", "Skipped", [](const DaySummary& d) { return QString::number(d.skipped); }},
-    {"snoozed", "Snoozed", [](const DaySummary& d) { return QString::number(d.snoozed); }},
-    {"away", "Time away", [](const DaySummary& d) { return format_duration(d.away_seconds); }},
-    {"work", "Time at the computer",
+    {"taken", QT_TRANSLATE_NOOP("HistoryWindow", "Breaks taken"),
+     [](const DaySummary& d) { return QLocale().toString(d.taken); }},
+    {"skipped", QT_TRANSLATE_NOOP("HistoryWindow", "Skipped"),
+     [](const DaySummary& d) { return QLocale().toString(d.skipped); }},
+    {"snoozed", QT_TRANSLATE_NOOP("HistoryWindow", "Snoozed"),
+     [](const DaySummary& d) { return QLocale().toString(d.snoozed); }},
+    {"away", QT_TRANSLATE_NOOP("HistoryWindow", "Time away"),
+     [](const DaySummary& d) { return format_duration(d.away_seconds); }},
+    {"work", QT_TRANSLATE_NOOP("HistoryWindow", "Time at the computer"),
      [](const DaySummary& d) { return format_duration(d.work_seconds); }},
-    {"longest", "Longest stretch without a break",
+    {"longest", QT_TRANSLATE_NOOP("HistoryWindow", "Longest stretch without a break"),
      [](const DaySummary& d) { return format_duration(d.longest_seconds); }},
 };
 
-const char* const TAKEN_SERIES = "Breaks taken";
-const char* const MISSED_SERIES = "Skipped or snoozed";
-const char* const WORK_SERIES = "Hours at the computer";
+const char* const TAKEN_SERIES = QT_TRANSLATE_NOOP("HistoryWindow", "Breaks taken");
+const char* const MISSED_SERIES = QT_TRANSLATE_NOOP("HistoryWindow", "Skipped or snoozed");
+const char* const WORK_SERIES = QT_TRANSLATE_NOOP("HistoryWindow", "Hours at the computer");
+
+// The window's texts in the user's language.
+QString text(const char* english) {
+  return QCoreApplication::translate("HistoryWindow", english);
+}
 
 QDate date_of(const std::string& day) {
   return QDate::fromString(QString::fromStdString(day), Qt::ISODate);
@@ -65,11 +76,12 @@ QWidget* build_numbers(const DaySummary& today) {
     const QString value = tile.value(today);
     QLabel* number = make_label(value, theme::font(20, true), theme::WHITE);
     number->setObjectName(QLatin1String(tile.name));
-    QLabel* caption = make_label(QLatin1String(tile.caption), theme::font(11), theme::SILVER);
+    QLabel* caption = make_label(text(tile.caption), theme::font(11), theme::SILVER);
     caption->setWordWrap(true);
     caption->setFixedWidth(120);
     // A screen reader reads the pair as one: "Breaks taken: 3".
-    number->setAccessibleName(QLatin1String(tile.caption) + QStringLiteral(": ") + value);
+    number->setAccessibleName(
+        text(QT_TRANSLATE_NOOP("HistoryWindow", "%1: %2")).arg(text(tile.caption), value));
     caption->setAccessibleName(number->accessibleName());
     grid->addWidget(padded(number, {0, 0, 16, 2}), 0, column, Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(padded(caption, {0, 0, 16, 0}), 1, column, Qt::AlignLeft | Qt::AlignTop);
@@ -89,27 +101,31 @@ void style_axis(QAbstractAxis& axis) {
 
 // The chart's numbers as text, one day a line, for whoever cannot see the bars.
 QString describe(const std::vector<DaySummary>& days) {
+  const QLocale locale;
   QStringList lines;
   for (const DaySummary& day : days)
-    lines << QStringLiteral("%1: %2 breaks taken, %3 skipped or snoozed, %4 at the computer")
-                 .arg(date_of(day).toString(QStringLiteral("ddd d MMM")))
-                 .arg(day.taken)
-                 .arg(day.skipped + day.snoozed)
-                 .arg(format_duration(day.work_seconds));
+    lines << text(QT_TRANSLATE_NOOP(
+                      "HistoryWindow",
+                      "%1: %2 breaks taken, %3 skipped or snoozed, %4 at the computer"))
+                 .arg(locale.toString(date_of(day),
+                                      text(QT_TRANSLATE_NOOP("HistoryWindow", "ddd d MMM"))),
+                      locale.toString(day.taken), locale.toString(day.skipped + day.snoozed),
+                      format_duration(day.work_seconds));
   return lines.join('\n');
 }
 
 QWidget* build_chart(const std::vector<DaySummary>& days) {
-  auto* taken = new QBarSet(QLatin1String(TAKEN_SERIES));
+  auto* taken = new QBarSet(text(TAKEN_SERIES));
   taken->setColor(QColor(theme::PINK));
   taken->setBorderColor(QColor(theme::PINK));
-  auto* missed = new QBarSet(QLatin1String(MISSED_SERIES));
+  auto* missed = new QBarSet(text(MISSED_SERIES));
   missed->setColor(QColor(theme::MIST));
   missed->setBorderColor(QColor(theme::MIST));
   auto* work = new QLineSeries;
-  work->setName(QLatin1String(WORK_SERIES));
+  work->setName(text(WORK_SERIES));
   work->setPen(QPen(QColor(theme::SUN), 3));
   work->setPointsVisible(true);
+  const QLocale locale;
   QStringList labels;
   int most_breaks = 1;
   double most_hours = 1;
@@ -119,7 +135,7 @@ QWidget* build_chart(const std::vector<DaySummary>& days) {
     *missed << day.skipped + day.snoozed;
     const double hours = static_cast<double>(day.work_seconds) / 3600.0;
     work->append(static_cast<double>(i), hours);
-    labels << date_of(day).toString(QStringLiteral("d MMM"));
+    labels << locale.toString(date_of(day), text(QT_TRANSLATE_NOOP("HistoryWindow", "d MMM")));
     most_breaks = std::max({most_breaks, day.taken, day.skipped + day.snoozed});
     most_hours = std::max(most_hours, hours);
   }
@@ -142,7 +158,10 @@ QWidget* build_chart(const std::vector<DaySummary>& days) {
   breaks_axis->applyNiceNumbers();  // whole, evenly spaced ticks
   auto* hours_axis = new QValueAxis;
   hours_axis->setRange(0, std::ceil(most_hours));
-  hours_axis->setLabelFormat(QStringLiteral("%.0f h"));
+  // The charts print their labels with printf, so only the unit after the number is translated.
+  hours_axis->setLabelFormat(
+      QStringLiteral("%.0f ") +
+      text(QT_TRANSLATE_NOOP("HistoryWindow", "h")).replace('%', QStringLiteral("%%")));
   hours_axis->applyNiceNumbers();
   hours_axis->setGridLineVisible(false);
   for (QAbstractAxis* axis :
@@ -165,16 +184,20 @@ QWidget* build_chart(const std::vector<DaySummary>& days) {
   view->setBackgroundBrush(QColor(theme::NAVY));
   view->setFrameShape(QFrame::NoFrame);
   view->setFixedSize(820, 220);
-  view->setAccessibleName(QStringLiteral("The last %1 days").arg(days.size()));
+  view->setAccessibleName(text(QT_TRANSLATE_NOOP("HistoryWindow", "The last %1 days"))
+                              .arg(locale.toString(days.size())));
   view->setAccessibleDescription(describe(days));
   return view;
 }
 
 bool ask_to_clear(QWidget& parent) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Clear history"),
-                  QStringLiteral("Clear the whole history of breaks? This cannot be undone."),
-                  QMessageBox::NoButton, &parent);
-  QPushButton* clear = box.addButton(QStringLiteral("Clear history"), QMessageBox::DestructiveRole);
+  QMessageBox box(
+      QMessageBox::Warning, text(QT_TRANSLATE_NOOP("HistoryWindow", "Clear history")),
+      text(QT_TRANSLATE_NOOP("HistoryWindow",
+                             "Clear the whole history of breaks? This cannot be undone.")),
+      QMessageBox::NoButton, &parent);
+  QPushButton* clear = box.addButton(text(QT_TRANSLATE_NOOP("HistoryWindow", "Clear history")),
+                                     QMessageBox::DestructiveRole);
   box.setDefaultButton(box.addButton(QMessageBox::Cancel));
   box.exec();
   return box.clickedButton() == clear;
@@ -184,8 +207,12 @@ bool ask_to_clear(QWidget& parent) {
 
 QString format_duration(std::int64_t seconds) {
   const std::int64_t minutes = std::max<std::int64_t>(seconds, 0) / 60;
-  if (minutes < 60) return QStringLiteral("%1 min").arg(minutes);
-  return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+  const QLocale locale;
+  if (minutes < 60)
+    return text(QT_TRANSLATE_NOOP("HistoryWindow", "%1 min")).arg(locale.toString(minutes));
+  return text(QT_TRANSLATE_NOOP("HistoryWindow", "%1 h %2 min"))
+      .arg(locale.toString(minutes / 60),
+           locale.toString(minutes % 60).rightJustified(2, locale.zeroDigit().front()));
 }
 
 void run_history_window() {
@@ -222,25 +249,28 @@ void HistoryWindow::show_error(const QString& text) {
 void HistoryWindow::build() {
   root_ = std::make_unique<QWidget>();
   root_->setObjectName(QStringLiteral("history_root"));
-  root_->setWindowTitle(QString::fromUtf8("Kelvora \u2014 History"));
+  root_->setWindowTitle(text(QT_TRANSLATE_NOOP("HistoryWindow", "Kelvora — History")));
   theme::set_colors(*root_, theme::WHITE, theme::NAVY);
   auto* column = tight_layout<QVBoxLayout>(root_.get(), {24, 12, 24, 12});
   column->setSizeConstraint(QLayout::SetFixedSize);
-  const auto heading = [](const char* text) {
-    return make_label(QLatin1String(text), theme::font(11, true), theme::PINK);
+  const auto heading = [](const char* english) {
+    return make_label(text(english), theme::font(11, true), theme::PINK);
   };
-  column->addWidget(padded(heading("TODAY"), {0, 0, 0, 8}));
+  column->addWidget(padded(heading(QT_TRANSLATE_NOOP("HistoryWindow", "TODAY")), {0, 0, 0, 8}));
   numbers_ = padded(build_numbers(days_.back()), {0, 0, 0, 12});
   column->addWidget(numbers_);
-  column->addWidget(padded(heading("LAST 14 DAYS"), {0, 0, 0, 4}));
+  column->addWidget(
+      padded(heading(QT_TRANSLATE_NOOP("HistoryWindow", "LAST 14 DAYS")), {0, 0, 0, 4}));
   chart_ = build_chart(days_);
   column->addWidget(chart_);
   error_ = make_label(QString(), theme::font(11), theme::PINK);
   error_->setObjectName(QStringLiteral("read_error"));
   column->addWidget(error_);
-  show_error(read_failed_ ? QStringLiteral("The history could not be read.") : QString());
+  show_error(read_failed_
+                 ? text(QT_TRANSLATE_NOOP("HistoryWindow", "The history could not be read."))
+                 : QString());
 
-  auto* clear = new QPushButton(QString::fromUtf8("Clear history\u2026"));
+  auto* clear = new QPushButton(text(QT_TRANSLATE_NOOP("HistoryWindow", "Clear history…")));
   clear->setObjectName(QStringLiteral("clear_button"));
   theme::style_primary_button(*clear, 13, 16, 8);
   QObject::connect(clear, &QPushButton::clicked, [this] { _clear(); });
@@ -264,12 +294,14 @@ void HistoryWindow::_clear() {
   std::string error;
   if (!HistoryStore(path_).clear(&error)) {
     std::cerr << error << std::endl;
-    show_error(QStringLiteral("The history could not be cleared."));
+    show_error(text(QT_TRANSLATE_NOOP("HistoryWindow", "The history could not be cleared.")));
     return;
   }
   load();
   refresh();
-  show_error(read_failed_ ? QStringLiteral("The history could not be read.") : QString());
+  show_error(read_failed_
+                 ? text(QT_TRANSLATE_NOOP("HistoryWindow", "The history could not be read."))
+                 : QString());
 }
 
 }  // namespace kelvora

@@ -5,12 +5,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <map>
 #include <memory>
@@ -18,8 +26,10 @@
 #include "app/command_line.h"
 #include "app/frontends/frontend_harness.h"
 #include "app/frontends/no_tray_note.h"
+#include "history/store.h"
 #include "language/language.h"
 #include "screens/break_overlay.h"
+#include "screens/history_window.h"
 #include "screens/onboarding.h"
 #include "screens/overlay/overlay_controls.h"
 #include "screens/settings_window.h"
@@ -28,6 +38,25 @@
 
 namespace kelvora {
 namespace {
+
+// A history with a day of work and breaks, so the History window shows real numbers and hours.
+class HistoryFile {
+ public:
+  HistoryFile() {
+    const Stamp nine = {1778050800, 7200};  // 2026-05-06 09:00 at UTC+2
+    const auto at = [&nine](int minutes) { return Stamp{nine.utc + minutes * 60, nine.offset}; };
+    std::vector<HistoryEvent> rows = work_events(at(0), at(50));
+    rows.push_back(break_event(Outcome::completed, at(50), at(52), 120, "cat"));
+    for (const HistoryEvent& e : work_events(at(52), at(170))) rows.push_back(e);
+    rows.push_back(break_event(Outcome::skipped, at(170), at(170), 120, "cat"));
+    rows.push_back(time_away_event(Outcome::locked, at(171), at(230)));
+    std::string error;
+    EXPECT_EQ(HistoryStore(path).append(rows, &error), WriteResult::written) << error;
+  }
+  static constexpr const char* TODAY = "2026-05-06";
+  QTemporaryDir folder;
+  std::string path = folder.filePath("history.sqlite3").toStdString();
+};
 
 // ---------------------------------------------------------------------------------------------
 // Choosing the language
@@ -221,12 +250,64 @@ TEST_F(PseudoLanguageTest, SettingsWindowHasNoTextLeftOut) {
   window.root()->findChild<QWidget*>("interval_box")->findChild<QLineEdit*>()->setText("x");
   window.root()->findChild<QPushButton*>("save_button")->click();
   ASSERT_TRUE(window.root()->findChild<QLabel*>("interval_error")->isVisibleTo(window.root()));
-  expect_all_marked(visible_texts(*window.root()));
+  // The work days' buttons carry the day names of the user's locale, not texts of ours.
+  QStringList day_names;
+  for (int day = 1; day <= 7; ++day) day_names << QLocale().dayName(day, QLocale::ShortFormat);
+  expect_all_marked(visible_texts(*window.root()), day_names);
 }
 
 TEST_F(PseudoLanguageTest, PickerHasNoTextLeftOut) {
   BuddyPicker picker;
   expect_all_marked(visible_texts(*picker.window()), {"Kelvora"});
+}
+
+TEST_F(PseudoLanguageTest, HistoryWindowHasNoTextLeftOut) {
+  HistoryFile history;
+  {
+    HistoryWindow window(history.path, HistoryFile::TODAY);
+    // The numbers are the user's own; only the words around them are translated.
+    const QStringList numbers = {"0", "1"};
+    expect_all_marked(visible_texts(*window.root()), numbers);
+    for (const char* name : {"taken", "away", "work", "longest"})
+      EXPECT_TRUE(marked(window.root()->findChild<QLabel*>(name)->accessibleName())) << name;
+    // The chart draws its own texts: the legend's series names and the days under the bars.
+    auto* view = window.root()->findChild<QChartView*>("chart");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(marked(view->accessibleName()));
+    EXPECT_TRUE(marked(view->accessibleDescription()));
+    for (QAbstractSeries* series : view->chart()->series()) {
+      if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+        for (QBarSet* set : bars->barSets()) EXPECT_TRUE(marked(set->label())) << "bar set";
+      } else {
+        EXPECT_TRUE(marked(series->name())) << "series";
+      }
+    }
+    for (QAbstractAxis* axis : view->chart()->axes(Qt::Horizontal)) {
+      if (auto* days = qobject_cast<QBarCategoryAxis*>(axis)) {
+        for (const QString& day : days->categories())
+          EXPECT_TRUE(marked(day)) << "day \"" << day.toStdString() << "\"";
+      }
+    }
+
+    // The question before clearing, read while it waits for an answer, then declined.
+    std::vector<std::pair<QString, QString>> asked;
+    QTimer::singleShot(0, [&asked] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+          asked = visible_texts(*box);
+          box->reject();
+        }
+    });
+    window._clear();
+    // Qt's own Cancel comes from Qt's translations, not ours.
+    std::erase_if(asked,
+                  [](const auto& text) { return QString(text.first).remove('&') == "Cancel"; });
+    expect_all_marked(asked);
+  }
+  // A file that cannot be read (a folder): the error line says so in the user's language.
+  HistoryWindow unreadable(history.folder.path().toStdString(), HistoryFile::TODAY);
+  ASSERT_TRUE(unreadable.root()->findChild<QLabel*>("read_error")->isVisibleTo(unreadable.root()));
+  expect_all_marked(visible_texts(*unreadable.root()), {"0"});
 }
 
 TEST_F(PseudoLanguageTest, MenusHelpAndNotesHaveNoTextLeftOut) {
@@ -277,6 +358,7 @@ void expect_whole_texts(QWidget& root, const std::string& where) {
 }
 
 TEST_F(LanguageTest, EveryScreenFitsInEveryLanguageOnSmallScreens) {
+  HistoryFile history;
   for (const QString& language : every_language()) {
     use(language);
     for (const QSize& size : SCREEN_SIZES) {
@@ -324,6 +406,14 @@ TEST_F(LanguageTest, EveryScreenFitsInEveryLanguageOnSmallScreens) {
       EXPECT_LE(picker.window()->layout()->minimumSize().width(), size.width());
       EXPECT_LE(picker.window()->layout()->minimumSize().height(), size.height());
       expect_whole_texts(*picker.window(), where + " picker");
+
+      HistoryWindow history_window(history.path, HistoryFile::TODAY,
+                                   [](QWidget&) { return false; });
+      history_window.root()->show();
+      QApplication::processEvents();
+      EXPECT_LE(history_window.root()->width(), size.width());
+      EXPECT_LE(history_window.root()->height(), size.height());
+      expect_whole_texts(*history_window.root(), where + " history");
     }
   }
 }
