@@ -38,7 +38,7 @@ while IFS= read -r path; do
 done < <(cd "$root" && find . -type f -printf '%P\n')
 
 # The Wayland idle module, where the program's library path leads.
-runpath=$(readelf -d "$usr/bin/kelvora" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+runpath=$(readelf -d "$usr/bin/kelvora" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
 [ -f "${runpath/\$ORIGIN/$usr/bin}/libkelvora-wayland-idle.so" ] ||
   fail "the program looks for its Wayland idle module in '$runpath', where none is installed"
 
