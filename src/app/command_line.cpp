@@ -119,8 +119,8 @@ std::string help_text() {
   option("--version", help_line(QT_TRANSLATE_NOOP("Help", "the version")));
   option("--settings", help_line(QT_TRANSLATE_NOOP("Help", "the settings window on its own")));
   option("--history-window", help_line(QT_TRANSLATE_NOOP("Help", "the History window on its own")));
-  option("--export-history",
-         help_line(QT_TRANSLATE_NOOP("Help", "every row of the history, as CSV on standard output")));
+  option("--export-history", help_line(QT_TRANSLATE_NOOP(
+                                 "Help", "every row of the history, as CSV on standard output")));
   text += "  --overlay BUDDY SECONDS\n" + std::string(22, ' ') +
           help_line(
               QT_TRANSLATE_NOOP("Help", "a break screen with this buddy, for this many seconds")) +

@@ -153,7 +153,7 @@ class BreakTimer {
     std::optional<std::int64_t> release_at;
     bool outside_hours = false;
     QDateTime work_resumes;
-    std::int64_t due_at = 0;  // the count at which the coming break falls due
+    std::int64_t due_at = 0;    // the count at which the coming break falls due
     bool put_off = false;       // the coming break did not show and has its row for it
     std::int64_t away_end = 0;  // wall-clock end of the last time away recorded
     // What is open in the history, shared with `finish` on the main thread.

@@ -212,7 +212,8 @@ void SettingsWindow::build(const Json& cfg) {
   // The switches and work hours stand in a column of their own, and the long switch across the
   // whole width, so the window fits a small screen at a large scale.
   build_switches(cfg);
-  grid->addWidget(padded(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "BREAKS")), theme::font(11, true), theme::PINK),
+  grid->addWidget(padded(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "BREAKS")),
+                                    theme::font(11, true), theme::PINK),
                          {8, 24, 24, 4}),
                   0, 2, Qt::AlignLeft);
   auto* column = new QWidget;
@@ -364,7 +365,8 @@ QWidget* SettingsWindow::build_work_hours(const Json& cfg) {
   auto* frame = new QWidget;
   auto* stack = tight_layout<QVBoxLayout>(frame);
   stack->setSpacing(8);
-  work_hours_box_ = new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Only during work hours")));
+  work_hours_box_ =
+      new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Only during work hours")));
   work_hours_box_->setObjectName(QLatin1String(WORK_HOURS));
   work_hours_box_->setFont(theme::font(14));
   work_hours_box_->setStyleSheet(choice_style("QCheckBox", "3px"));
@@ -406,9 +408,11 @@ QWidget* SettingsWindow::build_work_hours(const Json& cfg) {
   // A screen reader reads the boxes without the short labels beside them.
   work_from_->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours from")));
   work_to_->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours to")));
-  time_row->addWidget(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "from")), theme::font(12), theme::SILVER));
+  time_row->addWidget(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "from")), theme::font(12),
+                                 theme::SILVER));
   time_row->addWidget(work_from_);
-  time_row->addWidget(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "to")), theme::font(12), theme::SILVER));
+  time_row->addWidget(
+      make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "to")), theme::font(12), theme::SILVER));
   time_row->addWidget(work_to_);
   stack->addWidget(times, 0, Qt::AlignLeft);
 
@@ -472,7 +476,9 @@ void SettingsWindow::_save() {
   const std::optional<std::int64_t> break_minutes = checked_minutes(*break_box_, *break_error_);
   const WorkHours hours = shown_work_hours();
   const bool no_day = hours.on && hours.days == std::array<bool, 7>{};
-  set_error(*work_hours_error_, no_day ? text(QT_TRANSLATE_NOOP("SettingsWindow", "Choose at least one day")) : QString());
+  set_error(
+      *work_hours_error_,
+      no_day ? text(QT_TRANSLATE_NOOP("SettingsWindow", "Choose at least one day")) : QString());
   if (!interval || !break_minutes || no_day) return;
   try {
     update_config([&](Json& record) {

@@ -55,19 +55,18 @@ TEST_P(TimerHistory, RowsAtEventsOnly) {
   bool meeting = false;
   std::vector<HistoryEvent> rows;
   int breaks = 0;
-  BreakTimer timer({.start_break = [&](const BreakRequest&) { ++breaks; },
-                    .sleep = [] {},
-                    .in_meeting = [&] { return meeting; },
-                    .activity = [&] { return activity; },
-                    .clock = [&] { return clock += step_size; },
-                    .record =
-                        [&](std::vector<HistoryEvent> events) {
-                          rows.insert(rows.end(), events.begin(), events.end());
-                        },
-                    .wall_clock =
-                        [&] {
-                          return QDateTime::fromSecsSinceEpoch(BASE + clock, Qt::OffsetFromUTC, 7200);
-                        }});
+  BreakTimer timer(
+      {.start_break = [&](const BreakRequest&) { ++breaks; },
+       .sleep = [] {},
+       .in_meeting = [&] { return meeting; },
+       .activity = [&] { return activity; },
+       .clock = [&] { return clock += step_size; },
+       .record =
+           [&](std::vector<HistoryEvent> events) {
+             rows.insert(rows.end(), events.begin(), events.end());
+           },
+       .wall_clock =
+           [&] { return QDateTime::fromSecsSinceEpoch(BASE + clock, Qt::OffsetFromUTC, 7200); }});
   std::int64_t count = 0;
   for (const Step& step : c.steps) {
     if (step.before) step.before(timer);

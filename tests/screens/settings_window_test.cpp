@@ -356,8 +356,8 @@ TEST_F(SettingsWindowTest, FixedSizeWithNoMaximiseButton) {
   const QRect hold_on_window(hold->mapTo(&root, QPoint(0, 0)), hold->size());
   EXPECT_TRUE(inside.contains(hold_on_window));
   EXPECT_GE(hold_on_window.top(), buddies_corner.y());
-  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK, KEEP_HISTORY, WORK_HOURS, "day_mon", "day_sun",
-                          "work_from", "work_to"}) {
+  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK, KEEP_HISTORY, WORK_HOURS, "day_mon",
+                          "day_sun", "work_from", "work_to"}) {
     QWidget* box = child<QWidget>(key);
     const QRect on_window(box->mapTo(&root, QPoint(0, 0)), box->size());
     EXPECT_TRUE(inside.contains(on_window)) << key;
