@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer harness for a number of inputs or a time limit, whichever comes first, and
 # prints the inputs run and any finding.
-#   bench/fuzz_run.sh <settings|local_time|roles|instance> [runs=10000000] [seconds=1800]
+#   bench/fuzz_run.sh <settings|local_time|roles|instance|history_row> [runs=10000000] [seconds=1800]
 # More libFuzzer options may come in FUZZ_FLAGS, e.g. FUZZ_FLAGS=-max_len=512.
 # New inputs go to build-fuzz/corpus/<harness> (the seed corpus in fuzz/corpus/ is only read);
 # crashes, leaks and sanitizer reports to build-fuzz/findings/<harness>/.
 set -euo pipefail
 
-harness=${1:?usage: bench/fuzz_run.sh <settings|local_time|roles|instance> [runs] [seconds]}
+harness=${1:?usage: bench/fuzz_run.sh <settings|local_time|roles|instance|history_row> [runs] [seconds]}
 runs=${2:-10000000}
 seconds=${3:-1800}
 root=$(cd "$(dirname "$0")/.." && pwd)

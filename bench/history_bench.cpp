@@ -19,7 +19,8 @@ kelvora::HistoryEvent a_break(std::int64_t n) {
 
 // On the caller's thread: the writer drains the queue beside it, as it does in the program.
 void BM_RecordOneRow(benchmark::State& state) {
-  kelvora::HistoryRecorder recorder(folder->filePath("record.sqlite3").toStdString());
+  kelvora::HistoryRecorder recorder(
+      kelvora::store_writer(folder->filePath("record.sqlite3").toStdString()));
   std::int64_t n = 0;
   for (auto _ : state) recorder.record(a_break(++n));
   // Outside the timing, which ends with the loop.

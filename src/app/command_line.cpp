@@ -58,6 +58,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     line.role = Role::history_window;
   } else if (args.size() == 1 && args[0] == "--export-history") {
     line.role = Role::export_history;
+  } else if (args.size() == 1 && args[0] == "--record") {
+    line.role = Role::record;
   } else if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     line.role = Role::help;
   } else if (args.size() == 1 && args[0] == "--version") {
@@ -73,6 +75,10 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
 
 std::vector<std::string> overlay_command(const BreakRequest& request) {
   return {"--overlay", request.buddy, std::to_string(request.seconds)};
+}
+
+std::vector<std::string> record_command() {
+  return {"--record"};
 }
 
 std::vector<std::string> settings_command() {

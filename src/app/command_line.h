@@ -15,7 +15,16 @@
 
 namespace kelvora {
 
-enum class Role { overlay, settings, history_window, export_history, tray, help, version };
+enum class Role {
+  overlay,
+  settings,
+  history_window,
+  export_history,
+  record,  // the history writer: rows on standard input, from the tray process
+  tray,
+  help,
+  version
+};
 
 // What the user can ask of the running copy: the tray menu's entries, and the launcher's actions.
 // `status` asks for a line on where the timer stands; it stands for no menu entry.
@@ -72,6 +81,8 @@ std::vector<std::string> overlay_command(const BreakRequest& request);
 std::vector<std::string> settings_command();
 // The History window's command line.
 std::vector<std::string> history_command();
+// The history writer's command line (see record_child.h).
+std::vector<std::string> record_command();
 
 // A request as one line on the hand-over channel (no newline), and back. `parse_request` takes
 // exactly the lines `request_line` makes.

@@ -13,6 +13,8 @@
 #include "app/frontends/no_tray_note.h"
 #include "app/hold_reason.h"
 #include "app/identity.h"
+#include "app/record_child.h"
+#include "app/spawn.h"
 #include "app/status_line.h"
 #include "desktop/busy.h"
 #include "desktop/idle.h"
@@ -60,9 +62,9 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
     std::cerr << "kelvora: this session tells no idle time; time away from the computer does "
                  "not count as a break (sleep still does)"
               << std::endl;
-  // The timer's rows go into the recorder's queue; its thread, not the timer's, waits on the file.
-  // Shared, since the timer's thread may outlive this function.
-  const auto history = std::make_shared<HistoryRecorder>();
+  // The timer's rows go into the recorder's queue; its thread, not the timer's, waits for the
+  // writer. Shared, since the timer's thread may outlive this function.
+  const auto history = std::make_shared<HistoryRecorder>(record_child_writer(own_executable()));
   // Asked on the timer's thread only while a break is due or held; the reading bounds its wait.
   const BusySignals busy;
   BreakTimer timer({});

@@ -11,17 +11,10 @@
 #include "app/end_request.h"
 #include "app/identity.h"
 #include "app/launch.h"
+#include "app/screens_module.h"
 #include "app/spawn.h"
 #include "desktop/single_instance.h"
-#include "history/csv.h"
-#include "history/history_path.h"
-#include "history/recorder.h"
-#include "history/store.h"
 #include "language/language.h"
-#include "screens/break_overlay.h"
-#include "screens/onboarding.h"
-#include "screens/settings_window.h"
-#include "screens/widgets/font_warm_up.h"
 #include "settings/config.h"
 
 namespace kelvora {
@@ -65,20 +58,6 @@ int start_or_hand_over(SingleInstance& instance, const std::optional<Request>& r
   return 0;
 }
 
-// Every row of the history on standard output. It only reads the file, so it needs neither the
-// running copy nor a display.
-int export_history() {
-  std::string error;
-  const auto rows = HistoryStore(history_path()).read(&error);
-  if (!rows) {
-    std::cerr << error << std::endl;
-    return 1;
-  }
-  write_csv(std::cout, *rows);
-  std::cout.flush();
-  return std::cout ? 0 : 1;
-}
-
 // The History window is a program of its own beside this one, so that only it loads the charts.
 int start_history_window() {
   const QString folder = QFileInfo(own_executable()).absolutePath();
@@ -117,10 +96,20 @@ int run(int argc, char** argv) {
     std::cout << APP_NAME << " " << APP_VERSION << std::endl;
     return 0;
   }
-  if (line.role == Role::export_history) return export_history();
+  if (line.role == Role::export_history || line.role == Role::record) {
+    // Neither needs a display, nor the running copy.
+    const ScreensApi* screens = screens_module();
+    if (!screens) return 1;
+    return line.role == Role::record ? screens->record_rows(std::cin, std::cerr)
+                                     : screens->export_history(std::cout, std::cerr);
+  }
 
   // The break screen interrupts the user: let the font set-up run beside the toolkit's start-up.
-  if (line.role == Role::overlay) begin_font_warm_up();
+  if (line.role == Role::overlay) {
+    const ScreensApi* screens = screens_module();
+    if (!screens) return 1;
+    screens->begin_font_warm_up();
+  }
   if (line.role == Role::history_window) {
     const QCoreApplication core(qt_argc, qt_argv);
     return start_history_window();
@@ -133,19 +122,10 @@ int run(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   switch (line.role) {
-    case Role::overlay: {
-      BreakOverlay overlay(line.buddy, line.seconds);
-      // Ended from outside, the screen closes as a window manager would close it.
-      on_end_request(app, [&overlay] {
-        if (QWidget* window = overlay.window()) window->close();
-      });
-      const Stamp shown = stamp_now();
-      overlay.show();
-      // Written after the screen is gone: the recorder waits a few seconds at most, unseen.
-      HistoryRecorder history;
-      history.record(break_event(overlay.ended_by(), shown, stamp_now(), line.seconds, line.buddy));
-      return 0;
-    }
+    case Role::overlay:
+      return screens_module()->break_screen(
+          line.buddy, line.seconds,
+          [&app](std::function<void()> close) { on_end_request(app, std::move(close)); });
     case Role::settings: {
       // One settings window at a time, however many starts ask for it. A lock left by a window
       // that crashed is broken at once, since its process is gone.
@@ -155,7 +135,9 @@ int run(int argc, char** argv) {
         std::cout << "kelvora: the settings window is already open" << std::endl;
         return 0;
       }
-      run_settings_window();
+      const ScreensApi* screens = screens_module();
+      if (!screens) return 1;
+      screens->settings_window();
       return 0;
     }
     default:
@@ -178,6 +160,9 @@ int run(int argc, char** argv) {
   std::vector<Request> first;
   if (line.request) first.push_back(*line.request);
   if (is_empty_value(cfg["buddy"])) {
+    // The picker is the one window of the tray process, shown once: only then is the module loaded.
+    const ScreensApi* screens = screens_module();
+    if (!screens) return 1;
     // The picker's own loop serves the channel: "Quit" closes the picker and ends the start;
     // any other request waits for the front-end.
     bool quit = false;
@@ -193,7 +178,7 @@ int run(int argc, char** argv) {
       first.push_back(*request);
       return "Kelvora does this once a buddy is chosen";
     });
-    return show_onboarding([&](const Json& picked) {
+    return screens->onboarding([&](const Json& picked) {
       if (quit) return 0;
       return after_first_pick(picked,
                               [&](const Json& c) { return launch(c, spawn, first, &instance); });

@@ -7,15 +7,13 @@
 #include <mutex>
 #include <thread>
 
-#include "history/history_path.h"
-#include "history/store.h"
 #include "settings/config.h"
 #include "settings/switches.h"
 
 namespace kelvora {
 
 struct HistoryRecorder::State {
-  explicit State(std::string path) : store(std::move(path)) {}
+  explicit State(HistoryWriter writer) : write(std::move(writer)) {}
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<HistoryEvent> queue;
@@ -23,13 +21,13 @@ struct HistoryRecorder::State {
   bool stop = false;
   bool started = false;
   // Writer thread only.
-  HistoryStore store;
+  HistoryWriter write;
   std::string last_line;     // each failure is told once, until it changes or clears
   std::string last_warning;  // the same for a keep_history that is not true or false
 };
 
-HistoryRecorder::HistoryRecorder(std::string path)
-    : _state(std::make_shared<State>(path.empty() ? history_path() : std::move(path))) {}
+HistoryRecorder::HistoryRecorder(HistoryWriter writer)
+    : _state(std::make_shared<State>(std::move(writer))) {}
 
 HistoryRecorder::~HistoryRecorder() {
   flush(HISTORY_EXIT_FLUSH);
@@ -76,7 +74,7 @@ void HistoryRecorder::run(const std::shared_ptr<State>& state) {
     if (!warning.empty() && warning != state->last_warning) std::cerr << warning << std::endl;
     state->last_warning = warning;
     std::string line;
-    const WriteResult result = keep ? state->store.append(batch, &line) : WriteResult::written;
+    const WriteResult result = keep ? state->write(batch, &line) : WriteResult::written;
     tell(line);
 
     lock.lock();

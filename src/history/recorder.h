@@ -1,5 +1,5 @@
 // Records history rows without making the caller wait: rows go into a queue that a thread of
-// the recorder's own writes to the database, so the timer never waits on a busy file.
+// the recorder's own hands to its writer, so the timer never waits on a busy file.
 #pragma once
 
 #include <chrono>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "history/event.h"
+#include "history/writer.h"
 
 namespace kelvora {
 
@@ -18,8 +19,8 @@ inline constexpr std::chrono::milliseconds HISTORY_RETRY_AFTER{1000};
 
 class HistoryRecorder {
  public:
-  // Writes to `path`; the real history file when not given.
-  explicit HistoryRecorder(std::string path = {});
+  // Writes each batch through `writer` (see store.h for the database itself).
+  explicit HistoryRecorder(HistoryWriter writer);
   // Waits at most HISTORY_EXIT_FLUSH for the queue, then leaves the thread to the process's end.
   ~HistoryRecorder();
   HistoryRecorder(const HistoryRecorder&) = delete;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "history/history_path.h"
 #include "history/schema.h"
 
 namespace kelvora {
@@ -300,6 +301,13 @@ std::optional<std::vector<HistoryEvent>> HistoryStore::read(std::string* error,
     return std::nullopt;
   }
   return rows;
+}
+
+HistoryWriter store_writer(std::string path) {
+  return [store = HistoryStore(path.empty() ? history_path() : std::move(path))](
+             const std::vector<HistoryEvent>& events, std::string* error) mutable {
+    return store.append(events, error);
+  };
 }
 
 }  // namespace kelvora

@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "history/event.h"
+#include "history/writer.h"
 
 namespace kelvora {
 
 // How long a write or read waits for another writer before it gives up for now.
 inline constexpr int HISTORY_BUSY_TIMEOUT_MS = 2000;
-
-enum class WriteResult {
-  written,
-  busy,    // another writer held the lock for the whole time-out: try again later
-  failed,  // read-only, full, from a newer Kelvora, or no folder: the rows are dropped
-};
 
 class HistoryStore {
  public:
@@ -44,5 +39,9 @@ class HistoryStore {
  private:
   std::string _path;
 };
+
+// A writer for a recorder that appends to the database at `path`; the real history file when
+// not given.
+HistoryWriter store_writer(std::string path = {});
 
 }  // namespace kelvora

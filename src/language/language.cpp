@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibrary>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <iostream>
@@ -29,6 +30,20 @@ QString bare_name(QString locale) {
 
 QString language_of(const QString& name) {
   return name.section(QLatin1Char('_'), 0, 0);
+}
+
+// Registers the translations' resources by loading their module, once per process; false, with one
+// line on stderr, when it is not there.
+bool load_translations() {
+  static const bool loaded = [] {
+    // Found on the program's library path; never unloaded.
+    static QLibrary module(QStringLiteral("kelvora-translations"));
+    if (module.load()) return true;
+    std::cerr << "kelvora: the translations cannot be loaded, so the texts stay English: "
+              << module.errorString().toStdString() << std::endl;
+    return false;
+  }();
+  return loaded;
 }
 
 }  // namespace
@@ -65,6 +80,7 @@ QString pick_language(const QStringList& wanted, const QStringList& shipped) {
 
 QStringList shipped_languages() {
   QStringList names;
+  if (!load_translations()) return names;
   // Matched by hand: a name filter would compile a regular expression, and with it map PCRE's
   // half a megabyte into the tray process.
   const QStringList files = QDir(RESOURCE_DIR).entryList(QDir::Files);
@@ -76,6 +92,7 @@ QStringList shipped_languages() {
 
 bool install_language(QCoreApplication& app, const QString& language) {
   if (language.isEmpty()) return true;
+  load_translations();
   auto* own = new QTranslator(&app);
   if (!own->load(PREFIX + language, RESOURCE_DIR)) {
     std::cerr << "kelvora: the " << language.toStdString()
@@ -97,7 +114,10 @@ bool install_language(QCoreApplication& app, const QString& language) {
 }
 
 void install_user_language(QCoreApplication& app) {
-  install_language(app, pick_language(wanted_languages(), shipped_languages()));
+  // English first wants nothing of the translations: their module stays unloaded.
+  const QStringList wanted = wanted_languages();
+  if (wanted.isEmpty() || language_of(wanted.front()) == QLatin1String("en")) return;
+  install_language(app, pick_language(wanted, shipped_languages()));
 }
 
 }  // namespace kelvora

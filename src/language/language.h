@@ -25,7 +25,8 @@ QStringList wanted_languages(const EnvFn& env = process_env);
 // English comes first or nothing matches.
 QString pick_language(const QStringList& wanted, const QStringList& shipped);
 
-// The languages built into the program, as the names of their translation files ("de", "pt_BR").
+// The languages the program ships, as the names of their translation files ("de", "pt_BR"). They
+// are a module of the program's own, loaded by the first call here or of install_language.
 QStringList shipped_languages();
 
 // Installs the program's and Qt's own translations for `language` (empty: none, English) on the

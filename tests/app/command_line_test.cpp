@@ -28,6 +28,8 @@ TEST(CommandLine, CommandLineTable) {
       {{"--history-window"}, Role::history_window},
       {{"--export-history"}, Role::export_history},
       {{"--export-history", "x"}, Role::tray},
+      {{"--record"}, Role::record},
+      {{"--record", "x"}, Role::tray},
   };
   for (const auto& [args, role] : cases) {
     const CommandLine c = parse_command_line(args);

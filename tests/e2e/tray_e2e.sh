@@ -66,6 +66,13 @@ kill -0 "$first" 2>/dev/null || fail "without a tray kelvora ended"
 "${kelvora[@]}" --reset-timer >"$scratch/second.out" 2>"$scratch/second.err" ||
   fail "a second start did not end with status 0"
 kill -0 "$first" 2>/dev/null || fail "the second start stopped the first"
+# The reset ended a stretch of work: its row reaches the history through a writer process, and
+# the tray process itself maps neither SQLite nor the windows' module.
+history_written() { [ -s "$scratch/home/.local/share/kelvora/history.sqlite3" ]; }
+x_wait_for 10 history_written || fail "the reset's row did not reach the history file"
+if grep -E 'libsqlite3|libkelvora-screens' "/proc/$first/maps" >"$scratch/maps.err"; then
+  fail "the tray process maps what only its children need"
+fi
 "${kelvora[@]}" --quit >"$scratch/quit.out" 2>"$scratch/quit.err" || fail "--quit did not end with status 0"
 wait_exit "$first" 10
 [ "$status" -eq 0 ] || fail "after --quit the status was $status, not 0"

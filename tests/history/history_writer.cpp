@@ -5,12 +5,13 @@
 #include <string>
 
 #include "history/recorder.h"
+#include "history/store.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   const std::string tag = argv[2];
   const int count = std::atoi(argv[3]);
-  kelvora::HistoryRecorder recorder(argv[1]);
+  kelvora::HistoryRecorder recorder(kelvora::store_writer(argv[1]));
   for (int n = 0; n < count; ++n) {
     const kelvora::Stamp at{1778050800 + n, 0};
     recorder.record(kelvora::break_event(kelvora::Outcome::completed, at, at, n, tag));

@@ -71,7 +71,7 @@ class HistoryStoreTest : public testing::Test {
   std::string recorded_with_stderr(int n) {
     testing::internal::CaptureStderr();
     {
-      HistoryRecorder recorder(path);
+      HistoryRecorder recorder(store_writer(path));
       recorder.record(row(n));
       recorder.flush(std::chrono::seconds(10));
     }
@@ -230,7 +230,7 @@ TEST_F(HistoryStoreTest, LockedFileWaitsInTheQueueNotInTheCaller) {
   testing::internal::CaptureStderr();
   std::string told;
   {
-    HistoryRecorder recorder(path);
+    HistoryRecorder recorder(store_writer(path));
     recorder.record(row(2));  // returns while the file is still locked
     EXPECT_FALSE(recorder.flush(std::chrono::milliseconds(0)));
     // Long enough for the writer to give up once and say so.

@@ -26,7 +26,7 @@ TEST(HistoryWriters, ProcessesAndThreadsAtOnceLoseNoRow) {
   std::vector<std::thread> threads;
   for (int t = 0; t < THREADS; ++t)
     threads.emplace_back([&, t] {
-      HistoryRecorder recorder(path);
+      HistoryRecorder recorder(store_writer(path));
       for (int n = 0; n < ROWS; ++n) {
         const Stamp at{1778050800 + n, 0};
         recorder.record(break_event(Outcome::skipped, at, at, n, "thread" + std::to_string(t)));

@@ -29,7 +29,9 @@ usr=$root/usr
 [ -x "$usr/bin/kelvora-history" ] || fail "usr/bin/kelvora-history (the History window) is missing or not executable"
 while IFS= read -r path; do
   case $path in
-    usr/bin/kelvora | usr/bin/kelvora-history | usr/lib*/kelvora/libkelvora-wayland-idle.so | usr/share/*) ;;
+    usr/bin/kelvora | usr/bin/kelvora-history | usr/share/*) ;;
+    usr/lib*/kelvora/libkelvora-wayland-idle.so | usr/lib*/kelvora/libkelvora-screens.so) ;;
+    usr/lib*/kelvora/libkelvora-translations.so) ;;
     *) fail "installs $path, which is not part of the program" ;;
   esac
   case $path in
@@ -37,10 +39,16 @@ while IFS= read -r path; do
   esac
 done < <(cd "$root" && find . -type f -printf '%P\n')
 
-# The Wayland idle module, where the program's library path leads.
-runpath=$(readelf -d "$usr/bin/kelvora" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
-[ -f "${runpath/\$ORIGIN/$usr/bin}/libkelvora-wayland-idle.so" ] ||
-  fail "the program looks for its Wayland idle module in '$runpath', where none is installed"
+# The modules, where each program's library path leads.
+for program in kelvora kelvora-history; do
+  runpath=$(readelf -d "$usr/bin/$program" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
+  modules=(libkelvora-translations.so)
+  [ "$program" = kelvora ] && modules+=(libkelvora-wayland-idle.so libkelvora-screens.so)
+  for module in "${modules[@]}"; do
+    [ -f "${runpath/\$ORIGIN/$usr/bin}/$module" ] ||
+      fail "$program looks for its module $module in '$runpath', where none is installed"
+  done
+done
 
 # The launcher: valid with not even a hint, and naming a program and an icon that are installed.
 desktop=$usr/share/applications/$id.desktop

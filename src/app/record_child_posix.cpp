@@ -1,0 +1,175 @@
+// POSIX: posix_spawn and poll on the calling thread. The toolkit's process class would bring its
+// event machinery into the tray process for a few writes an hour.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "app/record_child.h"
+
+extern char** environ;
+
+namespace kelvora {
+namespace {
+
+// Closed at exec in the child (the ends it keeps are duplicated onto 0 and 2 there), and never
+// blocking this thread.
+bool prepare(int fd) {
+  return fcntl(fd, F_SETFD, FD_CLOEXEC) == 0 && fcntl(fd, F_SETFL, O_NONBLOCK) == 0;
+}
+
+class Fd {
+ public:
+  Fd() = default;
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() { close(); }
+  void close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+  int fd = -1;
+};
+
+// The last line of what the child wrote on stderr.
+std::string last_line(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  const auto start = text.rfind('\n');
+  return start == std::string::npos ? text : text.substr(start + 1);
+}
+
+}  // namespace
+
+ChildRun run_child(const QString& program, const std::vector<std::string>& arguments,
+                   const std::string& input, std::chrono::milliseconds limit) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + limit;
+  ChildRun run;
+
+  // Its standard input is a socket, so that a child gone before it read everything costs an
+  // EPIPE here (MSG_NOSIGNAL) and never a SIGPIPE for the whole tray process.
+  int input_pair[2];
+  int error_pipe[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, input_pair) != 0) {
+    run.said = std::strerror(errno);
+    return run;
+  }
+  Fd child_in, our_in, our_err, child_err;
+  child_in.fd = input_pair[0];
+  our_in.fd = input_pair[1];
+  if (pipe(error_pipe) != 0) {
+    run.said = std::strerror(errno);
+    return run;
+  }
+  our_err.fd = error_pipe[0];
+  child_err.fd = error_pipe[1];
+  for (const int fd : {child_in.fd, our_in.fd, our_err.fd, child_err.fd})
+    if (!prepare(fd)) {
+      run.said = std::strerror(errno);
+      return run;
+    }
+  // The child's ends block, as a program's standard streams do.
+  fcntl(child_in.fd, F_SETFL, 0);
+  fcntl(child_err.fd, F_SETFL, 0);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, child_in.fd, STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, child_err.fd, STDERR_FILENO);
+  const std::string path = QFile::encodeName(program).toStdString();
+  std::vector<char*> argv{const_cast<char*>(path.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  child_in.close();
+  child_err.close();
+  if (spawned != 0) {
+    run.said = path + ": " + std::strerror(spawned);
+    return run;
+  }
+
+  // Feeds its input and reads its stderr at once, so neither side waits on a full buffer.
+  std::size_t sent = 0;
+  if (input.empty()) our_in.close();
+  std::string said;
+  bool timed_out = false;
+  while (our_err.fd >= 0) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) {
+      timed_out = true;
+      break;
+    }
+    pollfd fds[2] = {{our_err.fd, POLLIN, 0}, {our_in.fd, POLLOUT, 0}};
+    const nfds_t count = our_in.fd >= 0 ? 2 : 1;
+    if (poll(fds, count, static_cast<int>(left.count())) < 0) {
+      if (errno == EINTR) continue;
+      timed_out = true;
+      break;
+    }
+    if (count == 2 && fds[1].revents != 0) {
+      const ssize_t n =
+          send(our_in.fd, input.data() + sent, input.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0) sent += static_cast<std::size_t>(n);
+      // Done, or the child stopped reading: either way it has all it will get.
+      if (sent == input.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) our_in.close();
+    }
+    if (fds[0].revents != 0) {
+      char buffer[1024];
+      const ssize_t n = read(our_err.fd, buffer, sizeof buffer);
+      if (n > 0) {
+        // Only the last line is kept; a chatty child cannot grow this without bound.
+        said.append(buffer, static_cast<std::size_t>(n));
+        if (said.size() > 8192) said.erase(0, said.size() - 4096);
+      } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+        our_err.close();
+      }
+    }
+  }
+  our_in.close();
+  our_err.close();
+
+  int status = 0;
+  if (timed_out) kill(pid, SIGKILL);
+  while (true) {
+    const pid_t done = waitpid(pid, &status, timed_out ? 0 : WNOHANG);
+    if (done == pid) break;
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      run.end = ChildRun::End::crashed;
+      return run;
+    }
+    if (Clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      timed_out = true;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  // A child that ended on its own just as the time ran out counts as ended.
+  if (timed_out && !WIFEXITED(status)) {
+    run.end = ChildRun::End::timed_out;
+    return run;
+  }
+  run.said = last_line(std::move(said));
+  if (WIFEXITED(status)) {
+    run.end = ChildRun::End::exited;
+    run.status = WEXITSTATUS(status);
+  } else {
+    run.end = ChildRun::End::crashed;
+  }
+  return run;
+}
+
+}  // namespace kelvora

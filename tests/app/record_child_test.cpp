@@ -1,0 +1,112 @@
+// The tray process's rows reach the history file through the writer process, and what the writer
+// meets (a file locked by another writer, a folder it cannot make, no program) comes back as the
+// recorder's result with one line.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/record_child.h"
+#include "history/history_path.h"
+#include "history/store.h"
+
+namespace kelvora {
+namespace {
+
+class RecordChild : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(data_.isValid());
+    qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+  }
+  void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+
+  const std::vector<HistoryEvent> rows_ = {
+      time_away_event(Outcome::idle, {1781000000, 7200}, {1781000600, 7200}),
+      not_shown_event(Outcome::snoozed, {1781000700, 7200}, 120),
+  };
+  QTemporaryDir data_;
+  HistoryWriter write_ = record_child_writer(QStringLiteral(KELVORA_PROGRAM));
+};
+
+TEST_F(RecordChild, RowsAreWrittenByTheChild) {
+  std::string error;
+  ASSERT_EQ(write_(rows_, &error), WriteResult::written) << error;
+  const auto stored = HistoryStore(history_path()).read(&error);
+  ASSERT_TRUE(stored) << error;
+  EXPECT_EQ(*stored, rows_);
+}
+
+TEST_F(RecordChild, AFileLockedByAnotherWriterIsBusyThenWritten) {
+  std::string error;
+  ASSERT_EQ(write_({rows_[0]}, &error), WriteResult::written) << error;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(history_path().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  EXPECT_EQ(write_({rows_[1]}, &error), WriteResult::busy);
+  EXPECT_NE(error.find("kelvora: history"), std::string::npos) << error;
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_EQ(write_({rows_[1]}, &error), WriteResult::written) << error;
+  const auto stored = HistoryStore(history_path()).read(&error);
+  ASSERT_TRUE(stored) << error;
+  EXPECT_EQ(*stored, rows_);
+}
+
+TEST_F(RecordChild, FailuresComeBackAsOneLine) {
+  // The data folder is a file: the history's folder cannot be made.
+  QFile blocker(data_.filePath(QStringLiteral("kelvora")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  std::string error;
+  EXPECT_EQ(write_(rows_, &error), WriteResult::failed);
+  EXPECT_EQ(error.rfind("kelvora: ", 0), 0u) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+
+  const HistoryWriter missing =
+      record_child_writer(data_.filePath(QStringLiteral("no-such-program")));
+  error.clear();
+  EXPECT_EQ(missing(rows_, &error), WriteResult::failed);
+  EXPECT_EQ(error.rfind("kelvora: could not write the history: ", 0), 0u) << error;
+}
+
+// What a child can do to the one who waits for it, through a shell standing in for the writer.
+TEST(RunChild, EveryEndOfAChildIsToldApart) {
+  using End = ChildRun::End;
+  const std::string BIG(1 << 20, 'x');  // more than any pipe holds: the feeding must not stall
+  struct Case {
+    const char* script;
+    const std::string& input;
+    End end;
+    int status;
+    const char* said;
+  };
+  const std::string none;
+  const Case CASES[] = {
+      {"cat >/dev/null; echo first >&2; echo 'the last line' >&2; exit 3", BIG, End::exited, 3,
+       "the last line"},
+      {"head -c 10 >/dev/null; exit 0", BIG, End::exited, 0, ""},  // stops reading: no SIGPIPE
+      {"exit 0", none, End::exited, 0, ""},
+      {"kill -9 $$", none, End::crashed, -1, ""},
+      {"sleep 30", BIG, End::timed_out, -1, ""},
+      {"exec 2>&-; sleep 30", none, End::timed_out, -1, ""},  // stderr closed early, still running
+  };
+  for (const Case& c : CASES) {
+    const ChildRun run = run_child(QStringLiteral("/bin/sh"), {"-c", c.script}, c.input,
+                                   std::chrono::milliseconds(1500));
+    EXPECT_EQ(run.end, c.end) << c.script;
+    EXPECT_EQ(run.status, c.status) << c.script;
+    EXPECT_EQ(run.said, c.said) << c.script;
+  }
+  const ChildRun missing =
+      run_child(QStringLiteral("/no/such/program"), {}, none, std::chrono::milliseconds(1500));
+  EXPECT_EQ(missing.end, End::not_started);
+  EXPECT_NE(missing.said.find("/no/such/program"), std::string::npos) << missing.said;
+}
+
+}  // namespace
+}  // namespace kelvora
