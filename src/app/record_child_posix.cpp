@@ -20,10 +20,9 @@ extern char** environ;
 namespace kelvora {
 namespace {
 
-// Closed at exec in the child (the ends it keeps are duplicated onto 0 and 2 there), and never
-// blocking this thread.
-bool prepare(int fd) {
-  return fcntl(fd, F_SETFD, FD_CLOEXEC) == 0 && fcntl(fd, F_SETFL, O_NONBLOCK) == 0;
+// Closed at exec in the child: the ends it keeps are duplicated onto 0 and 2 there.
+bool close_on_exec(int fd) {
+  return fcntl(fd, F_SETFD, FD_CLOEXEC) == 0;
 }
 
 class Fd {
@@ -72,13 +71,16 @@ ChildRun run_child(const QString& program, const std::vector<std::string>& argum
   our_err.fd = error_pipe[0];
   child_err.fd = error_pipe[1];
   for (const int fd : {child_in.fd, our_in.fd, our_err.fd, child_err.fd})
-    if (!prepare(fd)) {
+    if (!close_on_exec(fd)) {
       run.said = std::strerror(errno);
       return run;
     }
-  // The child's ends block, as a program's standard streams do.
-  fcntl(child_in.fd, F_SETFL, 0);
-  fcntl(child_err.fd, F_SETFL, 0);
+  // Ours never block this thread; the child's block, as a program's standard streams do.
+  for (const int fd : {our_in.fd, our_err.fd})
+    if (fcntl(fd, F_SETFL, O_NONBLOCK) != 0) {
+      run.said = std::strerror(errno);
+      return run;
+    }
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

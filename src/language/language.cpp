@@ -38,7 +38,7 @@ bool load_translations() {
   static const bool loaded = [] {
     // Found on the program's library path; never unloaded.
     static QLibrary module(QStringLiteral("kelvora-translations"));
-    if (module.load()) return true;
+    if (module.resolve("kelvora_translations_module") != nullptr) return true;
     std::cerr << "kelvora: the translations cannot be loaded, so the texts stay English: "
               << module.errorString().toStdString() << std::endl;
     return false;
