@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-desktops package test-asan fuzz bench format clean translations
+.PHONY: all deps build run test test-desktops package package-check test-asan fuzz bench format clean translations
 
 all: build
 
@@ -32,6 +32,11 @@ test-desktops: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 	@echo "package: $$(ls -1 $(CURDIR)/$(BUILD)/kelvora_*.deb)"
+
+# What a distribution checks before it takes the package: lintian with no error and no warning
+# (a tag kept on purpose is overridden, with its reason, in packaging/linux/kelvora.lintian-overrides).
+package-check: package
+	lintian --fail-on error,warning --display-info $(BUILD)/kelvora_$$(sed -n 's/^project(kelvora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)_*.deb
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF

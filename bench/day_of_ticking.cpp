@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time and memory of whole days of the timer's passes (no sleep) against a real settings file
 // that keeps changing under it, in a private temporary home.
 //   day_of_ticking [days]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whole days of timer passes against a changing settings file: time per pass, and resident
 # memory before and after each day (current and peak), so growth shows from one day to the next.
 #   bench/day_of_ticking.sh [days=3]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one libFuzzer harness for a number of inputs or a time limit, whichever comes first, and
 # prints the inputs run and any finding.
 #   bench/fuzz_run.sh <settings|local_time|roles|instance|history_row> [runs=10000000] [seconds=1800]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one history row costs the thread that records it (the timer's, a break screen's main
 // thread): a push onto the recorder's queue. Beside it, for scale, the write that the recorder's
 // own thread then makes: one transaction on the SQLite file. Runs in a private temporary folder.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A quit and a start of Kelvora at the same moment, a few hundred rounds in a row (the desktop
 # test runs a few dozen): prints how many starts became the new copy and how many were taken by
 # the quitting copy first. Every round must end with exactly one reachable copy.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the break screen's start-up: the least a Qt program does to cover the screen.
 // A full-screen, always-on-top window that paints one rectangle and closes after `seconds`
 // (default 2); its first frame is reported the same way the break screen reports its own.

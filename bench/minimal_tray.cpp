@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the tray process's idle cost: the least a Qt tray program with a menu and a
 // once-a-second settings read can do. Usage: minimal_tray <file to read each second>
 #include <QApplication>

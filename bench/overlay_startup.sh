@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How fast the break screen gets its first frame on screen, and how much memory it takes at
 # most, against a minimal full-screen Qt program, under a private Xvfb at 1920x1080.
 #

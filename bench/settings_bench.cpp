@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the tray process pays every second: one read of the settings, one whole timer pass.
 // Runs against a real settings file in a private temporary home.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The tray process's idle cost beside a minimal Qt tray program, in one run under one Xvfb with
 # one tray host: PSS, wake-ups (context switches of all threads) and CPU time over one idle
 # minute. PSS shares each library page among every process that maps it, so other programs

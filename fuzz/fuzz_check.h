@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Property checks inside the fuzz harnesses: a broken property aborts, so libFuzzer keeps the
 // input as a crash and the corpus replay fails its test.
 #pragma once

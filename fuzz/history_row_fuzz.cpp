@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history writer's reading of a row line from the tray process: any bytes are refused or
 // taken, never a crash, and a row taken is written back as a line that reads as the same row.
 #include <cstdint>

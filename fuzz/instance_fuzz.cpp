@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hand-over channel's reading of a client's bytes and of the running copy's answer: a line
 // is taken exactly when it is whole, printable and short, an action flag read from it gives the
 // same line back, and an answer line survives its own reading.

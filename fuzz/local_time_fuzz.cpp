@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The snooze deadline text: any text the parser accepts is a zone-less local date-time in range
 // that formats and parses back to itself, and any date-time formats to text that parses back.
 #include <cstdint>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz harness once over the files it is given (or the files in the folders it is given),
 // without libFuzzer, so the ordinary g++ build replays the corpus in `make test`.
 #include <cstdint>

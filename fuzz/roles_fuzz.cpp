@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The role choice with any command line (the input split at NUL bytes into arguments): exact
 // matching, and the break length accepted exactly when it is a signed decimal that fits.
 #include <cstdint>

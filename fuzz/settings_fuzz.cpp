@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as the settings file: every setting must stay usable the way the timer and the
 // break screen use it, and what the program writes back must read back as the same record.
 #include <algorithm>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian package into a fresh minimal Debian 12 system (debootstrap, no recommended
 # packages) and starts a break screen from it, offscreen and on a private Xvfb, to show that the
 # package's Depends line brings everything the program needs. Needs root and the Debian mirror;

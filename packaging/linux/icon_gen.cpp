@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws Kelvora's application icon, the tray's disc with a Navy rim, as one SVG and as PNGs.
 // Both forms come from the one table SHAPES, so the vector and the bitmaps cannot drift apart.
 //

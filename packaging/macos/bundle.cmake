@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the bundle's Info.plist says, from the app's identity (KELVORA_APP_NAME, KELVORA_APP_ID and
 # the project's version): target properties of the bundle, also read by the check of the plist.
 set(KELVORA_BUNDLE_PROPERTIES
