@@ -179,6 +179,10 @@
         <source>every row of the history, as CSV on standard output</source>
         <translation>كل صفوف السجل، بصيغة CSV على المخرج القياسي</translation>
     </message>
+    <message>
+        <source>Usage: kelvora-history [OPTION]</source>
+        <translation>الاستخدام: kelvora-history [خيار]</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

@@ -167,6 +167,10 @@
         <source>every row of the history, as CSV on standard output</source>
         <translation>jede Zeile des Verlaufs, als CSV auf der Standardausgabe</translation>
     </message>
+    <message>
+        <source>Usage: kelvora-history [OPTION]</source>
+        <translation>Aufruf: kelvora-history [OPTION]</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

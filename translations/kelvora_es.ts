@@ -167,6 +167,10 @@
         <source>every row of the history, as CSV on standard output</source>
         <translation>cada fila del historial, en CSV por la salida estándar</translation>
     </message>
+    <message>
+        <source>Usage: kelvora-history [OPTION]</source>
+        <translation>Uso: kelvora-history [OPCIÓN]</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

@@ -167,6 +167,10 @@
         <source>every row of the history, as CSV on standard output</source>
         <translation>chaque ligne de l&apos;historique, en CSV sur la sortie standard</translation>
     </message>
+    <message>
+        <source>Usage: kelvora-history [OPTION]</source>
+        <translation>Utilisation&#xa0;: kelvora-history [OPTION]</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

@@ -167,6 +167,10 @@
         <source>every row of the history, as CSV on standard output</source>
         <translation>ogni riga della cronologia, in CSV sullo standard output</translation>
     </message>
+    <message>
+        <source>Usage: kelvora-history [OPTION]</source>
+        <translation>Uso: kelvora-history [OPZIONE]</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

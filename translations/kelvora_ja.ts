@@ -164,6 +164,10 @@
         <source>every row of the history, as CSV on standard output</source>
         <translation>履歴のすべての行を CSV で標準出力へ</translation>
     </message>
+    <message>
+        <source>Usage: kelvora-history [OPTION]</source>
+        <translation>使い方: kelvora-history [オプション]</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

@@ -170,6 +170,10 @@
         <source>every row of the history, as CSV on standard output</source>
         <translation>każdy wiersz historii, jako CSV na standardowe wyjście</translation>
     </message>
+    <message>
+        <source>Usage: kelvora-history [OPTION]</source>
+        <translation>Użycie: kelvora-history [OPCJA]</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

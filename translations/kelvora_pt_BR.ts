@@ -167,6 +167,10 @@
         <source>every row of the history, as CSV on standard output</source>
         <translation>cada linha do histórico, em CSV na saída padrão</translation>
     </message>
+    <message>
+        <source>Usage: kelvora-history [OPTION]</source>
+        <translation>Uso: kelvora-history [OPÇÃO]</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
