@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "history/event_line.h"
+#include "history/pending_rows.h"
 #include "history/recorder.h"
 #include "history/store.h"
 
@@ -175,6 +176,45 @@ TEST_F(PendingRows, WritersRacingAfterTheLockAddEachParkedRowOnce) {
     writers.emplace_back([&, w] { HistoryStore(path).append({row(20 + w)}, nullptr); });
   for (std::thread& writer : writers) writer.join();
   EXPECT_EQ(rows(), rows_of({0, 1, 2, 3, 20, 21, 22, 23}));
+}
+
+TEST_F(PendingRows, ARowTheFileAlreadyHoldsIsNotAddedAgain) {
+  HistoryEvent skipped = row(3);
+  skipped.outcome = Outcome::skipped;
+  struct Case {
+    const char* name;
+    std::vector<HistoryEvent> in_file;  // written before
+    std::vector<std::vector<HistoryEvent>> parked;
+    std::vector<HistoryEvent> after;
+  };
+  const Case CASES[] = {
+      // A writer that died between its commit and removing the pending file.
+      {"taken in, not removed", rows_of({1}), {rows_of({1})}, rows_of({0, 1, 9})},
+      // The writer process parked it, and the tray parked it again when it ended first.
+      {"parked twice", {}, {rows_of({2}), rows_of({2})}, rows_of({0, 2, 9})},
+      {"same moment, another outcome",
+       {},
+       {rows_of({3}), {skipped}},
+       {row(0), row(3), skipped, row(9)}},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.name);
+    if (!c.in_file.empty()) {
+      ASSERT_EQ(store.append(c.in_file, nullptr), WriteResult::written);
+    }
+    for (const auto& batch : c.parked) {
+      std::string error;
+      ASSERT_TRUE(park_rows(pending, batch, &error)) << error;
+    }
+    std::vector<HistoryEvent> before_next = c.after;
+    before_next.pop_back();
+    EXPECT_EQ(rows(), before_next);
+    ASSERT_EQ(store.append({row(9)}, nullptr), WriteResult::written);
+    EXPECT_EQ(rows(), c.after);
+    EXPECT_EQ(rows_in_database(), static_cast<int>(c.after.size()));
+    ASSERT_TRUE(store.clear(nullptr));
+    ASSERT_EQ(store.append({row(0)}, nullptr), WriteResult::written);
+  }
 }
 
 // The break screen writes its row after its window is gone, through a recorder that waits a few
