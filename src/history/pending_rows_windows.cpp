@@ -24,7 +24,8 @@ std::vector<HistoryEvent> parse_lines(const QByteArray& text, int* unreadable) {
   for (const QByteArray& line : text.split('\n')) {
     const QByteArray trimmed = line.endsWith('\r') ? line.chopped(1) : line;
     if (trimmed.isEmpty()) continue;
-    if (auto row = parse_event_line(std::string_view(trimmed.constData(), trimmed.size())))
+    if (auto row = parse_event_line(
+            std::string_view(trimmed.constData(), static_cast<std::size_t>(trimmed.size()))))
       rows.push_back(std::move(*row));
     else
       ++*unreadable;

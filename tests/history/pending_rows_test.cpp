@@ -217,6 +217,28 @@ TEST_F(PendingRows, ARowTheFileAlreadyHoldsIsNotAddedAgain) {
   }
 }
 
+// The tray's rows go through a writer process; at Quit, what that process has not written in time
+// is parked by the tray itself, and the next writer adds it once.
+TEST_F(PendingRows, RowsLeftAtTheEndAreParkedAndAddedByTheNextWriter) {
+  const HistoryWriter always_busy = [](const std::vector<HistoryEvent>&, std::string* error) {
+    *error = "kelvora: history: database is locked";
+    return WriteResult::busy;
+  };
+  testing::internal::CaptureStderr();
+  {
+    HistoryRecorder recorder(always_busy, pending_writer(path));
+    recorder.record(rows_of({7, 8}));
+    recorder.finish(std::chrono::milliseconds(200));
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("2 rows not yet written kept in " + pending), std::string::npos) << told;
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 2) << told;  // the busy line, the end's
+  EXPECT_EQ(rows_in_database(), 1);
+  ASSERT_EQ(store.append({row(9)}, nullptr), WriteResult::written);
+  EXPECT_EQ(rows(), rows_of({0, 7, 8, 9}));
+  EXPECT_EQ(rows_in_database(), 4);
+}
+
 // The break screen writes its row after its window is gone, through a recorder that waits a few
 // seconds at most: a lock held across that end must not cost the row.
 TEST_F(PendingRows, ABreakScreensRowOutlivesALockHeldAcrossItsEnd) {
