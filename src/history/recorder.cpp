@@ -21,7 +21,7 @@ std::chrono::milliseconds history_retry_delay(int busy_tries) {
 
 struct HistoryRecorder::State {
   State(HistoryWriter writer, HistoryWriter fallback, Pause wait)
-      : write(std::move(writer)), last_resort(std::move(fallback)), pause(std::move(wait)) {}
+      : last_resort(std::move(fallback)), write(std::move(writer)), pause(std::move(wait)) {}
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<HistoryEvent> queue;
@@ -31,10 +31,10 @@ struct HistoryRecorder::State {
   bool stop = false;
   bool started = false;
   bool finished = false;
-  std::string last_busy;  // why the last try failed, for the end's line
+  std::string last_busy;      // why the last try failed, for the end's line
+  HistoryWriter last_resort;  // finish() only
   // Writer thread only.
   HistoryWriter write;
-  HistoryWriter last_resort;
   Pause pause;
   int busy_tries = 0;
   std::string last_line;     // each failure is told once, until it changes or clears
