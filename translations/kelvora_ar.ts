@@ -282,6 +282,10 @@
         <source>The history could not be cleared.</source>
         <translation>تعذّر مسح السجل.</translation>
     </message>
+    <message>
+        <source>The history file was found unreadable and kept as %1; a new history was started.</source>
+        <translation>تعذّرت قراءة ملف السجل فحُفظ باسم %1، وبدأ سجل جديد.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>

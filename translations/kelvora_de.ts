@@ -270,6 +270,10 @@
         <source>The history could not be cleared.</source>
         <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>The history file was found unreadable and kept as %1; a new history was started.</source>
+        <translation>Die Verlaufsdatei war nicht lesbar und wurde als %1 aufbewahrt; ein neuer Verlauf wurde begonnen.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>

@@ -270,6 +270,10 @@
         <source>The history could not be cleared.</source>
         <translation>No se pudo borrar el historial.</translation>
     </message>
+    <message>
+        <source>The history file was found unreadable and kept as %1; a new history was started.</source>
+        <translation>El archivo del historial no se podía leer y se guardó como %1; se ha empezado un historial nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>

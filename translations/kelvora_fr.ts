@@ -270,6 +270,10 @@
         <source>The history could not be cleared.</source>
         <translation>Impossible d&apos;effacer l&apos;historique.</translation>
     </message>
+    <message>
+        <source>The history file was found unreadable and kept as %1; a new history was started.</source>
+        <translation>Le fichier de l&apos;historique était illisible et a été conservé sous le nom %1 ; un nouvel historique a été commencé.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>

@@ -270,6 +270,10 @@
         <source>The history could not be cleared.</source>
         <translation>Impossibile cancellare la cronologia.</translation>
     </message>
+    <message>
+        <source>The history file was found unreadable and kept as %1; a new history was started.</source>
+        <translation>Il file della cronologia era illeggibile ed è stato conservato come %1; è stata avviata una nuova cronologia.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>

@@ -267,6 +267,10 @@
         <source>The history could not be cleared.</source>
         <translation>履歴を消去できませんでした。</translation>
     </message>
+    <message>
+        <source>The history file was found unreadable and kept as %1; a new history was started.</source>
+        <translation>履歴ファイルが読み込めなかったため、%1 として保管し、新しい履歴を始めました。</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>

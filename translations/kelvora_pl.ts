@@ -273,6 +273,10 @@
         <source>The history could not be cleared.</source>
         <translation>Nie udało się wyczyścić historii.</translation>
     </message>
+    <message>
+        <source>The history file was found unreadable and kept as %1; a new history was started.</source>
+        <translation>Plik historii był nieczytelny i został zachowany jako %1; rozpoczęto nową historię.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>

@@ -270,6 +270,10 @@
         <source>The history could not be cleared.</source>
         <translation>Não foi possível limpar o histórico.</translation>
     </message>
+    <message>
+        <source>The history file was found unreadable and kept as %1; a new history was started.</source>
+        <translation>O arquivo do histórico estava ilegível e foi guardado como %1; um novo histórico foi iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>NoTrayNote</name>

@@ -20,6 +20,8 @@
 #include "desktop/idle.h"
 #include "desktop/notifications.h"
 #include "desktop/tray_presence.h"
+#include "history/history_path.h"
+#include "history/pending_rows.h"
 #include "history/recorder.h"
 #include "scheduling/break_timer.h"
 
@@ -64,7 +66,9 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
               << std::endl;
   // The timer's rows go into the recorder's queue; its thread, not the timer's, waits for the
   // writer. Shared, since the timer's thread may outlive this function.
-  const auto history = std::make_shared<HistoryRecorder>(record_child_writer(own_executable()));
+  // Rows still not written at Quit are parked beside the history file by this process itself.
+  const auto history = std::make_shared<HistoryRecorder>(record_child_writer(own_executable()),
+                                                         pending_writer(history_path()));
   // Asked on the timer's thread only while a break is due or held; the reading bounds its wait.
   const BusySignals busy;
   BreakTimer timer({});
@@ -106,7 +110,7 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
                                                         : run_windows(timer, spawn, ready);
   // The stretch still open is written before the process ends, waiting a few seconds at most.
   timer.finish();
-  history->flush(HISTORY_EXIT_FLUSH);
+  history->finish(HISTORY_EXIT_FLUSH);
   return status;
 }
 

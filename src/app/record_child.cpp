@@ -29,7 +29,11 @@ WriteResult write_through_child(const QString& program, const std::vector<Histor
     case ChildRun::End::exited:
       break;
   }
-  if (run.status == 0) return WriteResult::written;
+  if (run.status == 0) {
+    // Written, with perhaps a line that is still worth telling (a damaged file kept aside).
+    *error = run.said;
+    return WriteResult::written;
+  }
   *error = run.said.empty() ? say("the writer ended with status " + std::to_string(run.status))
                             : run.said;
   return run.status == RECORD_BUSY_STATUS ? WriteResult::busy : WriteResult::failed;

@@ -25,6 +25,25 @@ bool close_on_exec(int fd) {
   return fcntl(fd, F_SETFD, FD_CLOEXEC) == 0;
 }
 
+// Close-on-exec from the start where the system can: the timer's thread may start a break
+// screen at this very moment, and a copy of these in it would hold the writer's input open for
+// the break's length. Elsewhere the flag follows at once, and the input is shut down, not only
+// closed, so a copy cannot hold it open.
+int make_input_pair(int fds[2]) {
+#ifdef SOCK_CLOEXEC
+  return socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds);
+#else
+  return socketpair(AF_UNIX, SOCK_STREAM, 0, fds);
+#endif
+}
+int make_error_pipe(int fds[2]) {
+#ifdef __APPLE__
+  return pipe(fds);
+#else
+  return pipe2(fds, O_CLOEXEC);
+#endif
+}
+
 class Fd {
  public:
   Fd() = default;
@@ -57,14 +76,14 @@ ChildRun run_child(const QString& program, const std::vector<std::string>& argum
   // EPIPE here (MSG_NOSIGNAL) and never a SIGPIPE for the whole tray process.
   int input_pair[2];
   int error_pipe[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM, 0, input_pair) != 0) {
+  if (make_input_pair(input_pair) != 0) {
     run.said = std::strerror(errno);
     return run;
   }
   Fd child_in, our_in, our_err, child_err;
   child_in.fd = input_pair[0];
   our_in.fd = input_pair[1];
-  if (pipe(error_pipe) != 0) {
+  if (make_error_pipe(error_pipe) != 0) {
     run.said = std::strerror(errno);
     return run;
   }
@@ -103,7 +122,11 @@ ChildRun run_child(const QString& program, const std::vector<std::string>& argum
 
   // Feeds its input and reads its stderr at once, so neither side waits on a full buffer.
   std::size_t sent = 0;
-  if (input.empty()) our_in.close();
+  const auto end_input = [&our_in] {
+    if (our_in.fd >= 0) shutdown(our_in.fd, SHUT_WR);
+    our_in.close();
+  };
+  if (input.empty()) end_input();
   std::string said;
   bool timed_out = false;
   while (our_err.fd >= 0) {
@@ -125,7 +148,7 @@ ChildRun run_child(const QString& program, const std::vector<std::string>& argum
           send(our_in.fd, input.data() + sent, input.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
       if (n > 0) sent += static_cast<std::size_t>(n);
       // Done, or the child stopped reading: either way it has all it will get.
-      if (sent == input.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) our_in.close();
+      if (sent == input.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) end_input();
     }
     if (fds[0].revents != 0) {
       char buffer[1024];
@@ -139,7 +162,7 @@ ChildRun run_child(const QString& program, const std::vector<std::string>& argum
       }
     }
   }
-  our_in.close();
+  end_input();
   our_err.close();
 
   int status = 0;

@@ -1,6 +1,7 @@
 // The writer thread starts with the first row, so a process that records nothing runs none.
 #include "history/recorder.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <iostream>
@@ -12,28 +13,40 @@
 
 namespace kelvora {
 
+std::chrono::milliseconds history_retry_delay(int busy_tries) {
+  std::chrono::milliseconds delay = HISTORY_RETRY_FIRST;
+  for (int n = 1; n < busy_tries && delay < HISTORY_RETRY_LONGEST; ++n) delay *= 2;
+  return std::min(delay, HISTORY_RETRY_LONGEST);
+}
+
 struct HistoryRecorder::State {
-  explicit State(HistoryWriter writer) : write(std::move(writer)) {}
+  State(HistoryWriter writer, HistoryWriter fallback, Pause wait)
+      : last_resort(std::move(fallback)), write(std::move(writer)), pause(std::move(wait)) {}
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<HistoryEvent> queue;
-  bool writing = false;  // a batch is out of the queue and not yet settled
+  std::vector<HistoryEvent> in_flight;  // the batch the writer has, until it is settled
+  bool writing = false;                 // a batch is out of the queue and not yet settled
+  bool hurry = false;                   // the end is near: no more waiting between tries
   bool stop = false;
   bool started = false;
+  bool finished = false;
+  std::string last_busy;      // why the last try failed, for the end's line
+  HistoryWriter last_resort;  // finish() only
   // Writer thread only.
   HistoryWriter write;
+  Pause pause;
+  int busy_tries = 0;
   std::string last_line;     // each failure is told once, until it changes or clears
   std::string last_warning;  // the same for a keep_history that is not true or false
 };
 
-HistoryRecorder::HistoryRecorder(HistoryWriter writer)
-    : _state(std::make_shared<State>(std::move(writer))) {}
+HistoryRecorder::HistoryRecorder(HistoryWriter writer, HistoryWriter last_resort, Pause pause)
+    : _state(std::make_shared<State>(std::move(writer), std::move(last_resort), std::move(pause))) {
+}
 
 HistoryRecorder::~HistoryRecorder() {
-  flush(HISTORY_EXIT_FLUSH);
-  const std::lock_guard lock(_state->mutex);
-  _state->stop = true;
-  _state->changed.notify_all();
+  finish(HISTORY_EXIT_FLUSH);
 }
 
 void HistoryRecorder::record(std::vector<HistoryEvent> events) {
@@ -54,6 +67,39 @@ bool HistoryRecorder::flush(std::chrono::milliseconds limit) {
                                   [&] { return _state->queue.empty() && !_state->writing; });
 }
 
+void HistoryRecorder::finish(std::chrono::milliseconds limit) {
+  {
+    const std::lock_guard lock(_state->mutex);
+    if (_state->finished) return;
+    _state->finished = true;
+    _state->hurry = true;
+    _state->changed.notify_all();
+  }
+  flush(limit);
+  std::vector<HistoryEvent> left;
+  std::string why;
+  {
+    const std::lock_guard lock(_state->mutex);
+    _state->stop = true;
+    _state->changed.notify_all();
+    // The batch still with the writer may yet arrive; parked again it is taken in once.
+    left = _state->in_flight;
+    left.insert(left.end(), _state->queue.begin(), _state->queue.end());
+    _state->queue.clear();
+    why = _state->last_busy;
+  }
+  if (left.empty() || !switch_on(load_config(), KEEP_HISTORY)) return;
+  std::string line;
+  if (_state->last_resort && _state->last_resort(left, &line) == WriteResult::parked) {
+    std::cerr << line << std::endl;
+    return;
+  }
+  if (!line.empty()) why = line;
+  std::cerr << "kelvora: history: " << left.size() << (left.size() == 1 ? " row" : " rows")
+            << " not written by the end, dropped: "
+            << (why.empty() ? std::string("the writer did not finish in time") : why) << std::endl;
+}
+
 void HistoryRecorder::run(const std::shared_ptr<State>& state) {
   const auto tell = [&](const std::string& line) {
     if (!line.empty() && line != state->last_line) std::cerr << line << std::endl;
@@ -62,10 +108,10 @@ void HistoryRecorder::run(const std::shared_ptr<State>& state) {
   std::unique_lock lock(state->mutex);
   while (true) {
     state->changed.wait(lock, [&] { return state->stop || !state->queue.empty(); });
-    if (state->queue.empty()) return;
-    std::vector<HistoryEvent> batch(std::make_move_iterator(state->queue.begin()),
-                                    std::make_move_iterator(state->queue.end()));
+    if (state->stop) return;
+    std::vector<HistoryEvent> batch(state->queue.begin(), state->queue.end());
     state->queue.clear();
+    state->in_flight = batch;
     state->writing = true;
     lock.unlock();
 
@@ -78,16 +124,34 @@ void HistoryRecorder::run(const std::shared_ptr<State>& state) {
     tell(line);
 
     lock.lock();
-    if (result == WriteResult::busy) {
-      // Back to the front, in order, and tried again a little later (or at the end's flush).
-      state->queue.insert(state->queue.begin(), std::make_move_iterator(batch.begin()),
-                          std::make_move_iterator(batch.end()));
-      state->writing = false;
-      if (state->changed.wait_for(lock, HISTORY_RETRY_AFTER, [&] { return state->stop; })) return;
+    state->in_flight.clear();
+    state->writing = false;
+    if (state->stop) {
+      // The end has come and taken what was left; it no longer waits for this batch.
+      state->changed.notify_all();
+      return;
+    }
+    if (result != WriteResult::busy) {
+      state->busy_tries = 0;
+      state->last_busy.clear();
+      state->changed.notify_all();
       continue;
     }
-    state->writing = false;
+    // Back to the front, in order, and tried again later: sooner at the end, less often the
+    // longer the file stays busy.
+    state->queue.insert(state->queue.begin(), std::make_move_iterator(batch.begin()),
+                        std::make_move_iterator(batch.end()));
+    state->last_busy = line;
+    const auto delay = history_retry_delay(++state->busy_tries);
     state->changed.notify_all();
+    if (state->hurry) continue;
+    if (state->pause) {
+      lock.unlock();
+      state->pause(delay);
+      lock.lock();
+    } else {
+      state->changed.wait_for(lock, delay, [&] { return state->stop || state->hurry; });
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,14 +15,23 @@ namespace kelvora {
 
 // How long the end of a process waits for rows still queued.
 inline constexpr std::chrono::milliseconds HISTORY_EXIT_FLUSH{3000};
-// How long a batch waits before it tries a file that another writer held locked.
-inline constexpr std::chrono::milliseconds HISTORY_RETRY_AFTER{1000};
+// A batch that found the file busy waits this long before its next try, twice as long after
+// each busy try in a row, up to the longest: a file locked for hours costs a few tries an hour.
+inline constexpr std::chrono::milliseconds HISTORY_RETRY_FIRST{3000};
+inline constexpr std::chrono::milliseconds HISTORY_RETRY_LONGEST{std::chrono::minutes(5)};
+
+// The wait after `busy_tries` (at least 1) busy tries in a row.
+std::chrono::milliseconds history_retry_delay(int busy_tries);
 
 class HistoryRecorder {
  public:
-  // Writes each batch through `writer` (see store.h for the database itself).
-  explicit HistoryRecorder(HistoryWriter writer);
-  // Waits at most HISTORY_EXIT_FLUSH for the queue, then leaves the thread to the process's end.
+  // Waits before a busy batch is tried again; by default a wait that finish() cuts short.
+  using Pause = std::function<void(std::chrono::milliseconds delay)>;
+
+  // Writes each batch through `writer` (see store.h for the database itself). At the end, rows
+  // still not written go to `last_resort` (pending_rows.h), when given.
+  explicit HistoryRecorder(HistoryWriter writer, HistoryWriter last_resort = {}, Pause pause = {});
+  // finish(HISTORY_EXIT_FLUSH), then leaves the thread to the process's end.
   ~HistoryRecorder();
   HistoryRecorder(const HistoryRecorder&) = delete;
   HistoryRecorder& operator=(const HistoryRecorder&) = delete;
@@ -34,6 +44,11 @@ class HistoryRecorder {
   // Waits until every queued row is written or given up, or `limit` has passed; true when the
   // queue is empty.
   bool flush(std::chrono::milliseconds limit);
+
+  // The end of the recording: a batch waiting for its next try is tried at once, and whatever
+  // is still not written after `limit` goes to the last resort or is dropped, said in one line
+  // on stderr. Only the first call does anything; rows recorded after it are not written.
+  void finish(std::chrono::milliseconds limit = HISTORY_EXIT_FLUSH);
 
  private:
   struct State;

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "history/history_path.h"
+#include "history/pending_rows.h"
 #include "history/schema.h"
 
 namespace kelvora {
@@ -167,14 +170,8 @@ Db open_for_write(const std::string& path, Failure* fail) {
   return nullptr;
 }
 
-int insert(sqlite3* db, const HistoryEvent& event) {
-  static constexpr const char* SQL =
-      "INSERT INTO events (kind, outcome, started_utc, started_offset, ended_utc, ended_offset,"
-      " day, planned_seconds, taken_seconds, buddy) VALUES (?,?,?,?,?,?,?,?,?,?)";
-  sqlite3_stmt* raw = nullptr;
-  int code = sqlite3_prepare_v2(db, SQL, -1, &raw, nullptr);
-  Statement statement(raw);
-  if (code != SQLITE_OK) return code;
+// Binds the row's columns in the order of ROW_COLUMNS, from ?1.
+void bind_row(sqlite3_stmt* raw, const HistoryEvent& event) {
   const auto bind_text = [raw](int column, std::string_view text) {
     sqlite3_bind_text(raw, column, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   };
@@ -191,17 +188,70 @@ int insert(sqlite3* db, const HistoryEvent& event) {
     sqlite3_bind_null(raw, 8);
   sqlite3_bind_int64(raw, 9, event.taken_seconds);
   bind_text(10, event.buddy);
+}
+
+int insert(sqlite3* db, const HistoryEvent& event) {
+  static constexpr const char* SQL =
+      "INSERT INTO events (kind, outcome, started_utc, started_offset, ended_utc, ended_offset,"
+      " day, planned_seconds, taken_seconds, buddy) VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)";
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(db, SQL, -1, &raw, nullptr);
+  Statement statement(raw);
+  if (code != SQLITE_OK) return code;
+  bind_row(raw, event);
   code = sqlite3_step(raw);
   return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// Whether the file already holds a row equal to `event` in every column. Rows are written at
+// events and stamped to the second: two equal ones are one event written twice.
+int holds(sqlite3* db, const HistoryEvent& event, bool* found) {
+  static constexpr const char* SQL =
+      "SELECT 1 FROM events WHERE kind = ?1 AND outcome = ?2 AND started_utc = ?3"
+      " AND started_offset = ?4 AND ended_utc = ?5 AND ended_offset = ?6 AND day = ?7"
+      " AND planned_seconds IS ?8 AND taken_seconds = ?9 AND buddy = ?10 LIMIT 1";
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(db, SQL, -1, &raw, nullptr);
+  Statement statement(raw);
+  if (code != SQLITE_OK) return code;
+  bind_row(raw, event);
+  code = sqlite3_step(raw);
+  *found = code == SQLITE_ROW;
+  return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// The parked rows, each once: a writer that died after its commit and before it removed the
+// pending file leaves rows the file already holds, and those are not added again.
+int take_in(sqlite3* db, const std::vector<HistoryEvent>& parked) {
+  for (const HistoryEvent& event : parked) {
+    bool found = false;
+    int code = holds(db, event, &found);
+    if (code == SQLITE_OK && !found) code = insert(db, event);
+    if (code != SQLITE_OK) return code;
+  }
+  return SQLITE_OK;
 }
 
 WriteResult result_of(const Failure& fail) {
   return fail.busy() ? WriteResult::busy : WriteResult::failed;
 }
 
-// Runs `change` inside one write transaction on a ready file.
+// What a write does with the rows parked beside the file.
+enum class Parked { take_in, discard };
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines)
+    if (!line.empty()) text += (text.empty() ? "" : "; ") + line;
+  return text;
+}
+
+// Runs `change` inside one write transaction on a ready file, after the parked rows. The pending
+// file stays locked until the transaction has ended and goes only once it is committed, so a
+// crash in between leaves rows that the next writer finds already there.
 template <typename Change>
-WriteResult write(const std::string& path, std::string* error, const char* doing, Change&& change) {
+WriteResult write(const std::string& path, std::string* error, const char* doing, Parked parked,
+                  Change&& change) {
   std::string ignored;
   if (!error) error = &ignored;
   Failure fail;
@@ -210,7 +260,12 @@ WriteResult write(const std::string& path, std::string* error, const char* doing
     *error = fail.text;
     return result_of(fail);
   }
+  std::optional<PendingClaim> claim;
   int code = exec(db.get(), "BEGIN IMMEDIATE");
+  if (code == SQLITE_OK) {
+    claim.emplace(pending_path(path));
+    if (parked == Parked::take_in) code = take_in(db.get(), claim->rows());
+  }
   if (code == SQLITE_OK) code = change(db.get());
   if (code == SQLITE_OK) code = exec(db.get(), "COMMIT");
   if (code != SQLITE_OK) {
@@ -219,8 +274,14 @@ WriteResult write(const std::string& path, std::string* error, const char* doing
     *error = fail.text;
     return result_of(fail);
   }
+  claim->remove();
+  std::string skipped;
+  if (claim->unreadable_lines() > 0)
+    skipped = "kelvora: history: left out " + std::to_string(claim->unreadable_lines()) +
+              (claim->unreadable_lines() == 1 ? " unreadable line" : " unreadable lines") + " of " +
+              pending_path(path);
   // A file moved aside on the way is still worth its line.
-  *error = fail.text;
+  *error = joined({fail.text, claim->problem(), skipped});
   return WriteResult::written;
 }
 
@@ -229,24 +290,39 @@ WriteResult write(const std::string& path, std::string* error, const char* doing
 HistoryStore::HistoryStore(std::string path) : _path(std::move(path)) {}
 
 WriteResult HistoryStore::append(const std::vector<HistoryEvent>& events, std::string* error) {
-  return write(_path, error, "write to it", [&](sqlite3* db) {
+  std::string line;
+  const WriteResult result = write(_path, &line, "write to it", Parked::take_in, [&](sqlite3* db) {
     for (const HistoryEvent& event : events)
       if (const int code = insert(db, event); code != SQLITE_OK) return code;
     return SQLITE_OK;
   });
+  if (result == WriteResult::busy && !events.empty()) {
+    // Waiting longer would only hold up the caller: the rows wait beside the file instead.
+    const std::string pending = pending_path(_path);
+    std::string why;
+    if (park_rows(pending, events, &why)) {
+      line = "kelvora: history " + _path + " is locked by another program; " +
+             std::to_string(events.size()) + (events.size() == 1 ? " row" : " rows") + " kept in " +
+             pending + " for the next write";
+      if (error) *error = line;
+      return WriteResult::parked;
+    }
+    line = joined({line, why});
+  }
+  if (error) *error = line;
+  return result;
 }
 
 bool HistoryStore::clear(std::string* error) {
   std::string line;
-  const WriteResult result =
-      write(_path, &line, "clear it", [](sqlite3* db) { return exec(db, "DELETE FROM events"); });
+  const WriteResult result = write(_path, &line, "clear it", Parked::discard,
+                                   [](sqlite3* db) { return exec(db, "DELETE FROM events"); });
   if (result != WriteResult::written && error) *error = line;
   return result == WriteResult::written;
 }
 
-std::optional<std::vector<HistoryEvent>> HistoryStore::read(std::string* error,
-                                                            const std::string& first_day,
-                                                            const std::string& last_day) const {
+std::optional<std::vector<HistoryEvent>> HistoryStore::read_database(
+    std::string* error, const std::string& first_day, const std::string& last_day) const {
   std::vector<HistoryEvent> rows;
   if (!QFileInfo::exists(QString::fromStdString(_path))) return rows;
   int code = SQLITE_OK;
@@ -300,6 +376,25 @@ std::optional<std::vector<HistoryEvent>> HistoryStore::read(std::string* error,
     *error = failure(db.get(), code, _path, "read it").text;
     return std::nullopt;
   }
+  return rows;
+}
+
+std::optional<std::vector<HistoryEvent>> HistoryStore::read(std::string* error,
+                                                            const std::string& first_day,
+                                                            const std::string& last_day) const {
+  std::optional<std::vector<HistoryEvent>> rows = read_database(error, first_day, last_day);
+  if (!rows) return rows;
+  // Rows parked while the file was locked are part of the history already; a row also in the
+  // file (taken in since, its pending file not yet removed), or parked twice, counts once.
+  for (HistoryEvent& event : peek_pending_rows(pending_path(_path))) {
+    const std::string day = local_day(event.started);
+    if (!first_day.empty() && (day < first_day || day > last_day)) continue;
+    if (std::find(rows->begin(), rows->end(), event) == rows->end())
+      rows->push_back(std::move(event));
+  }
+  std::stable_sort(rows->begin(), rows->end(), [](const HistoryEvent& a, const HistoryEvent& b) {
+    return a.started.utc < b.started.utc;
+  });
   return rows;
 }
 

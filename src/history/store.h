@@ -21,22 +21,27 @@ class HistoryStore {
 
   const std::string& path() const { return _path; }
 
-  // Appends `events` in one transaction. A file that is not a database is moved aside (to
+  // Appends `events` in one transaction, after any rows parked beside the file (pending_rows.h).
+  // A file that another program keeps locked past the busy time-out gets the rows parked beside
+  // it instead (`parked`, with one line). A file that is not a database is moved aside (to
   // "<path>.corrupt-<date-time>", kept) and a new one started. Anything else that goes wrong
   // leaves the file as it is and puts one line into `error`.
   WriteResult append(const std::vector<HistoryEvent>& events, std::string* error);
 
-  // Every row, oldest first; only those whose local day lies in [first_day, last_day] when given
-  // ("YYYY-MM-DD"). No file yet gives no rows and no error; a file that cannot be read gives
-  // nullopt and one line in `error`.
+  // Every row, oldest first, the rows parked beside a locked file included; only those whose local
+  // day lies in [first_day, last_day] when given ("YYYY-MM-DD"). No file yet gives no rows and no
+  // error; a file that cannot be read gives nullopt and one line in `error`.
   std::optional<std::vector<HistoryEvent>> read(std::string* error,
                                                 const std::string& first_day = {},
                                                 const std::string& last_day = {}) const;
 
-  // Removes every row. False, with one line in `error`, when it cannot.
+  // Removes every row, parked ones too. False, with one line in `error`, when it cannot.
   bool clear(std::string* error);
 
  private:
+  std::optional<std::vector<HistoryEvent>> read_database(std::string* error,
+                                                         const std::string& first_day,
+                                                         const std::string& last_day) const;
   std::string _path;
 };
 

@@ -12,11 +12,13 @@ namespace kelvora {
 
 enum class WriteResult {
   written,
-  busy,    // another writer held the lock for the whole time-out: try again later
+  parked,  // the file stayed locked: the rows wait beside it for the next writer (pending_rows.h)
+  busy,    // locked for the whole time-out, and the rows could not be parked: try again later
   failed,  // read-only, full, from a newer Kelvora, or no folder: the rows are dropped
 };
 
-// Writes `events` in one go; anything but `written` puts one line into `error`.
+// Writes `events` in one go; anything but `written` puts one line into `error`, and `written`
+// may too (a file found damaged and moved aside, parked rows that could not be read).
 using HistoryWriter =
     std::function<WriteResult(const std::vector<HistoryEvent>& events, std::string* error)>;
 

@@ -9,6 +9,8 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLineSeries>
 #include <QLocale>
@@ -190,6 +192,18 @@ QWidget* build_chart(const std::vector<DaySummary>& days) {
   return view;
 }
 
+// The newest copy of a damaged history file that a writer moved aside, by its file name; they
+// stay until the user removes them.
+QString kept_aside_name(const std::string& path) {
+  const QFileInfo file(QString::fromStdString(path));
+  QStringList aside = file.dir().entryList({file.fileName() + QStringLiteral(".corrupt-*")},
+                                           QDir::Files, QDir::Name);
+  aside.removeIf([](const QString& name) {
+    return name.endsWith(QLatin1String("-wal")) || name.endsWith(QLatin1String("-shm"));
+  });
+  return aside.isEmpty() ? QString() : aside.last();
+}
+
 bool ask_to_clear(QWidget& parent) {
   QMessageBox box(
       QMessageBox::Warning, text(QT_TRANSLATE_NOOP("HistoryWindow", "Clear history")),
@@ -239,6 +253,7 @@ void HistoryWindow::load() {
   days_ = summarize_days(today_, HISTORY_CHART_DAYS, rows.value_or(std::vector<HistoryEvent>{}));
   if (!rows) std::cerr << error << std::endl;
   read_failed_ = !rows;
+  kept_aside_ = kept_aside_name(path_);
 }
 
 void HistoryWindow::show_error(const QString& text) {
@@ -269,6 +284,17 @@ void HistoryWindow::build() {
   show_error(read_failed_
                  ? text(QT_TRANSLATE_NOOP("HistoryWindow", "The history could not be read."))
                  : QString());
+  auto* aside = make_label(
+      text(QT_TRANSLATE_NOOP("HistoryWindow",
+                             "The history file was found unreadable and kept as %1; a new "
+                             "history was started."))
+          .arg(kept_aside_),
+      theme::font(11), theme::SILVER);
+  aside->setObjectName(QStringLiteral("kept_aside"));
+  aside->setWordWrap(true);
+  aside->setFixedWidth(820);
+  aside->setVisible(!kept_aside_.isEmpty());
+  column->addWidget(aside);
 
   auto* clear = new QPushButton(text(QT_TRANSLATE_NOOP("HistoryWindow", "Clear history…")));
   clear->setObjectName(QStringLiteral("clear_button"));

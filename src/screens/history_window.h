@@ -53,6 +53,7 @@ class HistoryWindow {
   QWidget* chart_ = nullptr;
   QLabel* error_ = nullptr;
   bool read_failed_ = false;
+  QString kept_aside_;  // the file name of a damaged history moved aside, if any
 };
 
 // The History role: builds the window for today, shows it and runs its event loop until it is

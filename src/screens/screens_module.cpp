@@ -5,6 +5,7 @@
 #include "history/csv.h"
 #include "history/event_line.h"
 #include "history/history_path.h"
+#include "history/pending_rows.h"
 #include "history/recorder.h"
 #include "history/store.h"
 #include "screens/break_overlay.h"
@@ -26,7 +27,7 @@ int break_screen(const std::string& buddy, std::int64_t seconds,
   const Stamp shown = stamp_now();
   overlay.show();
   // Written after the screen is gone: the recorder waits a few seconds at most, unseen.
-  HistoryRecorder history(store_writer());
+  HistoryRecorder history(store_writer(), pending_writer(history_path()));
   history.record(break_event(overlay.ended_by(), shown, stamp_now(), seconds, buddy));
   return 0;
 }
@@ -42,16 +43,18 @@ int record_rows(std::istream& in, std::ostream& err) {
     err << error << std::endl;
     return 1;
   }
-  switch (store_writer()(*rows, &error)) {
+  const WriteResult result = store_writer()(*rows, &error);
+  // Written or parked, a line (a damaged file kept aside, rows parked) is still the tray's to tell.
+  if (!error.empty()) err << error << std::endl;
+  switch (result) {
     case WriteResult::written:
+    case WriteResult::parked:
       return 0;
     case WriteResult::busy:
-      err << error << std::endl;
       return RECORD_BUSY_STATUS;
     case WriteResult::failed:
       break;
   }
-  err << error << std::endl;
   return 1;
 }
 

@@ -9,10 +9,18 @@
 #include <QTemporaryDir>
 
 #include "app/record_child.h"
+#include "history/event_line.h"
 #include "history/history_path.h"
+#include "history/recorder.h"
 #include "history/store.h"
 
 namespace kelvora {
+
+// A row as its line, when a test shows it.
+void PrintTo(const HistoryEvent& event, std::ostream* out) {
+  *out << event_line(event);
+}
+
 namespace {
 
 class RecordChild : public ::testing::Test {
@@ -39,19 +47,79 @@ TEST_F(RecordChild, RowsAreWrittenByTheChild) {
   EXPECT_EQ(*stored, rows_);
 }
 
-TEST_F(RecordChild, AFileLockedByAnotherWriterIsBusyThenWritten) {
+TEST_F(RecordChild, AFileLockedByAnotherWriterHasTheRowsParkedForTheNextWrite) {
+  struct Case {
+    const char* name;
+    bool pending_usable;
+    WriteResult while_locked;
+  };
+  const Case CASES[] = {
+      {"parked beside the file", true, WriteResult::written},
+      // A folder where the pending file would be: the batch stays with the tray for a later try.
+      {"nowhere to park", false, WriteResult::busy},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.name);
+    const QString pending = QString::fromStdString(history_path() + ".pending");
+    for (const char* suffix : {"", "-wal", "-shm"})
+      QFile::remove(QString::fromStdString(history_path() + suffix));
+    if (!c.pending_usable) {
+      ASSERT_TRUE(QDir().mkpath(pending));
+    }
+    std::string error;
+    ASSERT_EQ(write_({rows_[0]}, &error), WriteResult::written) << error;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(history_path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_EQ(write_({rows_[1]}, &error), c.while_locked);
+    EXPECT_NE(error.find("kelvora: history"), std::string::npos) << error;
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    const std::vector<HistoryEvent> later = {
+        time_away_event(Outcome::locked, {1781001000, 7200}, {1781001060, 7200})};
+    if (!c.pending_usable) {
+      ASSERT_TRUE(QDir(pending).removeRecursively());
+    }
+    // The tray offers a busy batch again; a parked one is taken in by the next write.
+    if (c.while_locked == WriteResult::busy) {
+      ASSERT_EQ(write_({rows_[1]}, &error), WriteResult::written) << error;
+    }
+    ASSERT_EQ(write_(later, &error), WriteResult::written) << error;
+    const auto stored = HistoryStore(history_path()).read(&error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(*stored, (std::vector<HistoryEvent>{rows_[0], rows_[1], later[0]}));
+    EXPECT_FALSE(QFile::exists(pending));
+  }
+}
+
+// The writer process moves a file that is no database aside and starts a new one; the tray tells
+// the user where the old one went, once.
+TEST_F(RecordChild, AFileKeptAsideIsToldOnceByTheTray) {
+  ASSERT_TRUE(QDir().mkpath(data_.filePath(QStringLiteral("kelvora"))));
+  QFile garbage(QString::fromStdString(history_path()));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write(QByteArray(5000, 'x'));
+  garbage.close();
+
+  testing::internal::CaptureStderr();
+  {
+    HistoryRecorder recorder(write_);
+    recorder.record({rows_[0]});
+    ASSERT_TRUE(recorder.flush(std::chrono::seconds(10)));
+    recorder.record({rows_[1]});
+    ASSERT_TRUE(recorder.flush(std::chrono::seconds(10)));
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  const QStringList aside = QDir(data_.filePath(QStringLiteral("kelvora")))
+                                .entryList({QStringLiteral("history.sqlite3.corrupt-*")});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  EXPECT_NE(told.find("kept as " + data_.filePath("kelvora/" + aside[0]).toStdString()),
+            std::string::npos)
+      << told;
   std::string error;
-  ASSERT_EQ(write_({rows_[0]}, &error), WriteResult::written) << error;
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(history_path().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-  EXPECT_EQ(write_({rows_[1]}, &error), WriteResult::busy);
-  EXPECT_NE(error.find("kelvora: history"), std::string::npos) << error;
-
-  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  ASSERT_EQ(write_({rows_[1]}, &error), WriteResult::written) << error;
   const auto stored = HistoryStore(history_path()).read(&error);
   ASSERT_TRUE(stored) << error;
   EXPECT_EQ(*stored, rows_);

@@ -218,13 +218,13 @@ TEST_F(HistoryStoreTest, ReadOnlyAndFullDiskDropTheRowWithOneLine) {
   }
 }
 
-TEST_F(HistoryStoreTest, LockedFileWaitsInTheQueueNotInTheCaller) {
+TEST_F(HistoryStoreTest, LockedFileWaitsBesideTheFileNotInTheCaller) {
   ASSERT_EQ(store.append({row(0)}, nullptr), WriteResult::written);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   std::string error;
-  EXPECT_EQ(store.append({row(1)}, &error), WriteResult::busy);
+  EXPECT_EQ(store.append({row(1)}, &error), WriteResult::parked);
   EXPECT_NE(error.find("locked"), std::string::npos) << error;
 
   testing::internal::CaptureStderr();
@@ -233,16 +233,18 @@ TEST_F(HistoryStoreTest, LockedFileWaitsInTheQueueNotInTheCaller) {
     HistoryRecorder recorder(store_writer(path));
     recorder.record(row(2));  // returns while the file is still locked
     EXPECT_FALSE(recorder.flush(std::chrono::milliseconds(0)));
-    // Long enough for the writer to give up once and say so.
-    std::this_thread::sleep_for(std::chrono::milliseconds(HISTORY_BUSY_TIMEOUT_MS + 500));
-    EXPECT_EQ(rows().size(), 1u);
+    // The writer gives up on the lock once, parks the row and says so.
+    EXPECT_TRUE(recorder.flush(std::chrono::milliseconds(HISTORY_BUSY_TIMEOUT_MS + 2000)));
+    EXPECT_EQ(rows(), (std::vector<HistoryEvent>{row(0), row(1), row(2)}));
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    recorder.record(row(3));
     EXPECT_TRUE(recorder.flush(std::chrono::seconds(10)));
   }
   told = testing::internal::GetCapturedStderr();
   sqlite3_close(other);
   EXPECT_EQ(lines(told), 1) << told;
-  EXPECT_EQ(rows(), (std::vector<HistoryEvent>{row(0), row(2)}));
+  EXPECT_EQ(rows(), (std::vector<HistoryEvent>{row(0), row(1), row(2), row(3)}));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path + ".pending")));
 }
 
 TEST_F(HistoryStoreTest, KeepHistoryOffRecordsNothing) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBarSet>
 #include <QChartView>
+#include <QFile>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScreen>
@@ -147,6 +148,43 @@ TEST(FormatDuration, MinutesThenHoursAndMinutes) {
                                                         {-5, "0 min"},
                                                         {36000 + 59 * 60, "10 h 59 min"}};
   for (const auto& [seconds, shown] : CASES) EXPECT_EQ(format_duration(seconds), shown) << seconds;
+}
+
+TEST_F(HistoryWindowTest, SaysWhereADamagedHistoryWasKept) {
+  struct Case {
+    const char* name;
+    QStringList files;    // beside the history file
+    const char* kept_as;  // "" for no note
+  };
+  const Case CASES[] = {
+      {"none", {}, ""},
+      {"one, with its write-ahead file",
+       {"history.sqlite3.corrupt-20260501-101010", "history.sqlite3.corrupt-20260501-101010-wal"},
+       "history.sqlite3.corrupt-20260501-101010"},
+      {"two: the newer one",
+       {"history.sqlite3.corrupt-20260502-080000", "history.sqlite3.corrupt-20260430-235959"},
+       "history.sqlite3.corrupt-20260502-080000"},
+      {"another program's file", {"history.sqlite3.backup"}, ""},
+  };
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.name);
+    for (const QString& name : c.files) {
+      QFile file(folder.filePath(name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    HistoryWindow window(path, "2026-05-06", [](QWidget&) { return false; });
+    auto* note = window.root()->findChild<QLabel*>(QStringLiteral("kept_aside"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->isVisibleTo(window.root()), *c.kept_as != 0);
+    if (*c.kept_as) {
+      EXPECT_EQ(note->text(), QString("The history file was found unreadable and kept as %1; a "
+                                      "new history was started.")
+                                  .arg(QLatin1String(c.kept_as)));
+    }
+    // The rows of the new file are shown as ever.
+    EXPECT_EQ(text(window.root(), "taken"), "2");
+    for (const QString& name : c.files) QFile::remove(folder.filePath(name));
+  }
 }
 
 }  // namespace
