@@ -48,6 +48,10 @@ struct Case {
   std::vector<std::string> rows;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
 std::string describe(const HistoryEvent& e) {
   return std::string(word(e.kind)) + " " + std::string(word(e.outcome)) + " " +
          std::to_string(e.started.utc - BASE) + "-" + std::to_string(e.ended.utc - BASE);
