@@ -226,6 +226,41 @@ INSTANTIATE_TEST_SUITE_P(Events, TimerHistory, testing::ValuesIn(CASES), [](cons
   return name;
 });
 
+// Quit comes between passes: the open row ends at the last pass plus the wall clock's seconds
+// since, when those are the plain second or so a pass takes; a wall clock set in between counts
+// for nothing.
+TEST(TimerHistoryFinish, EndsAtTheLastPassPlusThePlainSecondsSince) {
+  struct Case {
+    std::int64_t wall_moved;  // between the last pass and the finish
+    std::int64_t ends_at;
+  };
+  const Case CASES[] = {{0, 100}, {1, 101}, {5, 105}, {6, 100}, {-1, 100}, {7200, 100}};
+  for (const Case& c : CASES) {
+    test::remove_config();
+    set_config("interval", 10);
+    std::int64_t clock = 0, wall = BASE;
+    std::vector<HistoryEvent> rows;
+    BreakTimer timer(
+        {.start_break = [](const BreakRequest&) {},
+         .sleep = [] {},
+         .in_meeting = [] { return false; },
+         .clock = [&] { return ++clock; },
+         .record =
+             [&](std::vector<HistoryEvent> events) {
+               rows.insert(rows.end(), events.begin(), events.end());
+             },
+         .wall_clock =
+             [&] { return QDateTime::fromSecsSinceEpoch(wall + clock, Qt::OffsetFromUTC, 7200); }});
+    std::int64_t count = 0;
+    for (int i = 0; i < 100; ++i) timer._pass(count);
+    wall += c.wall_moved;
+    timer.finish();
+    ASSERT_EQ(rows.size(), 1u) << c.wall_moved;
+    EXPECT_EQ(rows[0].ended.utc - BASE, c.ends_at) << c.wall_moved;
+    EXPECT_EQ(rows[0].taken_seconds, c.ends_at - 1) << c.wall_moved;
+  }
+}
+
 TEST(TimerHistoryOff, WithoutARecordHookNothingIsAsked) {
   int wall_reads = 0;
   BreakTimer timer({.start_break = [](const BreakRequest&) {},
