@@ -16,6 +16,12 @@
 #include "settings/work_hours.h"
 
 namespace kelvora {
+namespace {
+// A pass takes a second or so: up to this many wall-clock seconds after the last one still count
+// at the finish.
+constexpr std::int64_t FINISH_REACH_SECONDS = 5;
+}  // namespace
+
 BreakTimer::BreakTimer(Hooks hooks) : _state(std::make_shared<State>()) {
   if (!hooks.sleep) hooks.sleep = [] { std::this_thread::sleep_for(std::chrono::seconds(1)); };
   if (!hooks.in_meeting) hooks.in_meeting = is_in_meeting;
@@ -66,7 +72,7 @@ Stamp BreakTimer::finish_stamp(State& state) {
   // went back or jumped, when the last pass's moment is the best there is.
   const auto& [stamp, wall_then] = *state.last_pass;
   const std::int64_t since = wall.toSecsSinceEpoch() - wall_then;
-  const bool plain = since >= 0 && since <= WALL_STEP_TOLERANCE + 3;
+  const bool plain = since >= 0 && since <= FINISH_REACH_SECONDS;
   return {stamp.utc + (plain ? since : 0), stamp.offset};
 }
 
