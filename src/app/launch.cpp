@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "app/abrupt_end.h"
 #include "app/end_request.h"
 #include "app/frontends/break_notice.h"
 #include "app/frontends/frontend.h"
@@ -81,6 +82,12 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
        .busy = [read = busy.reader()] { return hold_reason(read()); },
        .record = [history](std::vector<HistoryEvent> rows) { history->record(std::move(rows)); }});
   timer.start();
+  // The stretch still open is written before the process ends, waiting a few seconds at most:
+  // after Quit, and when the toolkit ends the process itself because the display went away.
+  AbruptEnd last_rows([&timer, history] {
+    timer.finish();
+    history->finish(HISTORY_EXIT_FLUSH);
+  });
 
   const auto ready = [&](Frontend& frontend) {
     // Logout and `kill` end the process as Quit does, so the open history row is written.
@@ -108,9 +115,7 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance, &SingleInstance::release);
   const int status = QSysInfo::kernelType() == "darwin" ? run_mac(timer, spawn, ready)
                                                         : run_windows(timer, spawn, ready);
-  // The stretch still open is written before the process ends, waiting a few seconds at most.
-  timer.finish();
-  history->finish(HISTORY_EXIT_FLUSH);
+  last_rows.run();
   return status;
 }
 

@@ -35,6 +35,32 @@ LocalFields local_fields(const Stamp& stamp) {
   return {year_month_day(day), local - duration_cast<seconds>(day.time_since_epoch()).count()};
 }
 
+// The first local midnight after `utc`. QDate::startOfDay finds it even where a clock change
+// skips it, but a day the zone skipped whole (Samoa's 2011-12-30) has no start at all: the next
+// day that has one is taken. Nullopt when none comes within a week, so a caller always ends.
+std::optional<std::int64_t> next_midnight(std::int64_t utc) {
+  const QDate today = QDateTime::fromSecsSinceEpoch(utc).date();
+  for (qint64 ahead = 1; ahead <= 7; ++ahead) {
+    const QDateTime start = today.addDays(ahead).startOfDay();
+    if (start.isValid() && start.toSecsSinceEpoch() > utc) return start.toSecsSinceEpoch();
+  }
+  return std::nullopt;
+}
+
+// One row of `kind` per local day from `started` to `ended`.
+std::vector<HistoryEvent> split_by_day(HistoryKind kind, Outcome outcome, const Stamp& started,
+                                       const Stamp& ended) {
+  std::vector<HistoryEvent> pieces;
+  Stamp from = started;
+  while (from.utc < ended.utc) {
+    const std::optional<std::int64_t> midnight = next_midnight(from.utc);
+    const Stamp to = midnight && *midnight < ended.utc ? stamp_at(*midnight) : ended;
+    pieces.push_back({kind, outcome, from, to, std::nullopt, to.utc - from.utc, {}});
+    from = to;
+  }
+  return pieces;
+}
+
 }  // namespace
 
 std::string_view word(HistoryKind kind) {
@@ -115,18 +141,11 @@ HistoryEvent not_shown_event(Outcome why, const Stamp& when, std::int64_t planne
 }
 
 std::vector<HistoryEvent> work_events(const Stamp& started, const Stamp& ended) {
-  std::vector<HistoryEvent> pieces;
-  Stamp from = started;
-  while (from.utc < ended.utc) {
-    // The next local midnight; QDate::startOfDay finds it even where a clock change skips it.
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(from.utc);
-    const std::int64_t midnight = local.date().addDays(1).startOfDay().toSecsSinceEpoch();
-    const Stamp to = midnight < ended.utc ? stamp_at(midnight) : ended;
-    pieces.push_back(
-        {HistoryKind::work, Outcome::none, from, to, std::nullopt, to.utc - from.utc, {}});
-    from = to;
-  }
-  return pieces;
+  return split_by_day(HistoryKind::work, Outcome::none, started, ended);
+}
+
+std::vector<HistoryEvent> time_away_events(Outcome why, const Stamp& started, const Stamp& ended) {
+  return split_by_day(HistoryKind::time_away, why, started, ended);
 }
 
 }  // namespace kelvora

@@ -79,10 +79,13 @@ HistoryEvent break_event(Outcome how, const Stamp& started, const Stamp& ended,
                          std::int64_t planned_seconds, const std::string& buddy);
 // Time away from `started` until `ended`.
 HistoryEvent time_away_event(Outcome why, const Stamp& started, const Stamp& ended);
+// The same, one row per local day it touches, split at midnight as work is.
+std::vector<HistoryEvent> time_away_events(Outcome why, const Stamp& started, const Stamp& ended);
 // A due break that did not show, at `when`.
 HistoryEvent not_shown_event(Outcome why, const Stamp& when, std::int64_t planned_seconds);
 // Work from `started` until `ended`, one row per local day it touches: a stretch over midnight
-// is split there, by the local time zone's rules.
+// is split there, by the local time zone's rules. A day the zone skipped has no midnight of its
+// own: the stretch goes on to the next day that begins.
 std::vector<HistoryEvent> work_events(const Stamp& started, const Stamp& ended);
 
 }  // namespace kelvora

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 #include <utility>
@@ -15,6 +16,12 @@
 #include "settings/work_hours.h"
 
 namespace kelvora {
+namespace {
+// A pass takes a second or so: up to this many wall-clock seconds after the last one still count
+// at the finish.
+constexpr std::int64_t FINISH_REACH_SECONDS = 5;
+}  // namespace
+
 BreakTimer::BreakTimer(Hooks hooks) : _state(std::make_shared<State>()) {
   if (!hooks.sleep) hooks.sleep = [] { std::this_thread::sleep_for(std::chrono::seconds(1)); };
   if (!hooks.in_meeting) hooks.in_meeting = is_in_meeting;
@@ -47,13 +54,60 @@ void BreakTimer::stop() {
 void BreakTimer::finish() {
   stop();
   if (!_state->hooks.record) return;
-  const Stamp now = wall_stamp(*_state);
+  const Stamp now = finish_stamp(*_state);
   end_away(*_state, now);
   end_work(*_state, now, std::nullopt);
 }
 
 Stamp BreakTimer::wall_stamp(const State& state) {
-  return stamp_of(state.hooks.wall_clock());
+  if (!state.wall_anchor) return stamp_of(state.hooks.wall_clock());
+  return state.pass_stamp;
+}
+
+Stamp BreakTimer::finish_stamp(State& state) {
+  const QDateTime wall = state.hooks.wall_clock();
+  const std::lock_guard lock(state.open_mutex);
+  if (!state.last_pass) return stamp_of(wall);
+  // The last pass was a second or so ago: the wall clock's seconds since then count, unless it
+  // went back or jumped, when the last pass's moment is the best there is.
+  const auto& [stamp, wall_then] = *state.last_pass;
+  const std::int64_t since = wall.toSecsSinceEpoch() - wall_then;
+  const bool plain = since >= 0 && since <= FINISH_REACH_SECONDS;
+  return {stamp.utc + (plain ? since : 0), stamp.offset};
+}
+
+void BreakTimer::place_pass(State& state, std::int64_t now, std::int64_t gap) {
+  const QDateTime wall = state.hooks.wall_clock();
+  const std::int64_t wall_seconds = wall.toSecsSinceEpoch();
+  const std::int64_t anchor = wall_seconds - now;
+  if (!state.wall_anchor) {
+    state.wall_anchor = anchor;
+  } else if (std::abs(anchor - *state.wall_anchor) > WALL_STEP_TOLERANCE) {
+    // Where in the gap the clock was set is unknown; the gap goes to the row that follows, so a
+    // sleep seen at this pass is placed on the new reading.
+    const std::int64_t last = now - gap;
+    const Stamp before{last + *state.wall_anchor, state.pass_stamp.offset};
+    const Stamp after{last + anchor, wall.offsetFromUtc()};
+    state.away_end += anchor - *state.wall_anchor;
+    state.wall_anchor = anchor;
+    restamp_open(state, before, after);
+  }
+  state.pass_stamp = {now + *state.wall_anchor, wall.offsetFromUtc()};
+  const std::lock_guard lock(state.open_mutex);
+  state.last_pass = {state.pass_stamp, wall_seconds};
+}
+
+void BreakTimer::restamp_open(State& state, const Stamp& before, const Stamp& after) {
+  std::optional<Stamp> work, away;
+  Outcome why = Outcome::idle;
+  {
+    const std::lock_guard lock(state.open_mutex);
+    if (state.work_since) work = std::exchange(*state.work_since, after);
+    if (state.away_since) away = std::exchange(*state.away_since, after);
+    why = state.away_why;
+  }
+  if (work && before.utc > work->utc) state.hooks.record(work_events(*work, before));
+  if (away && before.utc > away->utc) state.hooks.record(time_away_events(why, *away, before));
 }
 
 void BreakTimer::not_shown(State& state, Outcome why, std::int64_t planned_seconds) {
@@ -67,7 +121,9 @@ void BreakTimer::end_work(State& state, const Stamp& at, std::optional<Stamp> ne
   std::optional<Stamp> since;
   {
     const std::lock_guard lock(state.open_mutex);
-    since = std::exchange(state.work_since, next);
+    // No work begins while time away is open (a break shown over an idle session): it begins
+    // when the time away ends.
+    since = std::exchange(state.work_since, state.away_since ? std::nullopt : next);
   }
   if (since && at.utc > since->utc) state.hooks.record(work_events(*since, at));
 }
@@ -104,7 +160,7 @@ void BreakTimer::end_away(State& state, const Stamp& at) {
   }
   if (!since) return;
   state.away_end = at.utc;
-  if (at.utc > since->utc) state.hooks.record({time_away_event(why, *since, at)});
+  if (at.utc > since->utc) state.hooks.record(time_away_events(why, *since, at));
 }
 bool BreakTimer::stopping() const {
   return _state->stop;
@@ -172,6 +228,7 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
   state.last_clock = now;
 
   const bool recording = static_cast<bool>(hooks.record);
+  if (recording) place_pass(state, now, gap);
   if (state.reset.exchange(false)) {
     restart_count(state, count);
     if (recording) {
@@ -219,7 +276,7 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
     }
     if (state.outside_hours && recording) {
       // The end of the work hours ends the stretch of work, or the time away.
-      const Stamp at = stamp_of(*wall);
+      const Stamp at = wall_stamp(state);
       end_away(state, at);
       end_work(state, at, std::nullopt);
     }
@@ -262,21 +319,20 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
     state.locked_since.reset();
   else if (!state.locked_since)
     state.locked_since = now;
-  if (count_time_away) {
-    const std::int64_t away_after =
-        std::max(TIME_AWAY_MIN_SECONDS, break_seconds(field(record, "break_duration")));
-    const std::int64_t locked_for = state.locked_since ? now - *state.locked_since : 0;
-    const bool away =
-        gap > away_after ||
-        (idle_known && (activity.idle_seconds >= away_after || locked_for >= away_after));
-    if (away) {
-      // As after a break; the count stays at zero until the user is back.
-      restart_count(state, count);
-      if (recording) begin_away(state, gap > away_after, gap, activity, locked_for);
-      return;
-    }
+  const std::int64_t planned = break_seconds(field(record, "break_duration"));
+  const std::int64_t away_after = std::max(TIME_AWAY_MIN_SECONDS, planned);
+  const std::int64_t locked_for = state.locked_since ? now - *state.locked_since : 0;
+  const bool away =
+      gap > away_after ||
+      (idle_known && (activity.idle_seconds >= away_after || locked_for >= away_after));
+  // Time away is recorded as such whether or not it counts as a break.
+  if (away && recording) begin_away(state, gap > away_after, gap, activity, locked_for);
+  if (away && count_time_away) {
+    // As after a break; the count stays at zero until the user is back.
+    restart_count(state, count);
+    return;
   }
-  if (away_open) end_away(state, wall_stamp(state));
+  if (!away && away_open) end_away(state, wall_stamp(state));
 
   state.due_at = std::max(interval, state.release_at.value_or(interval));
   if (now_asked)
@@ -291,8 +347,11 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
     const bool due_in_hours =
         !wall || within_work_hours(*hours, wall->addSecs(state.due_at - count));
     if (hooks.notice && warn_before_break && due_in_hours && !is_snoozed()) {
-      // The notice waits with its break.
-      if (holding(state, now, may_hold)) return;
+      // The notice waits with its break; a break due meanwhile is held, as below.
+      if (holding(state, now, may_hold)) {
+        if (count >= state.due_at && !activity.locked) not_shown(state, Outcome::held, planned);
+        return;
+      }
       state.noticed = true;
       if (!hooks.in_meeting()) {
         // Released from a hold, the break still gives its full notice.
@@ -314,7 +373,6 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
     count = state.due_at - 1;
     return;
   }
-  const std::int64_t planned = break_seconds(field(record, "break_duration"));
   if (is_snoozed()) {
     not_shown(state, Outcome::snoozed, planned);
     restart_count(state, count);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "history/event.h"
@@ -36,6 +37,9 @@ inline constexpr std::int64_t MEETING_HOLD_SECONDS = 600;
 // No hold keeps a due break waiting longer than this: someone who never leaves full screen or Do
 // Not Disturb still gets breaks.
 inline constexpr std::int64_t LONGEST_HOLD_SECONDS = 3600;
+// The wall clock may drift this far from the session clock before it counts as set (a step):
+// the two are read a moment apart, each to the whole second.
+inline constexpr std::int64_t WALL_STEP_TOLERANCE = 2;
 
 // Where the count stands, as the last pass left it.
 struct TimerStatus {
@@ -74,8 +78,9 @@ class BreakTimer {
   // one real second a pass, an empty `in_meeting` asks the real process list and an empty `clock`
   // reads the session clock; empty `activity`, `notice` and `busy` mean there is none, and an
   // empty `wall_clock` reads the local time. With `record`, the timer writes work stretches, time
-  // away and due breaks that did not show, only when one ends or happens: a plain pass writes
-  // nothing.
+  // away and due breaks that did not show, only when one ends or happens (or the wall clock is
+  // set, which ends the open row and opens the next): a plain pass writes nothing. A row's length
+  // is measured on `clock`; the wall clock only places it on its day.
   struct Hooks {
     StartBreak start_break = {};
     Sleep sleep = {};
@@ -155,12 +160,19 @@ class BreakTimer {
     QDateTime work_resumes;
     std::int64_t due_at = 0;    // the count at which the coming break falls due
     bool put_off = false;       // the coming break did not show and has its row for it
-    std::int64_t away_end = 0;  // wall-clock end of the last time away recorded
+    std::int64_t away_end = 0;  // end of the last time away recorded, as rows are stamped
+    // Rows are stamped with the clock plus this (the wall clock's seconds minus the clock's, as
+    // first read), so that a row's length is its length on the clock. Moved only when the wall
+    // clock is set.
+    std::optional<std::int64_t> wall_anchor;
+    Stamp pass_stamp;  // this pass's moment, as rows are stamped
     // What is open in the history, shared with `finish` on the main thread.
     std::mutex open_mutex;
     std::optional<Stamp> work_since;
     std::optional<Stamp> away_since;
     Outcome away_why = Outcome::idle;
+    // The last pass's moment as rows are stamped, and the wall clock's seconds then.
+    std::optional<std::pair<Stamp, std::int64_t>> last_pass;
     // Any thread.
     mutable std::mutex status_mutex;
     TimerStatus status;
@@ -175,8 +187,15 @@ class BreakTimer {
   static void restart_count(State& state, std::int64_t& count);
   static bool holding(State& state, std::int64_t now, bool may_hold);
   static void publish(State& state, std::int64_t count);
-  // The wall clock as the history stamps it.
+  // The moment of the pass under way as the history stamps it (before any pass: the wall clock).
   static Stamp wall_stamp(const State& state);
+  // Reads the wall clock for this pass; when it was set since the last pass, the open row ends
+  // at the last pass as the old reading had it and goes on from there on the new one.
+  static void place_pass(State& state, std::int64_t now, std::int64_t gap);
+  // Ends what is open at `before` and opens the same again at `after`.
+  static void restamp_open(State& state, const Stamp& before, const Stamp& after);
+  // The moment `finish` ends the open row at, from any thread.
+  static Stamp finish_stamp(State& state);
   // Records that the coming break did not show, once per due break.
   static void not_shown(State& state, Outcome why, std::int64_t planned_seconds);
   // Ends the open work stretch at `at` and records it; starts the next one at `next` if given.

@@ -54,7 +54,8 @@ TEST(HistoryEvent, BerlinOffsetsFollowDaylightSaving) {
   EXPECT_EQ(berlin("2026-10-25T04:00:00").offset, 3600);
 }
 
-TEST(HistoryEvent, WorkIsSplitAtLocalMidnightAndAddsUp) {
+// Work and time away alike: one row per local day, each of its kind, adding up to the whole.
+TEST(HistoryEvent, WorkAndTimeAwayAreSplitAtLocalMidnightAndAddUp) {
   struct Case {
     const char* from;
     const char* to;
@@ -78,20 +79,75 @@ TEST(HistoryEvent, WorkIsSplitAtLocalMidnightAndAddsUp) {
   };
   for (const Case& c : CASES) {
     const Stamp from = berlin(c.from), to = berlin(c.to);
-    const std::vector<HistoryEvent> pieces = work_events(from, to);
-    ASSERT_EQ(pieces.size(), c.days.size()) << c.from;
-    std::int64_t total = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      EXPECT_EQ(local_day(pieces[i].started), c.days[i].first) << c.from;
-      EXPECT_EQ(pieces[i].taken_seconds, c.days[i].second) << c.from;
-      EXPECT_EQ(summarize_day(c.days[i].first, pieces).work_seconds, c.days[i].second);
-      total += pieces[i].taken_seconds;
-    }
-    EXPECT_EQ(total, to.utc - from.utc) << c.from;
-    if (!pieces.empty()) {
-      EXPECT_EQ(pieces.back().ended, to);
+    for (const HistoryKind kind : {HistoryKind::work, HistoryKind::time_away}) {
+      const bool work = kind == HistoryKind::work;
+      const std::vector<HistoryEvent> pieces =
+          work ? work_events(from, to) : time_away_events(Outcome::asleep, from, to);
+      ASSERT_EQ(pieces.size(), c.days.size()) << c.from << " " << word(kind);
+      std::int64_t total = 0;
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].kind, kind);
+        EXPECT_EQ(pieces[i].outcome, work ? Outcome::none : Outcome::asleep);
+        EXPECT_EQ(local_day(pieces[i].started), c.days[i].first) << c.from;
+        EXPECT_EQ(pieces[i].taken_seconds, c.days[i].second) << c.from;
+        const DaySummary day = summarize_day(c.days[i].first, pieces);
+        EXPECT_EQ(work ? day.work_seconds : day.away_seconds, c.days[i].second);
+        if (i > 0) {
+          EXPECT_EQ(pieces[i].started, pieces[i - 1].ended);
+        }
+        total += pieces[i].taken_seconds;
+      }
+      EXPECT_EQ(total, to.utc - from.utc) << c.from;
+      if (!pieces.empty()) {
+        EXPECT_EQ(pieces.front().started, from);
+        EXPECT_EQ(pieces.back().ended, to);
+      }
     }
   }
+}
+
+// Samoa skipped 2011-12-30 whole: 23:59:59 on the 29th (-10:00) was followed by 00:00 on the 31st
+// (+14:00). The skipped day has no midnight; a stretch over it still ends, on the days that were.
+TEST(HistoryEvent, ADayTheZoneSkippedIsSteppedOver) {
+  const std::optional<QByteArray> old_zone =
+      qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt;
+  qputenv("TZ", "Pacific/Apia");
+  tzset();
+  const auto apia = [](const char* text) {
+    return stamp_at(
+        QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toSecsSinceEpoch());
+  };
+  struct Case {
+    const char* from;
+    const char* to;
+    std::vector<std::pair<const char*, std::int64_t>> days;
+  };
+  const Case CASES[] = {
+      {"2011-12-29T22:00:00", "2011-12-31T02:00:00", {{"2011-12-29", 7200}, {"2011-12-31", 7200}}},
+      {"2011-12-29T23:00:00", "2011-12-29T23:30:00", {{"2011-12-29", 1800}}},
+      {"2011-12-28T12:00:00",
+       "2012-01-01T01:00:00",
+       {{"2011-12-28", 12 * 3600},
+        {"2011-12-29", 24 * 3600},
+        {"2011-12-31", 24 * 3600},
+        {"2012-01-01", 3600}}},
+  };
+  for (const Case& c : CASES) {
+    const Stamp from = apia(c.from), to = apia(c.to);
+    for (const std::vector<HistoryEvent>& pieces :
+         {work_events(from, to), time_away_events(Outcome::idle, from, to)}) {
+      ASSERT_EQ(pieces.size(), c.days.size()) << c.from;
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(local_day(pieces[i].started), c.days[i].first) << c.from;
+        EXPECT_EQ(pieces[i].taken_seconds, c.days[i].second) << c.from;
+      }
+    }
+  }
+  if (old_zone)
+    qputenv("TZ", *old_zone);
+  else
+    qunsetenv("TZ");
+  tzset();
 }
 
 TEST(HistoryEvent, DaySummaryCountsBreaksAndLongestStretch) {
