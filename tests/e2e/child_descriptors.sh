@@ -65,11 +65,34 @@ check_child() {  # $1: tray pid, $2: what the child is, $3: child pid
   done <"$scratch/child.fds"
 }
 
-# The tray, holding what a careless parent leaves open.
+# Fails when a descriptor above 2 of process $2, other than those listed after it, would pass to
+# a program it starts: what the process and its libraries make is close-on-exec (O_CLOEXEC is
+# octal 02000000 in the flags the kernel shows).
+check_close_on_exec() {  # $1: what the process is, $2: pid, $3...: descriptors it was given
+  local what=$1 pid=$2 info fd flags
+  shift 2
+  for info in /proc/"$pid"/fdinfo/*; do
+    fd=${info##*/}
+    [ "$fd" -gt 2 ] || continue
+    [[ " $* " == *" $fd "* ]] && continue
+    flags=$(awk '/^flags:/ {print $2}' "$info" 2>/dev/null) || continue
+    [ -n "$flags" ] || continue
+    (((8#$flags & 8#2000000) != 0)) ||
+      fail "the $what's descriptor $fd, $(readlink "/proc/$pid/fd/$fd"), is not close-on-exec"
+  done
+}
+
+# The tray, holding what a careless parent leaves open, and nothing else of this shell's.
 : >"$scratch/held-file"
 mkfifo "$scratch/held-fifo"
-"${kelvora[@]}" 7<"$scratch/held-file" 8<>"$scratch/held-fifo" 250>"$scratch/held-out" \
-  >"$scratch/tray.out" 2>"$scratch/tray.err" &
+# shellcheck disable=SC2016  # expanded by the inner shell
+bash -c 'for fd in /proc/self/fd/*; do
+           [ "${fd##*/}" -gt 2 ] && eval "exec ${fd##*/}>&-" 2>/dev/null
+         done
+         held=$1
+         shift
+         exec "$@" 7<"$held/held-file" 8<>"$held/held-fifo" 250>"$held/held-out"' \
+  closer "$scratch" "${kelvora[@]}" >"$scratch/tray.out" 2>"$scratch/tray.err" &
 tray=$!
 x_track "$tray"
 answers() { "${kelvora[@]}" --status >/dev/null 2>&1; }
@@ -77,6 +100,8 @@ x_wait_for 20 answers || { fail "the tray did not start"; finish; }
 for fd in 7 8 250; do
   [[ $(readlink "/proc/$tray/fd/$fd") == *held* ]] || fail "the tray does not hold descriptor $fd"
 done
+
+check_close_on_exec tray "$tray" 7 8 250
 
 # 1. A break screen.
 "${kelvora[@]}" --test-break || fail "--test-break was not taken"
@@ -110,6 +135,8 @@ deadline=$((SECONDS + 10))
 until record_up || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.02; done
 if [ -n "$record" ]; then
   check_child "$tray" "--record child" "$record"
+  # The history file's descriptors too, which SQLite opens.
+  check_close_on_exec "--record child" "$record"
 else
   fail "no --record child seen"
 fi
