@@ -1,9 +1,9 @@
+// Holds the toolkit's messages while the application object is made, to say a failure in one line.
 #include "app/gui_application.h"
-
-#include <unistd.h>
 
 #include <QByteArray>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <vector>
@@ -38,7 +38,7 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
     std::fflush(nullptr);
     // Nothing of the toolkit is up to be torn down: leave at once, with no exit handlers
     // running into its half-made state.
-    _exit(1);
+    std::_Exit(1);
   }
   if (held)
     held->push_back({type, context.file, context.function, context.category, context.line, text});
