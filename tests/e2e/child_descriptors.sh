@@ -4,6 +4,7 @@
 # break screen and a --record child, and neither holds any of those, nor any socket or pipe of
 # the tray's beyond the standard streams it was given.
 # Usage: child_descriptors.sh <path of the kelvora executable>
+# shellcheck disable=SC2317  # the checks are functions that x_wait_for calls
 set -uo pipefail
 
 exe=$(realpath "$1")
@@ -24,7 +25,8 @@ finish() {
   exit "$failed"
 }
 
-mkdir -p "$scratch/home" -m 700 "$scratch/runtime" "$scratch/data/kelvora"
+mkdir -p "$scratch/home" "$scratch/data/kelvora"
+mkdir -m 700 "$scratch/runtime"
 printf '{\n  "buddy": "cat"\n}' >"$scratch/home/.kelvora_config.json"
 kelvora=(env -u XDG_CONFIG_HOME -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY -u WAYLAND_DISPLAY
   HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data"
@@ -52,7 +54,7 @@ descriptors() {  # $1: pid
 # Fails when the child $2 (pid $3) holds anything the tray holds beyond its standard streams:
 # the files it was started with, or one of its sockets or pipes (whose names carry their inode).
 check_child() {  # $1: tray pid, $2: what the child is, $3: child pid
-  local tray=$1 what=$2 child=$3 line fd target
+  local tray=$1 what=$2 child=$3 fd target
   descriptors "$child" >"$scratch/child.fds"
   descriptors "$tray" | awk '{print $2}' | grep -E '^(socket|pipe):|held' >"$scratch/tray.own"
   echo "$what (pid $child) holds: $(tr '\n' ',' <"$scratch/child.fds")"
@@ -140,7 +142,8 @@ if [ -n "$record" ]; then
 else
   fail "no --record child seen"
 fi
-x_wait_for 20 eval '! kill -0 "$tray" 2>/dev/null' || fail "the tray did not quit"
+gone() { ! kill -0 "$tray" 2>/dev/null; }
+x_wait_for 20 gone || fail "the tray did not quit"
 x_stop "$locker"
 x_untrack "$locker"
 

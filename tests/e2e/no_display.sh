@@ -4,6 +4,7 @@
 # say so, and every start that needs a window says in one line that there is no display and
 # ends with status 1. Nothing ends by a signal.
 # Usage: no_display.sh <path of the kelvora executable>
+# shellcheck disable=SC2317  # the checks are functions that x_wait_for calls
 set -uo pipefail
 
 exe=$(realpath "$1")
@@ -18,7 +19,8 @@ fail() {
   failed=1
 }
 
-mkdir -p "$scratch/home" -m 700 "$scratch/runtime"
+mkdir -p "$scratch/home"
+mkdir -m 700 "$scratch/runtime"
 printf '{\n  "buddy": "cat"\n}' >"$scratch/home/.kelvora_config.json"
 # env's own options first, then the settings.
 common=(-u XDG_CONFIG_HOME -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home"
@@ -90,7 +92,8 @@ ask --reset-timer
 expect "--reset-timer, copy running" 0 "" ""
 ask --quit
 expect "--quit, copy running" 0 "" ""
-if x_wait_for 20 eval '! kill -0 "$copy" 2>/dev/null'; then
+gone() { ! kill -0 "$copy" 2>/dev/null; }
+if x_wait_for 20 gone; then
   wait "$copy"
   copy_status=$?
   x_untrack "$copy"
