@@ -6,6 +6,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/child_descriptors.h"
 #include "app/end_request.h"
 
 namespace kelvora {
@@ -21,7 +22,7 @@ void note_end(int) {
 }  // namespace
 
 void on_end_request(QObject& context, std::function<void()> on_end) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, end_pipe) != 0) {
+  if (make_socket_pair(end_pipe) != 0) {
     std::cerr << "kelvora: cannot watch for the end of the session; ending will skip the "
                  "last history row"
               << std::endl;

@@ -13,36 +13,18 @@
 #include <cstring>
 #include <thread>
 
+#include "app/child_descriptors.h"
 #include "app/record_child.h"
 
 extern char** environ;
 
+// Where there is no such flag (macOS), the socket was made with SO_NOSIGPIPE instead.
+#ifndef MSG_NOSIGNAL
+#define MSG_NOSIGNAL 0
+#endif
+
 namespace kelvora {
 namespace {
-
-// Closed at exec in the child: the ends it keeps are duplicated onto 0 and 2 there.
-bool close_on_exec(int fd) {
-  return fcntl(fd, F_SETFD, FD_CLOEXEC) == 0;
-}
-
-// Close-on-exec from the start where the system can: the timer's thread may start a break
-// screen at this very moment, and a copy of these in it would hold the writer's input open for
-// the break's length. Elsewhere the flag follows at once, and the input is shut down, not only
-// closed, so a copy cannot hold it open.
-int make_input_pair(int fds[2]) {
-#ifdef SOCK_CLOEXEC
-  return socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds);
-#else
-  return socketpair(AF_UNIX, SOCK_STREAM, 0, fds);
-#endif
-}
-int make_error_pipe(int fds[2]) {
-#ifdef __APPLE__
-  return pipe(fds);
-#else
-  return pipe2(fds, O_CLOEXEC);
-#endif
-}
 
 class Fd {
  public:
@@ -73,27 +55,24 @@ ChildRun run_child(const QString& program, const std::vector<std::string>& argum
   ChildRun run;
 
   // Its standard input is a socket, so that a child gone before it read everything costs an
-  // EPIPE here (MSG_NOSIGNAL) and never a SIGPIPE for the whole tray process.
+  // EPIPE here (MSG_NOSIGNAL) and never a SIGPIPE for the whole tray process. Both are
+  // close-on-exec from the start: a break screen started on another thread meanwhile must not
+  // take the child's input along, or the child would never see its end.
   int input_pair[2];
   int error_pipe[2];
-  if (make_input_pair(input_pair) != 0) {
+  if (make_socket_pair(input_pair) != 0) {
     run.said = std::strerror(errno);
     return run;
   }
   Fd child_in, our_in, our_err, child_err;
   child_in.fd = input_pair[0];
   our_in.fd = input_pair[1];
-  if (make_error_pipe(error_pipe) != 0) {
+  if (make_pipe(error_pipe) != 0) {
     run.said = std::strerror(errno);
     return run;
   }
   our_err.fd = error_pipe[0];
   child_err.fd = error_pipe[1];
-  for (const int fd : {child_in.fd, our_in.fd, our_err.fd, child_err.fd})
-    if (!close_on_exec(fd)) {
-      run.said = std::strerror(errno);
-      return run;
-    }
   // Ours never block this thread; the child's block, as a program's standard streams do.
   for (const int fd : {our_in.fd, our_err.fd})
     if (fcntl(fd, F_SETFL, O_NONBLOCK) != 0) {
@@ -101,18 +80,27 @@ ChildRun run_child(const QString& program, const std::vector<std::string>& argum
       return run;
     }
 
+  // The child gets its three streams and nothing else the tray holds.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, child_in.fd, STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, child_err.fd, STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  int prepared = posix_spawn_file_actions_adddup2(&actions, child_in.fd, STDIN_FILENO);
+  if (prepared == 0)
+    prepared = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (prepared == 0)
+    prepared = posix_spawn_file_actions_adddup2(&actions, child_err.fd, STDERR_FILENO);
+  if (prepared == 0) prepared = pass_standard_streams_only(&actions, &attributes);
   const std::string path = QFile::encodeName(program).toStdString();
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned =
+      prepared != 0 ? prepared
+                    : posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   child_in.close();
   child_err.close();
   if (spawned != 0) {

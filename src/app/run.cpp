@@ -9,6 +9,7 @@
 #include "app/autostart.h"
 #include "app/command_line.h"
 #include "app/end_request.h"
+#include "app/gui_application.h"
 #include "app/identity.h"
 #include "app/launch.h"
 #include "app/screens_module.h"
@@ -27,6 +28,14 @@ QString settings_lock_path() {
   if (folder.isEmpty())
     return QFile::decodeName(CONFIG_FILE().c_str()) + QStringLiteral(".window.lock");
   return folder + QStringLiteral("/settings.lock");
+}
+
+// The running copy's answer to a request; the status line goes out bare, for a status bar to show
+// as it is.
+void print_answer(const QByteArray& answer, const std::optional<Request>& request) {
+  const bool bare = request && request->action == Action::status;
+  if (!answer.isEmpty())
+    std::cout << (bare ? "" : "kelvora: ") << answer.toStdString() << std::endl;
 }
 
 // Makes this start the running copy, or hands its request (settings by default) to the one that
@@ -51,11 +60,38 @@ int start_or_hand_over(SingleInstance& instance, const std::optional<Request>& r
               << start.error.toStdString() << std::endl;
     return 1;
   }
-  // The status line goes out bare, for a status bar to show as it is.
-  const bool bare = request && request->action == Action::status;
-  if (!start.answer.isEmpty())
-    std::cout << (bare ? "" : "kelvora: ") << start.answer.toStdString() << std::endl;
+  print_answer(start.answer, request);
   return 0;
+}
+
+// A request for the running copy needs no display: it is handed over before any window system is
+// touched, so that it works from a shell without one. Returns the exit status when it is done,
+// or nothing when no copy runs and this start has to become it.
+std::optional<int> hand_over_first(const Request& request) {
+  QString error;
+  if (SingleInstance::channel_path(&error).isEmpty()) return std::nullopt;  // said later
+  QByteArray answer;
+  switch (SingleInstance::hand_over(QByteArray::fromStdString(request_line(request)), &answer,
+                                    &error)) {
+    case SingleInstance::Delivery::taken:
+      print_answer(answer, request);
+      return 0;
+    case SingleInstance::Delivery::unanswered:
+      std::cerr << "kelvora: Kelvora is running, but did not take the request: "
+                << error.toStdString() << std::endl;
+      return 1;
+    case SingleInstance::Delivery::gone:
+      break;
+  }
+  if (request.action == Action::quit) {
+    std::cout << "kelvora: Kelvora is not running" << std::endl;
+    return 0;
+  }
+  if (request.action == Action::status) {
+    std::cout << "not running" << std::endl;
+    return 0;
+  }
+  return std::nullopt;
 }
 
 // The History window is a program of its own beside this one, so that only it loads the charts.
@@ -114,7 +150,9 @@ int run(int argc, char** argv) {
     const QCoreApplication core(qt_argc, qt_argv);
     return start_history_window();
   }
-  QApplication app(qt_argc, qt_argv);
+  if (line.role == Role::tray && line.request)
+    if (const std::optional<int> status = hand_over_first(*line.request)) return *status;
+  GuiApplication app(qt_argc, qt_argv);
   QApplication::setApplicationName(APP_NAME);
   install_user_language(app);
   // The Wayland app id and the X11 class point the shell at the launcher: its name and icon.

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "desktop/close_at_exec.h"
+
 namespace kelvora {
 
 namespace {
@@ -104,6 +106,9 @@ class ShowBannersProbe final : public QObject, public BusyProbe {
     connect(timer, &QTimer::timeout, this,
             [finish] { finish(std::nullopt, QStringLiteral("gsettings gave no answer")); });
     timer->start(BUSY_PEER_TIMEOUT_MS);
+    // gsettings gets its three streams only, not the tray's other descriptors.
+    process->setChildProcessModifier(
+        [limit = descriptor_limit()] { close_at_exec_from(STDERR_FILENO + 1, limit); });
     process->start(program_,
                    {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.notifications"),
                     QStringLiteral("show-banners")});

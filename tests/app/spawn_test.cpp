@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cerrno>
 #include <thread>
+
+#include <sys/wait.h>
 
 #include "app/spawn.h"
 
@@ -30,6 +33,16 @@ TEST(Spawn, StartsItsProgramFromAnotherThreadAfterTheApplicationIsGone) {
   const QDeadlineTimer deadline(10'000);
   while (!QFileInfo::exists(marker) && !deadline.hasExpired()) QThread::msleep(10);
   EXPECT_TRUE(QFileInfo::exists(marker));
+}
+
+// Detached: the child is not this process's, so it is never waited for and never left a zombie
+// here, however it ends.
+TEST(Spawn, LeavesNoChildOfItsOwn) {
+  const Spawner spawn = spawner_for(QStringLiteral("/bin/sh"));
+  for (const char* script : {"exit 0", "exit 3", "kill -9 $$", "sleep 1"}) spawn({"-c", script});
+  errno = 0;
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a child of ours is left";
+  EXPECT_EQ(errno, ECHILD);
 }
 
 TEST(Spawn, AProgramThatCannotStartThrowsNamingIt) {

@@ -3,6 +3,8 @@
 // played by small scripts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDBusVariant>
 #include <QFile>
 #include <QTemporaryDir>
@@ -117,6 +119,26 @@ TEST(ShowBanners, FalseIsDoNotDisturbAndAnythingElseBesidesTrueIsNoAnswer) {
   }
   auto missing = make_show_banners_probe(dir.filePath(QStringLiteral("no-gsettings")));
   EXPECT_EQ(ask_once(*missing, 3000), CANNOT_TELL);
+}
+
+// gsettings is a child like any other: it gets its standard streams, not the descriptors the tray
+// holds. The fake answers only when none of those reached it.
+TEST(ShowBanners, GsettingsTakesNoneOfTheTraysDescriptors) {
+  QTemporaryDir dir;
+  int ends[2] = {-1, -1};
+  ASSERT_EQ(pipe(ends), 0);
+  const int far = dup2(ends[1], 123);
+  ASSERT_EQ(far, 123);
+  const QByteArray script = "for fd in " + QByteArray::number(ends[0]) + " " +
+                            QByteArray::number(ends[1]) + " " + QByteArray::number(far) +
+                            "; do\n"
+                            "  [ -e /proc/$$/fd/$fd ] && { echo \"inherited $fd\" >&2; exit 1; }\n"
+                            "done\n"
+                            "echo false";
+  auto probe = make_show_banners_probe(fake_gsettings(dir, "gsettings", script.constData()));
+  EXPECT_EQ(ask_once(*probe, BUSY_PEER_TIMEOUT_MS + 2000),
+            Answer(std::in_place, BusyReason::do_not_disturb));
+  for (const int fd : {ends[0], ends[1], far}) close(fd);
 }
 
 }  // namespace
