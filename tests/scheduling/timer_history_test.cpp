@@ -56,7 +56,11 @@ TEST_P(TimerHistory, RowsAtEventsOnly) {
   std::vector<HistoryEvent> rows;
   int breaks = 0;
   BreakTimer timer(
-      {.start_break = [&](const BreakRequest&) { ++breaks; },
+      {.start_break =
+           [&](const BreakRequest&) {
+             ++breaks;
+             return true;
+           },
        .sleep = [] {},
        .in_meeting = [&] { return meeting; },
        .activity = [&] { return activity; },
@@ -126,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Events, TimerHistory, testing::ValuesIn(CASES), [](cons
 
 TEST(TimerHistoryOff, WithoutARecordHookNothingIsAsked) {
   int wall_reads = 0;
-  BreakTimer timer({.start_break = [](const BreakRequest&) {},
+  BreakTimer timer({.start_break = [](const BreakRequest&) { return true; },
                     .sleep = [] {},
                     .in_meeting = [] { return false; },
                     .wall_clock =
