@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ostream>
 #include <string>
 
 #include "modules/module_build.h"
@@ -70,6 +71,11 @@ const Case CASES[] = {
     {"ThisBuildAfterAStrayMark", Fixture::file, MARK + "zz" + padding(10) + MARK + BUILD,
      ModuleCheck::Problem::none, "is from this build"},
 };
+
+// Named in gtest's output by the case's name rather than its bytes.
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ModuleFile : public testing::TestWithParam<Case> {};
 

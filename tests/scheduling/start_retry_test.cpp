@@ -2,6 +2,7 @@
 // and the start is tried again a minute later, then every ten minutes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ const Case CASES[] = {
      {Start::refused, Start::throws, Start::refused},
      {60, 120, 720, 1320, 1380, 1440}},
 };
+
+// Named in gtest's output by the case's name rather than its bytes.
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class StartRetry : public testing::TestWithParam<Case> {
  protected:
