@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "modules/module_build.h"
 #include "modules/module_read.h"
@@ -25,14 +23,10 @@ bool all_hex(std::string_view text) {
 std::string find_module_file(const std::string& file_name, const std::vector<std::string>& dirs) {
   for (const std::string& dir : dirs) {
     if (dir.empty()) continue;
-    const std::filesystem::path path = std::filesystem::path(dir) / file_name;
-    std::error_code error;
+    const std::string path = dir.back() == '/' ? dir + file_name : dir + '/' + file_name;
     // Anything by that name counts as found: a folder or a file that cannot be read where the
     // module belongs is a fault to report, not a reason to load some other copy.
-    if (std::filesystem::symlink_status(path, error).type() !=
-            std::filesystem::file_type::not_found &&
-        !error)
-      return path.string();
+    if (path_taken(path)) return path;
   }
   return {};
 }

@@ -2,6 +2,7 @@
 // module's file.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,12 @@ std::vector<std::string> module_search_dirs() {
   }
   dlclose(self);
   return dirs;
+}
+
+bool path_taken(const std::string& path) {
+  // std::filesystem would do, at the price of mapping its code into the tray for good.
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0;
 }
 
 bool read_file_chunks(const std::string& path, std::size_t overlap, std::string* error,

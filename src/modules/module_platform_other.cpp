@@ -3,6 +3,7 @@
 // module's file.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -27,6 +28,11 @@ std::vector<std::string> module_search_dirs() {
   const QDir program(QCoreApplication::applicationDirPath());
   return {program.path().toStdString(), program.filePath(QStringLiteral("lib")).toStdString(),
           QDir::cleanPath(program.filePath(QStringLiteral("../lib/kelvora"))).toStdString()};
+}
+
+bool path_taken(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).isSymLink() ||
+         QFileInfo::exists(QString::fromStdString(path));
 }
 
 bool read_file_chunks(const std::string& path, std::size_t overlap, std::string* error,

@@ -14,7 +14,10 @@ namespace kelvora {
 // until the file ends or `window` answers false. False with `error` when the file cannot be
 // opened or read. The buffer is small and on the stack: the tray process reads a module this
 // way before each break, and keeps no memory for it.
-inline constexpr std::size_t READ_CHUNK = 16 * 1024;
+// Whether anything (a file, a folder, a dangling link) has the name `path`.
+bool path_taken(const std::string& path);
+
+inline constexpr std::size_t READ_CHUNK = 4096;
 bool read_file_chunks(const std::string& path, std::size_t overlap, std::string* error,
                       const std::function<bool(std::string_view)>& window);
 
