@@ -380,7 +380,7 @@ void BreakTimer::publish(State& state, std::int64_t count) {
     status.phase = TimerStatus::Phase::held;
     status.held_by = *state.held_by;
     status.held_since = state.held_since_wall;
-  } else if (state.retry_at) {
+  } else if (state.retry_at && count >= state.due_at) {
     status.phase = TimerStatus::Phase::not_shown;
     status.seconds_to_retry =
         std::max<std::int64_t>(0, *state.retry_at - state.last_clock.value_or(*state.retry_at));

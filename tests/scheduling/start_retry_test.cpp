@@ -118,5 +118,31 @@ TEST(StartRetryReset, AResetTakesTheWaitingBreakBackToAFullInterval) {
   EXPECT_EQ(tried_at, (std::vector<int>{60, 120, 186}));
 }
 
+TEST(StartRetryMeeting, ABreakPutOffByACallCountsAgainRatherThanWaitingToBeShown) {
+  test::write_config_bytes(R"({"buddy": "cat", "interval": 1})");
+  int pass_no = 0;
+  bool meeting = false;
+  std::vector<int> tried_at;
+  BreakTimer timer({.start_break =
+                        [&](const BreakRequest&) {
+                          tried_at.push_back(pass_no);
+                          return false;
+                        },
+                    .sleep = [] {},
+                    .in_meeting = [&] { return meeting; },
+                    .clock = [&] { return std::int64_t{pass_no}; }});
+  std::int64_t count = 0;
+  for (pass_no = 1; pass_no <= 100; ++pass_no) timer._pass(count);
+  EXPECT_EQ(timer.status().phase, TimerStatus::Phase::not_shown);
+  // A call puts the waiting break off as it puts off any due break, at its first pass (101): the
+  // count runs again.
+  meeting = true;
+  for (; pass_no <= 130; ++pass_no) timer._pass(count);
+  const TimerStatus status = timer.status();
+  EXPECT_EQ(status.phase, TimerStatus::Phase::counting);
+  EXPECT_EQ(status.seconds_to_break, MEETING_HOLD_SECONDS - 29);
+  EXPECT_EQ(tried_at, (std::vector<int>{60}));
+}
+
 }  // namespace
 }  // namespace kelvora
