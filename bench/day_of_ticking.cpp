@@ -59,7 +59,11 @@ int main(int argc, char** argv) {
 
   int spawns = 0;
   bool meeting = false;
-  BreakTimer timer({.start_break = [&](const BreakRequest&) { ++spawns; },
+  BreakTimer timer({.start_break =
+                        [&](const BreakRequest&) {
+                          ++spawns;
+                          return true;
+                        },
                     .sleep = [] {},
                     .in_meeting = [&] { return meeting; }});
   // One change every ten minutes of passes, round and round: what a day of use and abuse does.

@@ -21,7 +21,7 @@ BENCHMARK(BM_GetInterval);
 
 // One pass with a no-op sleep; the interval is long enough that no break falls due.
 void BM_TimerPass(benchmark::State& state) {
-  kelvora::BreakTimer timer({.start_break = [](const kelvora::BreakRequest&) {},
+  kelvora::BreakTimer timer({.start_break = [](const kelvora::BreakRequest&) { return true; },
                              .sleep = [] {},
                              .in_meeting = [] { return false; }});
   std::int64_t count = 0;

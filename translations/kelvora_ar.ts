@@ -314,6 +314,37 @@
     </message>
 </context>
 <context>
+    <name>ScreensTrouble</name>
+    <message>
+        <source>Kelvora cannot open its settings</source>
+        <translation>لا يستطيع Kelvora فتح إعداداته</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot start</source>
+        <translation>لا يستطيع Kelvora أن يبدأ</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot show its break screen</source>
+        <translation>لا يستطيع Kelvora عرض شاشة الاستراحة</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is missing: %1. Reinstall Kelvora.</source>
+        <translation>أحد ملفات Kelvora مفقود: %1. أعد تثبيت Kelvora.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora cannot be read: %1. Reinstall Kelvora.</source>
+        <translation>تتعذر قراءة أحد ملفات Kelvora: %1. أعد تثبيت Kelvora.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is from another version: %1. Reinstall Kelvora.</source>
+        <translation>أحد ملفات Kelvora من إصدار آخر: %1. أعد تثبيت Kelvora.</translation>
+    </message>
+    <message>
+        <source>The window could not be opened: %1</source>
+        <translation>تعذّر فتح النافذة: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Standard</source>

@@ -302,6 +302,37 @@
     </message>
 </context>
 <context>
+    <name>ScreensTrouble</name>
+    <message>
+        <source>Kelvora cannot open its settings</source>
+        <translation>Kelvora kann seine Einstellungen nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot start</source>
+        <translation>Kelvora kann nicht starten</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot show its break screen</source>
+        <translation>Kelvora kann seinen Pausenbildschirm nicht zeigen</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is missing: %1. Reinstall Kelvora.</source>
+        <translation>Eine Datei von Kelvora fehlt: %1. Installiere Kelvora neu.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora cannot be read: %1. Reinstall Kelvora.</source>
+        <translation>Eine Datei von Kelvora kann nicht gelesen werden: %1. Installiere Kelvora neu.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is from another version: %1. Reinstall Kelvora.</source>
+        <translation>Eine Datei von Kelvora stammt aus einer anderen Version: %1. Installiere Kelvora neu.</translation>
+    </message>
+    <message>
+        <source>The window could not be opened: %1</source>
+        <translation>Das Fenster konnte nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Standard</source>

@@ -302,6 +302,37 @@
     </message>
 </context>
 <context>
+    <name>ScreensTrouble</name>
+    <message>
+        <source>Kelvora cannot open its settings</source>
+        <translation>Kelvora no puede abrir sus ajustes</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot start</source>
+        <translation>Kelvora no puede iniciarse</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot show its break screen</source>
+        <translation>Kelvora no puede mostrar su pantalla de descanso</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is missing: %1. Reinstall Kelvora.</source>
+        <translation>Falta un archivo de Kelvora: %1. Vuelve a instalar Kelvora.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora cannot be read: %1. Reinstall Kelvora.</source>
+        <translation>No se puede leer un archivo de Kelvora: %1. Vuelve a instalar Kelvora.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is from another version: %1. Reinstall Kelvora.</source>
+        <translation>Un archivo de Kelvora es de otra versión: %1. Vuelve a instalar Kelvora.</translation>
+    </message>
+    <message>
+        <source>The window could not be opened: %1</source>
+        <translation>No se pudo abrir la ventana: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Standard</source>

@@ -302,6 +302,37 @@
     </message>
 </context>
 <context>
+    <name>ScreensTrouble</name>
+    <message>
+        <source>Kelvora cannot open its settings</source>
+        <translation>Kelvora ne peut pas ouvrir ses paramètres</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot start</source>
+        <translation>Kelvora ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot show its break screen</source>
+        <translation>Kelvora ne peut pas afficher son écran de pause</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is missing: %1. Reinstall Kelvora.</source>
+        <translation>Un fichier de Kelvora est manquant : %1. Réinstalle Kelvora.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora cannot be read: %1. Reinstall Kelvora.</source>
+        <translation>Un fichier de Kelvora ne peut pas être lu : %1. Réinstalle Kelvora.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is from another version: %1. Reinstall Kelvora.</source>
+        <translation>Un fichier de Kelvora vient d&apos;une autre version : %1. Réinstalle Kelvora.</translation>
+    </message>
+    <message>
+        <source>The window could not be opened: %1</source>
+        <translation>La fenêtre n&apos;a pas pu être ouverte : %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Standard</source>

@@ -302,6 +302,37 @@
     </message>
 </context>
 <context>
+    <name>ScreensTrouble</name>
+    <message>
+        <source>Kelvora cannot open its settings</source>
+        <translation>Kelvora non riesce ad aprire le impostazioni</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot start</source>
+        <translation>Kelvora non riesce ad avviarsi</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot show its break screen</source>
+        <translation>Kelvora non riesce a mostrare la schermata di pausa</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is missing: %1. Reinstall Kelvora.</source>
+        <translation>Manca un file di Kelvora: %1. Reinstalla Kelvora.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora cannot be read: %1. Reinstall Kelvora.</source>
+        <translation>Un file di Kelvora non può essere letto: %1. Reinstalla Kelvora.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is from another version: %1. Reinstall Kelvora.</source>
+        <translation>Un file di Kelvora proviene da un&apos;altra versione: %1. Reinstalla Kelvora.</translation>
+    </message>
+    <message>
+        <source>The window could not be opened: %1</source>
+        <translation>Non è stato possibile aprire la finestra: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Standard</source>

@@ -299,6 +299,37 @@
     </message>
 </context>
 <context>
+    <name>ScreensTrouble</name>
+    <message>
+        <source>Kelvora cannot open its settings</source>
+        <translation>Kelvora の設定を開けません</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot start</source>
+        <translation>Kelvora を起動できません</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot show its break screen</source>
+        <translation>Kelvora の休憩画面を表示できません</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is missing: %1. Reinstall Kelvora.</source>
+        <translation>Kelvora のファイルが見つかりません: %1。Kelvora を再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora cannot be read: %1. Reinstall Kelvora.</source>
+        <translation>Kelvora のファイルを読み込めません: %1。Kelvora を再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is from another version: %1. Reinstall Kelvora.</source>
+        <translation>Kelvora のファイルが別のバージョンのものです: %1。Kelvora を再インストールしてください。</translation>
+    </message>
+    <message>
+        <source>The window could not be opened: %1</source>
+        <translation>ウィンドウを開けませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Standard</source>

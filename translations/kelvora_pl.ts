@@ -305,6 +305,37 @@
     </message>
 </context>
 <context>
+    <name>ScreensTrouble</name>
+    <message>
+        <source>Kelvora cannot open its settings</source>
+        <translation>Kelvora nie może otworzyć ustawień</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot start</source>
+        <translation>Kelvora nie może się uruchomić</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot show its break screen</source>
+        <translation>Kelvora nie może pokazać ekranu przerwy</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is missing: %1. Reinstall Kelvora.</source>
+        <translation>Brakuje pliku Kelvory: %1. Zainstaluj Kelvorę ponownie.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora cannot be read: %1. Reinstall Kelvora.</source>
+        <translation>Nie można odczytać pliku Kelvory: %1. Zainstaluj Kelvorę ponownie.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is from another version: %1. Reinstall Kelvora.</source>
+        <translation>Plik Kelvory pochodzi z innej wersji: %1. Zainstaluj Kelvorę ponownie.</translation>
+    </message>
+    <message>
+        <source>The window could not be opened: %1</source>
+        <translation>Nie udało się otworzyć okna: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Standard</source>

@@ -302,6 +302,37 @@
     </message>
 </context>
 <context>
+    <name>ScreensTrouble</name>
+    <message>
+        <source>Kelvora cannot open its settings</source>
+        <translation>O Kelvora não consegue abrir as configurações</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot start</source>
+        <translation>O Kelvora não consegue iniciar</translation>
+    </message>
+    <message>
+        <source>Kelvora cannot show its break screen</source>
+        <translation>O Kelvora não consegue mostrar a tela de pausa</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is missing: %1. Reinstall Kelvora.</source>
+        <translation>Falta um arquivo do Kelvora: %1. Reinstale o Kelvora.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora cannot be read: %1. Reinstall Kelvora.</source>
+        <translation>Não é possível ler um arquivo do Kelvora: %1. Reinstale o Kelvora.</translation>
+    </message>
+    <message>
+        <source>A file of Kelvora is from another version: %1. Reinstall Kelvora.</source>
+        <translation>Um arquivo do Kelvora é de outra versão: %1. Reinstale o Kelvora.</translation>
+    </message>
+    <message>
+        <source>The window could not be opened: %1</source>
+        <translation>Não foi possível abrir a janela: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Standard</source>

@@ -14,7 +14,9 @@
 #include "app/frontends/no_tray_note.h"
 #include "app/hold_reason.h"
 #include "app/identity.h"
+#include "app/load_screens.h"
 #include "app/record_child.h"
+#include "app/screens_guard.h"
 #include "app/spawn.h"
 #include "app/status_line.h"
 #include "desktop/busy.h"
@@ -72,10 +74,15 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
                                                          pending_writer(history_path()));
   // Asked on the timer's thread only while a break is due or held; the reading bounds its wait.
   const BusySignals busy;
+  // A break screen needs the screens' module: its file is checked once now and before every
+  // start, and a fault is told to the user rather than costing them their breaks.
+  ScreensGuard screens(notifications, check_screens_module);
+  screens.ready(ScreensUse::break_screen);
+  const Spawner menu_spawn = screens.menu_spawner(spawn);
   BreakTimer timer({});
   BreakNotice notice(notifications, timer);
   timer = BreakTimer(
-      {.start_break = [spawn](const BreakRequest& r) { spawn(overlay_command(r)); },
+      {.start_break = screens.start_break_hook(spawn),
        .activity = activity_probe(idle),
        .notice = notice.notice_hook(),
        .withdraw_notice = notice.withdraw_hook(),
@@ -113,8 +120,8 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
   // finds no copy and runs, rather than waiting on one that is ending.
   if (instance)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance, &SingleInstance::release);
-  const int status = QSysInfo::kernelType() == "darwin" ? run_mac(timer, spawn, ready)
-                                                        : run_windows(timer, spawn, ready);
+  const int status = QSysInfo::kernelType() == "darwin" ? run_mac(timer, menu_spawn, ready)
+                                                        : run_windows(timer, menu_spawn, ready);
   last_rows.run();
   return status;
 }

@@ -12,7 +12,8 @@
 #include "app/gui_application.h"
 #include "app/identity.h"
 #include "app/launch.h"
-#include "app/screens_module.h"
+#include "app/load_screens.h"
+#include "app/screens_guard.h"
 #include "app/spawn.h"
 #include "desktop/single_instance.h"
 #include "language/language.h"
@@ -199,6 +200,10 @@ int run(int argc, char** argv) {
   if (line.request) first.push_back(*line.request);
   if (is_empty_value(cfg["buddy"])) {
     // The picker is the one window of the tray process, shown once: only then is the module loaded.
+    if (const ModuleCheck check = check_screens_module(); !check.ok()) {
+      tell_trouble_now(ScreensUse::picker, {check, {}});
+      return 1;
+    }
     const ScreensApi* screens = screens_module();
     if (!screens) return 1;
     // The picker's own loop serves the channel: "Quit" closes the picker and ends the start;

@@ -14,6 +14,11 @@ std::string clock_text(const QDateTime& t, const QDateTime& now) {
   return c_locale.toString(local, form).toStdString();
 }
 
+std::string duration_text(std::int64_t seconds) {
+  return seconds < 60 ? std::to_string(seconds) + " s"
+                      : std::to_string((seconds + 59) / 60) + " min";
+}
+
 }  // namespace
 
 std::string status_line(const TimerStatus& status, const QDateTime& now) {
@@ -23,13 +28,15 @@ std::string status_line(const TimerStatus& status, const QDateTime& now) {
     case TimerStatus::Phase::outside_work_hours:
       if (!status.work_resumes.isValid()) return "outside work hours";
       return "outside work hours until " + clock_text(status.work_resumes, now);
+    case TimerStatus::Phase::not_shown:
+      return "break due, not shown: trying again in " + duration_text(status.seconds_to_retry) +
+             " (" + clock_text(now.addSecs(status.seconds_to_retry), now) + ")";
     case TimerStatus::Phase::counting:
       break;
   }
   const std::int64_t seconds = status.seconds_to_break;
-  const std::string left =
-      seconds < 60 ? std::to_string(seconds) + " s" : std::to_string((seconds + 59) / 60) + " min";
-  return "next break in " + left + " (" + clock_text(now.addSecs(seconds), now) + ")";
+  return "next break in " + duration_text(seconds) + " (" + clock_text(now.addSecs(seconds), now) +
+         ")";
 }
 
 }  // namespace kelvora

@@ -8,8 +8,10 @@
 
 namespace kelvora {
 
-// "next break in 12 min (14:35)", "held: a full-screen window since 14:05" or "outside work
-// hours until Mon 09:00"; times on `now`'s clock, day names in English so scripts can read them.
+// "next break in 12 min (14:35)", "held: a full-screen window since 14:05", "outside work
+// hours until Mon 09:00" or, for a break whose screen could not be started, "break due, not
+// shown: trying again in 10 min (14:45)"; times on `now`'s clock, day names in English so scripts
+// can read them.
 std::string status_line(const TimerStatus& status, const QDateTime& now);
 
 }  // namespace kelvora

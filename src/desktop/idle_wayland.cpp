@@ -2,11 +2,12 @@
 // time and again when it comes back; nothing runs in between.
 #include "desktop/idle_wayland.h"
 
-#include <dlfcn.h>
-
 #include <QSocketNotifier>
 #include <cstdio>
-#include <cstring>
+#include <optional>
+
+#include "modules/module_loader.h"
+#include "modules/wayland_idle_build.h"
 
 namespace kelvora {
 
@@ -14,21 +15,13 @@ namespace {
 
 // The module's table, loaded once and kept for the life of the process; nullptr when it is not
 // there. Only the main thread starts sources.
-const KelvoraWaylandIdleApi* load_module() {
+const KelvoraWaylandIdleApi* load_wayland_module() {
   static const KelvoraWaylandIdleApi* api = []() -> const KelvoraWaylandIdleApi* {
-    void* module = dlopen(WaylandIdleSource::MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-      std::fprintf(stderr, "kelvora: cannot load the Wayland idle module: %s\n", dlerror());
-      return nullptr;
-    }
-    auto* entry = reinterpret_cast<const KelvoraWaylandIdleApi* (*)()>(
-        dlsym(module, KELVORA_WAYLAND_IDLE_ENTRY));
-    if (entry == nullptr) {
-      std::fprintf(stderr, "kelvora: %s has no %s\n", WaylandIdleSource::MODULE,
-                   KELVORA_WAYLAND_IDLE_ENTRY);
-      return nullptr;
-    }
-    return entry();
+    const std::optional<QFunctionPointer> entry =
+        load_module({WaylandIdleSource::MODULE, KELVORA_WAYLAND_IDLE_BUILD,
+                     "the Wayland idle module", KELVORA_WAYLAND_IDLE_ENTRY});
+    if (!entry) return nullptr;
+    return reinterpret_cast<const KelvoraWaylandIdleApi* (*)()>(*entry)();
   }();
   return api;
 }
@@ -37,7 +30,7 @@ const KelvoraWaylandIdleApi* load_module() {
 
 WaylandIdleSource* WaylandIdleSource::start(std::shared_ptr<IdleSnapshot> snapshot,
                                             const IdlePace& pace, QObject* parent) {
-  const KelvoraWaylandIdleApi* api = load_module();
+  const KelvoraWaylandIdleApi* api = load_wayland_module();
   if (api == nullptr) return nullptr;
   auto* source = new WaylandIdleSource(*api, std::move(snapshot), pace, parent);
   source->idle_ = api->open(static_cast<std::uint32_t>(pace.notice_after.count()),

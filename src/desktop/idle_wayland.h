@@ -15,8 +15,8 @@ namespace kelvora {
 
 class WaylandIdleSource : public IdleSource {
  public:
-  // The module's file name, found through the program's library path.
-  static constexpr const char* MODULE = "libkelvora-wayland-idle.so";
+  // The module's name, found through the program's library path (libkelvora-wayland-idle.so).
+  static constexpr const char* MODULE = "kelvora-wayland-idle";
 
   // nullptr when the module cannot be loaded, there is no compositor to connect to, or it offers
   // neither protocol.

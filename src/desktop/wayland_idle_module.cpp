@@ -9,6 +9,8 @@
 #include "desktop/wayland_idle_link.h"
 #include "ext-idle-notify-v1-client-protocol.h"
 #include "idle-client-protocol.h"
+#include "modules/module_build.h"
+#include "modules/wayland_idle_build.h"
 
 struct KelvoraWaylandIdle {
   // One notification at the notice time, and one at the gap time while input is watched.
@@ -190,6 +192,8 @@ const KelvoraWaylandIdleApi API = {open_idle, close_idle, protocol,  fd,
                                    dispatch,  sync,       watch_gap, error};
 
 }  // namespace
+
+KELVORA_MODULE_BUILD(KELVORA_WAYLAND_IDLE_BUILD);
 
 extern "C" __attribute__((visibility("default"))) const KelvoraWaylandIdleApi*
 kelvora_wayland_idle_api() {

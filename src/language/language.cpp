@@ -2,15 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <iostream>
 
+#include "language/translations_link.h"
+#include "modules/module_loader.h"
+#include "modules/translations_build.h"
+
 namespace kelvora {
 namespace {
 
-const QString RESOURCE_DIR = QStringLiteral(":/i18n");
+const QString RESOURCE_DIR = QStringLiteral(KELVORA_TRANSLATIONS_RESOURCES);
 const QString PREFIX = QStringLiteral("kelvora_");
 
 // Qt reads this entry of the installed translations to set the layout direction; each
@@ -33,16 +36,11 @@ QString language_of(const QString& name) {
 }
 
 // Registers the translations' resources by loading their module, once per process; false, with one
-// line on stderr, when it is not there.
+// line on stderr, when it is not there or not this build's.
 bool load_translations() {
-  static const bool loaded = [] {
-    // Found on the program's library path; never unloaded.
-    static QLibrary module(QStringLiteral("kelvora-translations"));
-    if (module.resolve("kelvora_translations_module") != nullptr) return true;
-    std::cerr << "kelvora: the translations cannot be loaded, so the texts stay English: "
-              << module.errorString().toStdString() << std::endl;
-    return false;
-  }();
+  static const bool loaded = load_module({KELVORA_TRANSLATIONS_MODULE, KELVORA_TRANSLATIONS_BUILD,
+                                          "the translations, so the texts stay English"})
+                                 .has_value();
   return loaded;
 }
 

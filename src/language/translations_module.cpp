@@ -1,8 +1,8 @@
 // The module that carries the translations. Loading it registers them under :/i18n (the resource
-// compiler's code runs as the module loads); this function tells the loader that the library it
-// found is ours.
-#include <QtGlobal>
+// compiler's code runs as the module loads); its build number tells the loader that the library
+// it found is this build's.
+#include "language/translations_link.h"
+#include "modules/module_build.h"
+#include "modules/translations_build.h"
 
-extern "C" Q_DECL_EXPORT int kelvora_translations_module() {
-  return 1;
-}
+KELVORA_MODULE_BUILD(KELVORA_TRANSLATIONS_BUILD);

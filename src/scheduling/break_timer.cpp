@@ -193,8 +193,8 @@ void BreakTimer::postpone(std::int64_t seconds, std::uint64_t due_break) {
 void BreakTimer::_pass(std::int64_t& count) {
   pass(*_state, count);
 }
-void BreakTimer::_trigger_break() {
-  trigger_break(*_state);
+bool BreakTimer::_trigger_break() {
+  return trigger_break(*_state);
 }
 
 void BreakTimer::run_loop(const std::shared_ptr<State>& state) {
@@ -217,6 +217,8 @@ void BreakTimer::restart_count(State& state, std::int64_t& count) {
   state.held_by.reset();
   state.release_at.reset();
   state.put_off = false;
+  state.failed_starts = 0;
+  state.retry_at.reset();
 }
 
 void BreakTimer::count_pass(State& state, std::int64_t& count) {
@@ -390,8 +392,20 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
     state.release_at.reset();
     return;
   }
+  // A break screen that did not start waits at its due point for its next try.
+  if (state.retry_at && now < *state.retry_at) {
+    count = state.due_at;
+    return;
+  }
+  const int failed_before = state.failed_starts;
   restart_count(state, count);
-  trigger_break(state);
+  if (trigger_break(state)) return;
+  // Not a break given: the count stays due, with no second notice, and the screen is tried again
+  // a minute later, then every ten minutes.
+  count = state.due_at;
+  state.noticed = true;
+  state.failed_starts = failed_before + 1;
+  state.retry_at = now + (failed_before == 0 ? START_RETRY_FIRST_SECONDS : START_RETRY_SECONDS);
 }
 
 bool BreakTimer::holding(State& state, std::int64_t now, bool may_hold) {
@@ -424,6 +438,10 @@ void BreakTimer::publish(State& state, std::int64_t count) {
     status.phase = TimerStatus::Phase::held;
     status.held_by = *state.held_by;
     status.held_since = state.held_since_wall;
+  } else if (state.retry_at && count >= state.due_at) {
+    status.phase = TimerStatus::Phase::not_shown;
+    status.seconds_to_retry =
+        std::max<std::int64_t>(0, *state.retry_at - state.last_clock.value_or(*state.retry_at));
   } else {
     status.seconds_to_break = std::max<std::int64_t>(0, state.due_at - count);
   }
@@ -443,17 +461,20 @@ void BreakTimer::next_due_break(State& state) {
   state.notice_shown = false;
 }
 
-void BreakTimer::trigger_break(State& state) {
-  // A break ends the stretch of work; the next one starts as the count does, at once.
-  if (state.hooks.record) {
-    const Stamp wall = wall_stamp(state);
-    end_work(state, wall, wall);
-  }
+bool BreakTimer::trigger_break(State& state) {
+  bool started = false;
   try {
-    state.hooks.start_break(break_request(load_config()));
+    started = state.hooks.start_break(break_request(load_config()));
   } catch (const std::exception& e) {
     std::cerr << "kelvora: could not start the break screen: " << e.what() << std::endl;
   }
+  // A break ends the stretch of work; the next one starts as the count does, at once. One that
+  // did not start leaves the work going on.
+  if (started && state.hooks.record) {
+    const Stamp wall = wall_stamp(state);
+    end_work(state, wall, wall);
+  }
+  return started;
 }
 
 }  // namespace kelvora

@@ -34,6 +34,10 @@ inline constexpr std::int64_t TIME_AWAY_MIN_SECONDS = 300;
 inline constexpr std::int64_t NOTICE_SECONDS = 30;
 // A break that falls due during a call is put off by this much.
 inline constexpr std::int64_t MEETING_HOLD_SECONDS = 600;
+// A break screen that could not be started is tried again this long after the first failure, then
+// at every further interval, the break staying due in between.
+inline constexpr std::int64_t START_RETRY_FIRST_SECONDS = 60;
+inline constexpr std::int64_t START_RETRY_SECONDS = 600;
 // No hold keeps a due break waiting longer than this: someone who never leaves full screen or Do
 // Not Disturb still gets breaks.
 inline constexpr std::int64_t LONGEST_HOLD_SECONDS = 3600;
@@ -43,9 +47,10 @@ inline constexpr std::int64_t WALL_STEP_TOLERANCE = 2;
 
 // Where the count stands, as the last pass left it.
 struct TimerStatus {
-  enum class Phase { counting, held, outside_work_hours };
+  enum class Phase { counting, held, outside_work_hours, not_shown };
   Phase phase = Phase::counting;
   std::int64_t seconds_to_break = 0;  // counting: until the coming break falls due
+  std::int64_t seconds_to_retry = 0;  // not shown: until its break screen is tried again
   std::string held_by;                // held: why, as a person reads it
   QDateTime held_since;               // held: on the wall clock
   QDateTime work_resumes;             // outside work hours: when they begin again (may be null)
@@ -53,8 +58,8 @@ struct TimerStatus {
 
 class BreakTimer {
  public:
-  // Starts the break screen; throws when it cannot.
-  using StartBreak = std::function<void(const BreakRequest&)>;
+  // Starts the break screen; false (or a throw) when it could not, and then no break was given.
+  using StartBreak = std::function<bool(const BreakRequest&)>;
   using Sleep = std::function<void()>;
   using MeetingTest = std::function<bool()>;
   // The latest reading of the session; nullopt where no source of idle time exists.
@@ -121,8 +126,8 @@ class BreakTimer {
 
   // One pass of the loop on `count`. Exposed so a test can drive thousands of passes directly.
   void _pass(std::int64_t& count);
-  // Starts one break screen with the current settings.
-  void _trigger_break();
+  // Starts one break screen with the current settings; false when it did not start.
+  bool _trigger_break();
 
  private:
   // Everything the thread uses lives here, so the thread may outlive this object.
@@ -166,6 +171,10 @@ class BreakTimer {
     // clock is set.
     std::optional<std::int64_t> wall_anchor;
     Stamp pass_stamp;  // this pass's moment, as rows are stamped
+    // The due break's screen could not be started: how often in a row, and when (on the clock)
+    // it is tried again. Cleared when the count restarts.
+    int failed_starts = 0;
+    std::optional<std::int64_t> retry_at;
     // What is open in the history, shared with `finish` on the main thread.
     std::mutex open_mutex;
     std::optional<Stamp> work_since;
@@ -205,7 +214,7 @@ class BreakTimer {
                          std::int64_t locked_for);
   // Ends the time away that is open at `at` and records it; work starts again then.
   static void end_away(State& state, const Stamp& at);
-  static void trigger_break(State& state);
+  static bool trigger_break(State& state);
 
   std::shared_ptr<State> _state;
 };

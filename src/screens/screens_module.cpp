@@ -8,6 +8,8 @@
 #include "history/pending_rows.h"
 #include "history/recorder.h"
 #include "history/store.h"
+#include "modules/module_build.h"
+#include "modules/screens_build.h"
 #include "screens/break_overlay.h"
 #include "screens/onboarding.h"
 #include "screens/screens_link.h"
@@ -82,6 +84,8 @@ constexpr ScreensApi API = {
 
 }  // namespace
 }  // namespace kelvora
+
+KELVORA_MODULE_BUILD(KELVORA_SCREENS_BUILD);
 
 extern "C" Q_DECL_EXPORT const kelvora::ScreensApi* kelvora_screens_api() {
   return &kelvora::API;

@@ -27,6 +27,13 @@ TimerStatus outside(const QDateTime& resumes) {
   return status;
 }
 
+TimerStatus not_shown(std::int64_t retry_in) {
+  TimerStatus status;
+  status.phase = TimerStatus::Phase::not_shown;
+  status.seconds_to_retry = retry_in;
+  return status;
+}
+
 TEST(StatusLine, SaysWhenTheNextBreakComesOrWhatHoldsIt) {
   const QDateTime now(QDate(2026, 12, 18), QTime(14, 23, 10), Qt::UTC);  // a Friday
   struct Case {
@@ -41,6 +48,9 @@ TEST(StatusLine, SaysWhenTheNextBreakComesOrWhatHoldsIt) {
       {outside(QDateTime(QDate(2026, 12, 21), QTime(9, 0), Qt::UTC)),
        "outside work hours until Mon 09:00"},
       {outside(QDateTime()), "outside work hours"},
+      // The break could not be shown: it is due now, not an interval away.
+      {not_shown(45), "break due, not shown: trying again in 45 s (14:23)"},
+      {not_shown(600), "break due, not shown: trying again in 10 min (14:33)"},
   };
   for (const Case& c : cases) EXPECT_EQ(status_line(c.status, now), c.line);
 }

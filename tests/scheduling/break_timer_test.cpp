@@ -26,6 +26,7 @@ class BreakTimerTest : public testing::Test {
     return BreakTimer({.start_break =
                            [this](const Args& a) {
                              spawned.push_back({count, a});
+                             return true;
                            },
                        .sleep = [] {},
                        .in_meeting = [this] { return meeting; }});
@@ -129,18 +130,22 @@ TEST_F(BreakTimerTest, BadSettingsFallBackToDefaultsAndSpawnFailuresAreSurvived)
       "{\"interval\": \"ten\", \"break_duration\": 0, \"buddy\": {\"name\": \"x\"}}");
   bool fail = true;
   int attempts = 0;
+  std::int64_t clock = 0;
   BreakTimer timer({.start_break =
                         [&](const Args& a) {
                           ++attempts;
                           if (fail) throw std::runtime_error("no such file");
                           spawned.push_back({0, a});
+                          return true;
                         },
                     .sleep = [] {},
-                    .in_meeting = [] { return false; }});
+                    .in_meeting = [] { return false; },
+                    .clock = [&] { return ++clock; }});
   for (int i = 0; i < 3600; ++i) timer._pass(count);
   EXPECT_EQ(attempts, 1);
   fail = false;
-  for (int i = 0; i < 3600; ++i) timer._pass(count);
+  // The failed break is tried again a minute later.
+  for (int i = 0; i < 60; ++i) timer._pass(count);
   ASSERT_EQ(spawned.size(), 1u);
   EXPECT_EQ(spawned[0].second, (Args{"cat", 120}));
 }
@@ -189,6 +194,7 @@ TEST(BreakTimerThread, StopEndsTheThreadAfterThePassUnderWay) {
                               std::lock_guard lock(probe->mutex);
                               ++probe->spawns;
                               probe->changed.notify_all();
+                              return true;
                             },
                         .sleep =
                             [probe] {

@@ -70,7 +70,11 @@ TEST_P(Holds, Rules) {
   std::vector<int> breaks;
   std::vector<Notice> notices;
   std::uint64_t noticed_break = 0;
-  BreakTimer timer({.start_break = [&](const BreakRequest&) { breaks.push_back(pass_no); },
+  BreakTimer timer({.start_break =
+                        [&](const BreakRequest&) {
+                          breaks.push_back(pass_no);
+                          return true;
+                        },
                     .sleep = [] {},
                     .in_meeting = [&] { return within(c.meeting, pass_no); },
                     .clock = [&] { return std::int64_t{pass_no}; },
@@ -180,7 +184,7 @@ TEST(HoldStatus, CountGoesOnAndTheStatusSaysWhy) {
   set_config("interval", 10);
   const QDateTime start(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC);
   int pass_no = 0;
-  BreakTimer timer({.start_break = [](const BreakRequest&) {},
+  BreakTimer timer({.start_break = [](const BreakRequest&) { return true; },
                     .sleep = [] {},
                     .in_meeting = [] { return false; },
                     .clock = [&] { return std::int64_t{pass_no}; },
@@ -218,7 +222,11 @@ HoursRun run_in_hours(const QDateTime& start, int passes) {
   HoursRun run;
   int pass_no = 0;
   const auto wall = [&] { return start.addSecs(pass_no); };
-  BreakTimer timer({.start_break = [&](const BreakRequest&) { run.breaks.push_back(wall()); },
+  BreakTimer timer({.start_break =
+                        [&](const BreakRequest&) {
+                          run.breaks.push_back(wall());
+                          return true;
+                        },
                     .sleep = [] {},
                     .in_meeting = [] { return false; },
                     .clock = [&] { return std::int64_t{pass_no}; },

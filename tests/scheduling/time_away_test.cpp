@@ -67,7 +67,11 @@ TEST_P(TimeAway, Rules) {
   std::vector<int> breaks;
   std::vector<Notice> notices;
   std::uint64_t noticed = 0;
-  BreakTimer timer({.start_break = [&](const BreakRequest&) { breaks.push_back(pass_no); },
+  BreakTimer timer({.start_break =
+                        [&](const BreakRequest&) {
+                          breaks.push_back(pass_no);
+                          return true;
+                        },
                     .sleep = [] {},
                     .in_meeting = [] { return false; },
                     .activity = [&] { return activity; },
@@ -172,7 +176,7 @@ TEST(TimeAwayNotice, NoNoticeForASnoozedOrMeetingHeldBreak) {
     set_config("snooze_until", nullptr);
     if (snoozed) snooze(60);
     int notices = 0;
-    BreakTimer timer({.start_break = [](const BreakRequest&) {},
+    BreakTimer timer({.start_break = [](const BreakRequest&) { return true; },
                       .sleep = [] {},
                       .in_meeting = [snoozed] { return !snoozed; },
                       .notice = [&](std::int64_t, std::uint64_t) { ++notices; }});
@@ -209,7 +213,11 @@ TEST_P(NoticeOfOneDueBreak, ARestartWithdrawsItAndVoidsItsAnswers) {
   int breaks = 0;
   int withdrawn = 0;
   std::uint64_t noticed = 0;
-  BreakTimer timer({.start_break = [&](const BreakRequest&) { ++breaks; },
+  BreakTimer timer({.start_break =
+                        [&](const BreakRequest&) {
+                          ++breaks;
+                          return true;
+                        },
                     .sleep = [] {},
                     .in_meeting = [&] { return session.meeting; },
                     .activity = [&] { return session.activity; },

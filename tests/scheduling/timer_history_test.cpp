@@ -83,7 +83,11 @@ TEST_P(TimerHistory, RowsAtEventsOnly) {
   bool meeting = false, busy = false;
   std::vector<HistoryEvent> rows;
   int breaks = 0;
-  BreakTimer timer({.start_break = [&](const BreakRequest&) { ++breaks; },
+  BreakTimer timer({.start_break =
+                        [&](const BreakRequest&) {
+                          ++breaks;
+                          return true;
+                        },
                     .sleep = [] {},
                     .in_meeting = [&] { return meeting; },
                     .activity = [&] { return activity; },
@@ -241,7 +245,7 @@ TEST(TimerHistoryFinish, EndsAtTheLastPassPlusThePlainSecondsSince) {
     std::int64_t clock = 0, wall = BASE;
     std::vector<HistoryEvent> rows;
     BreakTimer timer(
-        {.start_break = [](const BreakRequest&) {},
+        {.start_break = [](const BreakRequest&) { return true; },
          .sleep = [] {},
          .in_meeting = [] { return false; },
          .clock = [&] { return ++clock; },
@@ -263,7 +267,7 @@ TEST(TimerHistoryFinish, EndsAtTheLastPassPlusThePlainSecondsSince) {
 
 TEST(TimerHistoryOff, WithoutARecordHookNothingIsAsked) {
   int wall_reads = 0;
-  BreakTimer timer({.start_break = [](const BreakRequest&) {},
+  BreakTimer timer({.start_break = [](const BreakRequest&) { return true; },
                     .sleep = [] {},
                     .in_meeting = [] { return false; },
                     .wall_clock =

@@ -97,6 +97,7 @@ TEST(DayOfTicking, BreaksFollowTheRulesWhileTheFileChanges) {
   BreakTimer timer({.start_break =
                         [&](const Args& a) {
                           spawned.push_back({pass_no, a});
+                          return true;
                         },
                     .sleep = [] {},
                     .in_meeting =

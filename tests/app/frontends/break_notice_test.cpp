@@ -42,7 +42,11 @@ class BreakNoticeTest : public testing::Test {
   std::int64_t count = 0;
 
   void make_timer() {
-    timer = BreakTimer({.start_break = [this](const BreakRequest& r) { breaks.push_back(r); },
+    timer = BreakTimer({.start_break =
+                            [this](const BreakRequest& r) {
+                              breaks.push_back(r);
+                              return true;
+                            },
                         .sleep = [] {},
                         .in_meeting = [] { return false; },
                         .activity =

@@ -15,7 +15,10 @@ std::string kind_name(Kind kind) {
 
 FrontendHarness::FrontendHarness(Kind kind)
     : timer({.start_break =
-                 [this](const BreakRequest& r) { recording_spawner()(overlay_command(r)); },
+                 [this](const BreakRequest& r) {
+                   recording_spawner()(overlay_command(r));
+                   return true;
+                 },
              .sleep = [] {},
              .in_meeting = [] { return false; }}),
       frontend(std::make_unique<Frontend>(timer, recording_spawner(),

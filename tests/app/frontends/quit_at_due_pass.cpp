@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
                           spawn(overlay_command(r));
                           constexpr char line[] = "break\n";
                           if (write(STDOUT_FILENO, line, sizeof line - 1) < 0) std::abort();
+                          return true;
                         },
                     .sleep =
                         [shared] {

@@ -1,7 +1,8 @@
 // Loading the screens' module (screens/screens_link.h), which holds every window but the tray's
-// and the history file's writing.
+// and the history file's writing; and checking its file without loading it.
 #pragma once
 
+#include "modules/module_file.h"
 #include "screens/screens_link.h"
 
 namespace kelvora {
@@ -9,5 +10,9 @@ namespace kelvora {
 // The module's table, loaded at the first call and kept for the life of the process; nullptr,
 // with one line on stderr, when it cannot be loaded. Call on the main thread.
 const ScreensApi* screens_module();
+
+// Whether the screens' module is there, readable and from this build, read from its file alone:
+// the tray process asks this before each break without ever mapping the module.
+ModuleCheck check_screens_module();
 
 }  // namespace kelvora
