@@ -65,6 +65,7 @@ function(kelvora_install_programs)
       FILE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>\"
       NEW_RPATH [[${KELVORA_INSTALLED_MODULE_PATH}]])")
   endforeach()
+endfunction()
 
 # kelvora_module_build(<name> <header>): the build number of a module, a hash of the header that
 # declares its table (and of the program's version), as KELVORA_<NAME>_BUILD in the generated
