@@ -37,6 +37,10 @@ BreakTimer::State::~State() {
 
 bool BreakTimer::start() {
   if (_state->started.exchange(true)) return false;
+  // Until the first pass, the status says the whole interval is to come: a --status asked right
+  // after start must not read "next break in 0 s".
+  _state->due_at = interval_seconds(field(load_config(), "interval"));
+  publish(*_state, 0);
   {
     std::lock_guard lock(_state->running_mutex);
     _state->running = true;

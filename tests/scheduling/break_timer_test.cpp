@@ -1,6 +1,7 @@
 // The timer's passes, driven directly with a no-op sleep and a recording spawner.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -183,6 +184,24 @@ struct ThreadProbe {
     return changed.wait_for(lock, std::chrono::seconds(10), [&] { return pred(*this); });
   }
 };
+
+TEST(BreakTimerThread, StatusBeforeTheFirstPassCountsTheWholeInterval) {
+  test::remove_config();
+  set_config("interval", 25);
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  BreakTimer timer({.start_break = [](const Args&) { return true; },
+                    .sleep =
+                        [release] {
+                          while (!*release)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        },
+                    .in_meeting = [] { return false; }});
+  ASSERT_TRUE(timer.start());
+  EXPECT_EQ(timer.status().phase, TimerStatus::Phase::counting);
+  EXPECT_EQ(timer.status().seconds_to_break, 25 * 60);
+  *release = true;
+  EXPECT_TRUE(timer.stop_and_wait(std::chrono::seconds(5)));
+}
 
 TEST(BreakTimerThread, StopEndsTheThreadAfterThePassUnderWay) {
   test::remove_config();
