@@ -16,6 +16,9 @@
 #include "app/screens_guard.h"
 #include "app/spawn.h"
 #include "desktop/single_instance.h"
+#include "history/event_line.h"
+#include "history/history_path.h"
+#include "history/pending_rows.h"
 #include "language/language.h"
 #include "settings/config.h"
 
@@ -95,6 +98,23 @@ std::optional<int> hand_over_first(const Request& request) {
   return std::nullopt;
 }
 
+// A writer child that cannot load the module holding the database keeps its rows all the same:
+// they wait beside the history file, and the first writer that can (once Kelvora is whole again)
+// takes them in. The loader has said why on stderr; the tray passes that line on once.
+int park_record_input(std::istream& in, std::ostream& err) {
+  std::string error;
+  const std::optional<std::vector<HistoryEvent>> rows = read_event_lines(in, &error);
+  if (!rows) {
+    err << "kelvora: could not write the history: " << error << std::endl;
+    return 1;
+  }
+  if (!park_rows(pending_path(history_path()), *rows, &error)) {
+    err << "kelvora: could not write the history: " << error << std::endl;
+    return 1;
+  }
+  return 0;
+}
+
 // The History window is a program of its own beside this one, so that only it loads the charts.
 int start_history_window() {
   const QString folder = QFileInfo(own_executable()).absolutePath();
@@ -136,7 +156,7 @@ int run(int argc, char** argv) {
   if (line.role == Role::export_history || line.role == Role::record) {
     // Neither needs a display, nor the running copy.
     const ScreensApi* screens = screens_module();
-    if (!screens) return 1;
+    if (!screens) return line.role == Role::record ? park_record_input(std::cin, std::cerr) : 1;
     return line.role == Role::record ? screens->record_rows(std::cin, std::cerr)
                                      : screens->export_history(std::cout, std::cerr);
   }

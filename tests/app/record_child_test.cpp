@@ -125,6 +125,24 @@ TEST_F(RecordChild, AFileKeptAsideIsToldOnceByTheTray) {
   EXPECT_EQ(*stored, rows_);
 }
 
+TEST_F(RecordChild, AWriterWithoutItsModuleParksTheRowsForTheNextWriter) {
+  // A copy of the program away from its modules: the module that holds the database is missing.
+  QTemporaryDir lone;
+  ASSERT_TRUE(lone.isValid());
+  const QString copy = lone.filePath(QStringLiteral("kelvora"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(KELVORA_PROGRAM), copy));
+  std::string error;
+  EXPECT_EQ(record_child_writer(copy)(rows_, &error), WriteResult::written);
+  EXPECT_NE(error.find("libkelvora-screens.so"), std::string::npos) << error;
+
+  const HistoryEvent later = work_events({1781001000, 7200}, {1781001600, 7200}).front();
+  error.clear();
+  ASSERT_EQ(write_({later}, &error), WriteResult::written) << error;
+  const auto stored = HistoryStore(history_path()).read(&error);
+  ASSERT_TRUE(stored) << error;
+  EXPECT_EQ(*stored, (std::vector<HistoryEvent>{rows_[0], rows_[1], later}));
+}
+
 TEST_F(RecordChild, FailuresComeBackAsOneLine) {
   // The data folder is a file: the history's folder cannot be made.
   QFile blocker(data_.filePath(QStringLiteral("kelvora")));
