@@ -83,12 +83,12 @@ struct ScreensGuard::Shared {
   Check check;
   std::array<std::optional<ScreensTrouble>, 3> told;
 
-  // Whether `trouble` is news for `use`, remembered as told if so. A settings window asked for is
-  // answered each time: the user has just asked.
-  bool news(ScreensUse use, const ScreensTrouble& trouble) {
+  // Whether `trouble` is news for `use`, remembered as told if so. A window the user asked for
+  // from the menu is answered each time: they have just asked.
+  bool news(ScreensUse use, const ScreensTrouble& trouble, bool asked) {
     std::lock_guard lock(mutex);
     auto& last = told[static_cast<std::size_t>(use)];
-    if (use != ScreensUse::settings && last == trouble) return false;
+    if (!asked && last == trouble) return false;
     last = trouble;
     return true;
   }
@@ -97,8 +97,8 @@ struct ScreensGuard::Shared {
     std::lock_guard lock(mutex);
     told[static_cast<std::size_t>(use)].reset();
   }
-  void post(ScreensUse use, const ScreensTrouble& trouble) {
-    if (!news(use, trouble)) return;
+  void post(ScreensUse use, const ScreensTrouble& trouble, bool asked = false) {
+    if (!news(use, trouble, asked)) return;
     std::cerr << trouble_line(use, trouble) << std::endl;
     std::lock_guard lock(mutex);
     if (guard)
@@ -106,10 +106,10 @@ struct ScreensGuard::Shared {
           guard, [guard = guard, use, trouble] { guard->tell(use, trouble); },
           Qt::QueuedConnection);
   }
-  bool ready(ScreensUse use) {
+  bool ready(ScreensUse use, bool asked = false) {
     const ModuleCheck check_now = check();
     if (check_now.ok()) return true;
-    post(use, {check_now, {}});
+    post(use, {check_now, {}}, asked || use == ScreensUse::settings);
     return false;
   }
 };
@@ -151,6 +151,10 @@ BreakTimer::StartBreak ScreensGuard::start_break_hook(Spawner spawn) {
 Spawner ScreensGuard::menu_spawner(Spawner spawn) {
   return [shared = _shared, spawn = std::move(spawn)](const std::vector<std::string>& args) {
     if (args == settings_command() && !shared->ready(ScreensUse::settings)) return;
+    // "Test break now": the user is told at every ask, as for the settings.
+    if (!args.empty() && args.front() == "--overlay" &&
+        !shared->ready(ScreensUse::break_screen, /*asked=*/true))
+      return;
     spawn(args);
   };
 }

@@ -53,8 +53,8 @@ class ScreensGuard : public QObject {
   // The timer's hook, safe on its thread and harmless once this object is gone: starts a break
   // screen through `spawn` when the module is fit; false when it did not start.
   BreakTimer::StartBreak start_break_hook(Spawner spawn);
-  // The menu's spawner: a settings window starts only when the module is fit, and otherwise the
-  // user is told why; other children start as `spawn` starts them.
+  // The menu's spawner: a settings window or a test break starts only when the module is fit, and
+  // otherwise the user is told why, at every ask; other children start as `spawn` starts them.
   Spawner menu_spawner(Spawner spawn);
 
  private:

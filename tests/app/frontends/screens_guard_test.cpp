@@ -149,21 +149,33 @@ INSTANTIATE_TEST_SUITE_P(Starts, ScreensGuardTest, testing::ValuesIn(CASES),
 
 class ScreensGuardMenu : public ScreensGuardTest {};
 
-TEST_F(ScreensGuardMenu, SettingsWithTheModuleUnfitIsToldAtEveryAskAndOtherWindowsStillOpen) {
+TEST_F(ScreensGuardMenu, AWindowAskedForWithTheModuleUnfitIsToldAtEveryAskAndOthersStillOpen) {
   Peer server({"notifications"});
   ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
   const Spawner menu = guard.menu_spawner(spawn);
+  struct Ask {
+    std::vector<std::string> command;
+    const char* summary;
+    const char* line;
+  };
+  const Ask ASKS[] = {
+      {settings_command(), "Kelvora cannot open its settings",
+       "kelvora: cannot open the settings: libkelvora-screens.so is missing; reinstall Kelvora\n"},
+      {overlay_command(BreakRequest{"cat", 120}), "Kelvora cannot show its break screen",
+       "kelvora: cannot show the break screen: libkelvora-screens.so is missing; reinstall "
+       "Kelvora\n"},
+  };
   module = module_with(Problem::missing);
-  for (int ask = 1; ask <= 2; ++ask) {
-    testing::internal::CaptureStderr();
-    menu(settings_command());
-    const std::string err = testing::internal::GetCapturedStderr();
-    const QJsonObject sent = next_notification(server, 5000);
-    EXPECT_EQ(sent["summary"].toString(), "Kelvora cannot open its settings") << "ask " << ask;
-    EXPECT_EQ(sent["body"].toString(), MISSING) << "ask " << ask;
-    EXPECT_EQ(err,
-              "kelvora: cannot open the settings: libkelvora-screens.so is missing; "
-              "reinstall Kelvora\n");
+  for (const Ask& ask : ASKS) {
+    for (int time = 1; time <= 2; ++time) {
+      testing::internal::CaptureStderr();
+      menu(ask.command);
+      const std::string err = testing::internal::GetCapturedStderr();
+      const QJsonObject sent = next_notification(server, 5000);
+      EXPECT_EQ(sent["summary"].toString(), ask.summary) << ask.command.front() << " " << time;
+      EXPECT_EQ(sent["body"].toString(), MISSING) << ask.command.front() << " " << time;
+      EXPECT_EQ(err, ask.line);
+    }
   }
   EXPECT_TRUE(spawned.empty());
   // The History window is a program of its own, without the module.
@@ -171,9 +183,11 @@ TEST_F(ScreensGuardMenu, SettingsWithTheModuleUnfitIsToldAtEveryAskAndOtherWindo
   ASSERT_EQ(spawned.size(), 1u);
   EXPECT_EQ(spawned.back(), history_command());
   module = module_with(Problem::none);
-  menu(settings_command());
-  ASSERT_EQ(spawned.size(), 2u);
-  EXPECT_EQ(spawned.back(), settings_command());
+  for (const Ask& ask : ASKS) {
+    menu(ask.command);
+    EXPECT_EQ(spawned.back(), ask.command);
+  }
+  EXPECT_EQ(spawned.size(), 3u);
   EXPECT_TRUE(next_notification(server, 300).isEmpty());
 }
 
