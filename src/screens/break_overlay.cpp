@@ -1,6 +1,7 @@
 // The break screen: builds the full-screen window, counts down once a second and closes once.
 #include "screens/break_overlay.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -45,6 +46,8 @@ namespace {
 constexpr int MIN_GAP = 8;
 // One step of the countdown.
 constexpr int STEP_MS = 1000;
+// The size of "skip" and "snooze 30 min".
+constexpr int LINK_POINTS = 13;
 
 // Keys typed into the work just before the screen appeared must not end the break.
 constexpr std::chrono::milliseconds KEYS_AFTER{2000};
@@ -236,6 +239,10 @@ BreakOverlay::~BreakOverlay() {
 void BreakOverlay::build() {
   // Rather than load the font configuration a second time beside a warm-up still running.
   end_font_warm_up();
+  // A label that takes the focus lays its text out in a document, and the document starts in the
+  // application's font: with the theme's there, no second family is looked up and loaded for a
+  // screen that never shows it.
+  QApplication::setFont(theme::font(LINK_POINTS));
   auto* window = new OverlayWindow;
   root_ = window;
   window->setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -315,7 +322,7 @@ void BreakOverlay::build() {
       [this] { _snooze_and_dismiss(30); }, links);
   snooze_link->setObjectName(QStringLiteral("snooze"));
   for (QLabel* link : {static_cast<QLabel*>(skip), static_cast<QLabel*>(snooze_link)}) {
-    link->setFont(theme::font(13));
+    link->setFont(theme::font(LINK_POINTS));
     theme::set_colors(*link, theme::MIST, theme::NAVY);
     link->setCursor(Qt::PointingHandCursor);
     focus_from_keyboard(*link);
