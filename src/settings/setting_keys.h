@@ -51,42 +51,25 @@ struct SettingKey {
   const char* fallback;  // what is used instead, after the "; "
 };
 
-// In the order of a new file: the first ones are the default record, in that order.
+// Why a value is bad and what is used instead, as the warnings say it.
+inline constexpr const char* NOT_MINUTES = "is not a number of at least 1";
+inline constexpr const char* NOT_ON_OFF = "is not true or false";
+inline constexpr const char* NOT_OBJECT = "is not an object";
+inline constexpr const char* ANY_TIME = "breaks come at any time";
+
+// In the order of a new file: the first ones are the default record, in that order. One key a
+// line, so a new one is one line here.
 inline constexpr SettingKey SETTING_KEYS[] = {
     {BUDDY, SettingKind::text, "null", true, {}, "", ""},
     {MODE, SettingKind::text, "\"standard\"", true, {}, "", ""},
-    {INTERVAL,
-     SettingKind::minutes,
-     "60",
-     true,
-     {10, 120, 5},
-     "is not a number of at least 1",
-     "using 60 minutes"},
-    {BREAK_DURATION,
-     SettingKind::minutes,
-     "2",
-     true,
-     {1, 15, 1},
-     "is not a number of at least 1",
-     "using 2 minutes"},
+    {INTERVAL, SettingKind::minutes, "60", true, {10, 120, 5}, NOT_MINUTES, "using 60 minutes"},
+    {BREAK_DURATION, SettingKind::minutes, "2", true, {1, 15, 1}, NOT_MINUTES, "using 2 minutes"},
     {SNOOZE_UNTIL, SettingKind::date_time, "null", true, {}, "", ""},
-    {COUNT_TIME_AWAY, SettingKind::on_off, "true", false, {}, "is not true or false", "using true"},
-    {WARN_BEFORE_BREAK,
-     SettingKind::on_off,
-     "true",
-     false,
-     {},
-     "is not true or false",
-     "using true"},
-    {KEEP_HISTORY, SettingKind::on_off, "true", false, {}, "is not true or false", "using true"},
-    {HOLD_WHEN_BUSY, SettingKind::on_off, "true", false, {}, "is not true or false", "using true"},
-    {WORK_HOURS,
-     SettingKind::work_hours,
-     "null",
-     false,
-     {},
-     "is not an object",
-     "breaks come at any time"},
+    {COUNT_TIME_AWAY, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
+    {WARN_BEFORE_BREAK, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
+    {KEEP_HISTORY, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
+    {HOLD_WHEN_BUSY, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
+    {WORK_HOURS, SettingKind::work_hours, "null", false, {}, NOT_OBJECT, ANY_TIME},
 };
 
 // The entry for `name`; null for a key the program does not know (one added by hand).
