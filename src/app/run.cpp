@@ -21,6 +21,7 @@
 #include "history/pending_rows.h"
 #include "language/language.h"
 #include "settings/config.h"
+#include "settings/setting_keys.h"
 
 namespace kelvora {
 namespace {
@@ -218,7 +219,7 @@ int run(int argc, char** argv) {
   const Json cfg = load_config();
   std::vector<Request> first;
   if (line.request) first.push_back(*line.request);
-  if (is_empty_value(cfg["buddy"])) {
+  if (is_empty_value(cfg[BUDDY])) {
     // The picker is the one window of the tray process, shown once: only then is the module loaded.
     if (const ModuleCheck check = check_screens_module(); !check.ok()) {
       tell_trouble_now(ScreensUse::picker, {check, {}});

@@ -4,33 +4,30 @@
 #include <cmath>
 #include <iostream>
 
+#include "settings/setting_keys.h"
+
 namespace kelvora {
 namespace {
 
 constexpr double MAX_MINUTES = 1e9;  // keeps seconds well inside 64 bits
 
 // The value in minutes when it is a number of at least 1, else the default (with a warning).
-double minutes_or_default(const Json& value, const char* key, double fallback,
-                          std::string* warning) {
+double minutes_or_default(const Json& value, const char* key, std::string* warning) {
   if (value.is_number() && value.get<double>() >= 1.0)
     return std::min(value.get<double>(), MAX_MINUTES);
-  if (warning)
-    *warning = std::string("kelvora: setting ") + key + " = " + value.dump() +
-               " is not a number of at least 1; using " + std::to_string(int(fallback)) +
-               " minutes";
-  return fallback;
+  if (warning) *warning = bad_value_warning(setting(key), value);
+  return setting_default(key).get<double>();
 }
 
 }  // namespace
 
 std::int64_t interval_seconds(const Json& interval, std::string* warning) {
   // Rounded up: a pass count reaches a fractional interval at the next whole second.
-  return static_cast<std::int64_t>(
-      std::ceil(minutes_or_default(interval, "interval", 60, warning) * 60));
+  return static_cast<std::int64_t>(std::ceil(minutes_or_default(interval, INTERVAL, warning) * 60));
 }
 
 std::int64_t break_seconds(const Json& break_duration, std::string* warning) {
-  return std::llround(minutes_or_default(break_duration, "break_duration", 2, warning) * 60);
+  return std::llround(minutes_or_default(break_duration, BREAK_DURATION, warning) * 60);
 }
 
 std::string break_buddy(const Json& buddy) {
@@ -40,9 +37,9 @@ std::string break_buddy(const Json& buddy) {
 
 BreakRequest break_request(const Json& record) {
   std::string warning;
-  const std::int64_t seconds = break_seconds(field(record, "break_duration"), &warning);
+  const std::int64_t seconds = break_seconds(field(record, BREAK_DURATION), &warning);
   if (!warning.empty()) std::cerr << warning << std::endl;
-  return {break_buddy(field(record, "buddy")), seconds};
+  return {break_buddy(field(record, BUDDY)), seconds};
 }
 
 }  // namespace kelvora

@@ -11,6 +11,7 @@
 #include "clock/session_clock.h"
 #include "scheduling/meeting.h"
 #include "settings/config.h"
+#include "settings/setting_keys.h"
 #include "settings/snooze.h"
 #include "settings/switches.h"
 #include "settings/work_hours.h"
@@ -250,7 +251,7 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
   const auto add_warning = [&](const std::string& line) {
     if (!line.empty()) warning += (warning.empty() ? "" : "\n") + line;
   };
-  const std::int64_t interval = interval_seconds(field(record, "interval"), &warning);
+  const std::int64_t interval = interval_seconds(field(record, INTERVAL), &warning);
   const auto read_switch = [&](const char* key) {
     std::string switch_warning;
     const bool on = switch_on(record, key, &switch_warning);
@@ -325,7 +326,7 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
     state.locked_since.reset();
   else if (!state.locked_since)
     state.locked_since = now;
-  const std::int64_t planned = break_seconds(field(record, "break_duration"));
+  const std::int64_t planned = break_seconds(field(record, BREAK_DURATION));
   const std::int64_t away_after = std::max(TIME_AWAY_MIN_SECONDS, planned);
   const std::int64_t locked_for = state.locked_since ? now - *state.locked_since : 0;
   const bool away =

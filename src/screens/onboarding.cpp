@@ -25,6 +25,7 @@
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
 #include "screens/widgets/window_loop.h"
+#include "settings/setting_keys.h"
 
 namespace kelvora {
 namespace {
@@ -175,7 +176,7 @@ void BuddyPicker::pick(std::string_view b) {
   Json written;
   try {
     written = update_config([&](Json& record) {
-      record["buddy"] = std::string(b);
+      record[BUDDY] = std::string(b);
       return true;
     });
   } catch (const ConfigWriteError& e) {

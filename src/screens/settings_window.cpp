@@ -70,10 +70,16 @@ std::string text_value(const Json& value) {
   return value.dump();
 }
 
-// What a minutes box first shows: a stored number as it is, else the usual default.
-QString minutes_text(const Json& value, int fallback) {
-  if (value.is_number()) return QString::fromStdString(value.dump());
-  return QString::number(fallback);
+// What the minutes box for `key` first shows: a stored number as it is, else the default.
+QString minutes_text(const Json& cfg, const char* key) {
+  const Json value = field(cfg, key);
+  return QString::fromStdString((value.is_number() ? value : setting_default(key)).dump());
+}
+
+// A minutes box with the range the table gives `key`.
+StepBox* minutes_box(const char* key) {
+  const SpinRange range = setting(key).spin;
+  return new StepBox(range.low, range.high, range.step);
 }
 
 // `sheet` with %1, %2, ... replaced by `values`, in order.
@@ -180,8 +186,8 @@ SettingsWindow::SettingsWindow(std::function<void()> on_save) : on_save_(std::mo
 SettingsWindow::~SettingsWindow() = default;
 
 void SettingsWindow::build(const Json& cfg) {
-  mode_var_ = text_value(cfg.value("mode", Json(STANDARD)));
-  buddy_var_ = text_value(cfg.value("buddy", Json("cat")));
+  mode_var_ = text_value(cfg.value(MODE, Json(STANDARD)));
+  buddy_var_ = text_value(cfg.value(BUDDY, Json("cat")));
 
   root_ = std::make_unique<QWidget>();
   root_->setObjectName(QStringLiteral("settings_root"));
@@ -288,12 +294,12 @@ QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
     label->setPalette(palette);
   }
 
-  interval_box_ = new StepBox(10, 120, 5);
+  interval_box_ = minutes_box(INTERVAL);
   interval_box_->setObjectName(QStringLiteral("interval_box"));
-  interval_box_->set_text(minutes_text(cfg.value("interval", Json(60)), 60));
-  break_box_ = new StepBox(1, 15, 1);
+  interval_box_->set_text(minutes_text(cfg, INTERVAL));
+  break_box_ = minutes_box(BREAK_DURATION);
   break_box_->setObjectName(QStringLiteral("break_box"));
-  break_box_->set_text(minutes_text(cfg.value("break_duration", Json(2)), 2));
+  break_box_->set_text(minutes_text(cfg, BREAK_DURATION));
   // Named by their labels, for a screen reader and for the labels' mnemonic.
   for (const auto& [label, box] :
        {std::pair{interval_label_, interval_box_}, std::pair{break_label_, break_box_}}) {
@@ -482,14 +488,15 @@ void SettingsWindow::_save() {
   if (!interval || !break_minutes || no_day) return;
   try {
     update_config([&](Json& record) {
-      record["mode"] = mode_var_;
-      record["interval"] = *interval;
-      record["break_duration"] = *break_minutes;
-      record["buddy"] = buddy_var_;
+      record[MODE] = mode_var_;
+      record[INTERVAL] = *interval;
+      record[BREAK_DURATION] = *break_minutes;
+      record[BUDDY] = buddy_var_;
       // A switch still at its default stays out of a file that never held it.
       for (std::size_t i = 0; i < std::size(SWITCHES); ++i) {
         const bool on = switch_boxes_[i]->isChecked();
-        if (record.contains(SWITCHES[i].key) || !on) record[SWITCHES[i].key] = on;
+        if (record.contains(SWITCHES[i].key) || on != setting_default(SWITCHES[i].key))
+          record[SWITCHES[i].key] = on;
       }
       // Hours are written once chosen; turned off, chosen hours are kept for next time.
       if (hours.on || read_work_hours(record)) record[WORK_HOURS] = work_hours_json(hours);

@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include "settings/setting_keys.h"
+
 namespace kelvora {
 namespace {
 
@@ -137,11 +139,8 @@ const std::string& CONFIG_FILE() {
 
 Json DEFAULTS() {
   Json d = Json::object();
-  d["buddy"] = nullptr;
-  d["mode"] = "standard";
-  d["interval"] = 60;
-  d["break_duration"] = 2;
-  d["snooze_until"] = nullptr;
+  for (const SettingKey& key : SETTING_KEYS)
+    if (key.in_new_file) d[key.name] = Json::parse(key.default_json);
   return d;
 }
 

@@ -3,13 +3,13 @@
 namespace kelvora {
 
 bool switch_on(const Json& record, const char* key, std::string* warning) {
+  const SettingKey& declared = setting(key);
+  const bool fallback = setting_default(key).get<bool>();
   const auto found = record.find(key);
-  if (found == record.end() || found->is_null()) return true;
+  if (found == record.end() || found->is_null()) return fallback;
   if (found->is_boolean()) return found->get<bool>();
-  if (warning)
-    *warning = std::string("kelvora: setting ") + key + " = " + found->dump() +
-               " is not true or false; using true";
-  return true;
+  if (warning) *warning = bad_value_warning(declared, *found);
+  return fallback;
 }
 
 }  // namespace kelvora

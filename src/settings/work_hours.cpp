@@ -50,8 +50,7 @@ Stretch stretch_of(const WorkHours& hours, const QDate& date, const QDateTime& l
 }
 
 std::string bad_value(const Json& value, const char* why) {
-  return std::string("kelvora: setting work_hours = ") + value.dump() + " " + why +
-         "; breaks come at any time";
+  return bad_value_warning(setting(WORK_HOURS), value, why);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "settings/config.h"
+#include "settings/setting_keys.h"
 
 namespace kelvora {
 
-inline constexpr const char* WORK_HOURS = "work_hours";
 // The stored day names, Monday first, as QDate::dayOfWeek counts (1 = Monday).
 inline constexpr std::array<const char*, 7> WORK_DAYS = {"mon", "tue", "wed", "thu",
                                                          "fri", "sat", "sun"};

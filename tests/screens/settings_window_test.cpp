@@ -568,5 +568,39 @@ TEST_F(SettingsWindowTest, EnterWithABadBoxKeepsTheWindowOpen) {
   EXPECT_EQ(saved_, 0);
 }
 
+TEST_F(SettingsWindowTest, MinutesBoxesTakeTheirRangeAndDefaultFromTheKeys) {
+  struct Case {
+    const char* key;
+    const char* box;
+  };
+  const Case cases[] = {{INTERVAL, "interval_box"}, {BREAK_DURATION, "break_box"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const SpinRange range = setting(c.key).spin;
+    const int fallback = setting_default(c.key).get<int>();
+    // A file holding no number shows the default.
+    test::write_config_bytes(std::string("{\"") + c.key + "\": \"soon\"}");
+    open();
+    StepBox& box = *child<StepBox>(c.box);
+    EXPECT_EQ(box.text(), QString::number(fallback));
+    // The arrows stop at the ends of the range.
+    box.set_text(QString::number(range.high));
+    box.stepBy(1);
+    EXPECT_EQ(box.text(), QString::number(range.high));
+    box.set_text(QString::number(range.low));
+    box.stepBy(-1);
+    EXPECT_EQ(box.text(), QString::number(range.low));
+    box.stepBy(1);
+    EXPECT_EQ(box.text(), QString::number(range.low + range.step));
+    // A number outside the range, from the file, is shown and saved as it is.
+    const int outside = range.high * 3;
+    test::write_config_bytes(std::string("{\"") + c.key + "\": " + std::to_string(outside) + "}");
+    open();
+    EXPECT_EQ(child<StepBox>(c.box)->text(), QString::number(outside));
+    click("save_button");
+    EXPECT_EQ(load_config()[c.key], outside);
+  }
+}
+
 }  // namespace
 }  // namespace kelvora

@@ -7,6 +7,7 @@
 #include "app/frontends/status_label.h"
 #include "app/frontends/tray_icon.h"
 #include "app/identity.h"
+#include "settings/setting_keys.h"
 
 namespace kelvora {
 
@@ -20,7 +21,7 @@ const FrontendLook TRAY_LOOK = {
 };
 
 const FrontendLook MENUBAR_LOOK = {
-    [] { return status_label(get("buddy")); },
+    [] { return status_label(get(BUDDY)); },
     [](const QString& label) { return draw_status_label(label); },
     false,
     true,

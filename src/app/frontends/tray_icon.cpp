@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "screens/theme.h"
+#include "settings/setting_keys.h"
 
 namespace kelvora {
 namespace {
@@ -43,7 +44,7 @@ QImage make_icon() {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(icon_colour(get("buddy")));
+  painter.setBrush(icon_colour(get(BUDDY)));
   painter.drawEllipse(QRectF(DISC_FROM, DISC_FROM, DISC_TO - DISC_FROM, DISC_TO - DISC_FROM));
   return image;
 }
