@@ -9,8 +9,7 @@
 #include <QPixmap>
 #include <QSystemTrayIcon>
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -22,9 +21,14 @@ int main(int argc, char** argv) {
   std::thread([path] {
     for (;;) {
       std::this_thread::sleep_for(std::chrono::seconds(1));
-      std::ifstream file(path, std::ios::binary);
-      const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-      (void)bytes;
+      // C stdio, not iostreams: a lean tray would not map the iostream machinery for one read.
+      std::string bytes;
+      if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char chunk[4096];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+          bytes.append(chunk, n);
+        std::fclose(file);
+      }
     }
   }).detach();
 

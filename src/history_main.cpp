@@ -7,6 +7,7 @@
 
 #include "app/identity.h"
 #include "language/language.h"
+#include "log/categories.h"
 #include "screens/history_window.h"
 
 namespace {
@@ -17,10 +18,10 @@ std::string help_line(const char* english) {
 
 // What `--help` prints (and the manual page is made from), in the user's language.
 std::string help_text() {
-  std::string text =
-      help_line(QT_TRANSLATE_NOOP("Help", "Usage: kelvora-history [OPTION]")) + "\n" +
-      kelvora::APP_NAME + " " + kelvora::APP_VERSION + ": " +
-      help_line(QT_TRANSLATE_NOOP("Help", "the History window on its own")) + ".\n\n";
+  std::string text = help_line(QT_TRANSLATE_NOOP("Help", "Usage: kelvora-history [OPTION]")) +
+                     "\n" + kelvora::APP_NAME + " " + kelvora::APP_VERSION + ": " +
+                     help_line(QT_TRANSLATE_NOOP("Help", "the History window on its own")) +
+                     ".\n\n";
   const auto option = [&text](std::string flag, const std::string& what) {
     flag.resize(20, ' ');
     text += "  " + flag + what + "\n";
@@ -33,6 +34,7 @@ std::string help_text() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kelvora::use_message_pattern();
   // The toolkit sees only the program's name, as in Kelvora itself.
   int qt_argc = 1;
   char* qt_argv[] = {argv[0], nullptr};

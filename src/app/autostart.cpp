@@ -4,11 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <iostream>
 #include <string_view>
 
 #include "app/autostart_common.h"
 #include "app/identity.h"
+#include "log/categories.h"
 
 namespace kelvora {
 namespace {
@@ -88,8 +88,8 @@ bool is_absolute_windows_path(const QString& path) {
 }  // namespace
 
 void report_autostart_failure(const QString& where, const QString& reason) {
-  std::cerr << "kelvora: could not add the login entry " << where.toStdString() << ": "
-            << reason.toStdString() << std::endl;
+  qCWarning(log_app, "kelvora: could not add the login entry %s: %s", qUtf8Printable(where),
+            qUtf8Printable(reason));
 }
 
 std::optional<std::string> autostart_entry(const QString& program) {

@@ -4,10 +4,10 @@
 
 #include <QSocketNotifier>
 #include <csignal>
-#include <iostream>
 
 #include "app/child_descriptors.h"
 #include "app/end_request.h"
+#include "log/categories.h"
 
 namespace kelvora {
 namespace {
@@ -23,9 +23,9 @@ void note_end(int) {
 
 void on_end_request(QObject& context, std::function<void()> on_end) {
   if (make_socket_pair(end_pipe) != 0) {
-    std::cerr << "kelvora: cannot watch for the end of the session; ending will skip the "
-                 "last history row"
-              << std::endl;
+    qCWarning(log_app,
+              "kelvora: cannot watch for the end of the session; ending will skip the last "
+              "history row");
     return;
   }
   auto* notifier = new QSocketNotifier(end_pipe[1], QSocketNotifier::Read, &context);

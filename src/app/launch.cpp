@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 #include <QTimer>
-#include <iostream>
 
 #include "app/abrupt_end.h"
 #include "app/end_request.h"
@@ -26,6 +25,7 @@
 #include "history/history_path.h"
 #include "history/pending_rows.h"
 #include "history/recorder.h"
+#include "log/categories.h"
 #include "scheduling/break_timer.h"
 
 namespace kelvora {
@@ -55,7 +55,7 @@ BreakTimer::ActivityProbe activity_probe(const IdleMonitor& idle) {
 }  // namespace
 
 QByteArray ignore_unknown_request(const QByteArray& line) {
-  std::cerr << "kelvora: ignored an unknown request \"" << line.toStdString() << "\"" << std::endl;
+  qCWarning(log_instance, "kelvora: ignored an unknown request \"%s\"", line.constData());
   return "did not understand the request";
 }
 
@@ -64,9 +64,9 @@ int launch(const Json& /*cfg*/, const Spawner& spawn, const std::vector<Request>
   Notifications notifications(QString::fromUtf8(APP_NAME), QString::fromUtf8(APP_ID));
   const IdleMonitor idle;
   if (!idle.has_source())
-    std::cerr << "kelvora: this session tells no idle time; time away from the computer does "
-                 "not count as a break (sleep still does)"
-              << std::endl;
+    qCWarning(log_idle,
+              "kelvora: this session tells no idle time; time away from the computer does not "
+              "count as a break (sleep still does)");
   // The timer's rows go into the recorder's queue; its thread, not the timer's, waits for the
   // writer. Shared, since the timer's thread may outlive this function.
   // Rows still not written at Quit are parked beside the history file by this process itself.

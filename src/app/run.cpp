@@ -20,6 +20,7 @@
 #include "history/history_path.h"
 #include "history/pending_rows.h"
 #include "language/language.h"
+#include "log/categories.h"
 #include "settings/config.h"
 #include "settings/setting_keys.h"
 
@@ -54,15 +55,16 @@ int start_or_hand_over(SingleInstance& instance, const std::optional<Request>& r
       return -1;
     case SingleInstance::Claim::unreachable:
       // Without a channel nothing would keep a second copy (a second timer) from running.
-      std::cerr << "kelvora: cannot tell whether Kelvora already runs, so it does not start: "
-                << start.error.toStdString() << std::endl;
+      qCWarning(log_instance,
+                "kelvora: cannot tell whether Kelvora already runs, so it does not start: %s",
+                qUtf8Printable(start.error));
       return 1;
     case SingleInstance::Claim::running:
       break;
   }
   if (start.delivery != SingleInstance::Delivery::taken) {
-    std::cerr << "kelvora: Kelvora is running, but did not take the request: "
-              << start.error.toStdString() << std::endl;
+    qCWarning(log_instance, "kelvora: Kelvora is running, but did not take the request: %s",
+              qUtf8Printable(start.error));
     return 1;
   }
   print_answer(start.answer, request);
@@ -82,8 +84,8 @@ std::optional<int> hand_over_first(const Request& request) {
       print_answer(answer, request);
       return 0;
     case SingleInstance::Delivery::unanswered:
-      std::cerr << "kelvora: Kelvora is running, but did not take the request: "
-                << error.toStdString() << std::endl;
+      qCWarning(log_instance, "kelvora: Kelvora is running, but did not take the request: %s",
+                qUtf8Printable(error));
       return 1;
     case SingleInstance::Delivery::gone:
       break;
@@ -123,7 +125,7 @@ int start_history_window() {
   try {
     _spawn(program, {});
   } catch (const std::exception& e) {
-    std::cerr << "kelvora: could not open the History window: " << e.what() << std::endl;
+    qCWarning(log_app, "kelvora: could not open the History window: %s", e.what());
     return 1;
   }
   return 0;
@@ -132,11 +134,12 @@ int start_history_window() {
 }  // namespace
 
 int run(int argc, char** argv) {
+  use_message_pattern();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const CommandLine line = parse_command_line(args);
   // A bad break length is refused before any display is needed.
   if (!line.error.empty()) {
-    std::cerr << "kelvora: " << line.error << std::endl;
+    qCWarning(log_app, "kelvora: %s", line.error.c_str());
     return 2;
   }
   // The toolkit sees the program's name only: it acts on options such as -platform wherever they

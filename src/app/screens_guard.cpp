@@ -5,13 +5,13 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <array>
-#include <iostream>
 #include <mutex>
 #include <optional>
 
 #include "app/command_line.h"
 #include "app/identity.h"
 #include "desktop/notifications.h"
+#include "log/categories.h"
 
 namespace kelvora {
 
@@ -65,7 +65,7 @@ std::string trouble_line(ScreensUse use, const ScreensTrouble& trouble) {
 }
 
 void tell_trouble_now(ScreensUse use, const ScreensTrouble& trouble) {
-  std::cerr << trouble_line(use, trouble) << std::endl;
+  qCWarning(log_screens, "%s", trouble_line(use, trouble).c_str());
   Notifications notifications(QString::fromUtf8(APP_NAME), QString::fromUtf8(APP_ID));
   QEventLoop loop;
   notifications.show(trouble_summary(use), trouble_body(trouble), {},
@@ -99,7 +99,7 @@ struct ScreensGuard::Shared {
   }
   void post(ScreensUse use, const ScreensTrouble& trouble, bool asked = false) {
     if (!news(use, trouble, asked)) return;
-    std::cerr << trouble_line(use, trouble) << std::endl;
+    qCWarning(log_screens, "%s", trouble_line(use, trouble).c_str());
     std::lock_guard lock(mutex);
     if (guard)
       QMetaObject::invokeMethod(

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "desktop/close_at_exec.h"
+#include "log/categories.h"
 
 namespace kelvora {
 
@@ -17,7 +18,7 @@ namespace {
 void report_once(bool& reported, const char* signal, const QString& why) {
   if (reported) return;
   reported = true;
-  std::fprintf(stderr, "kelvora: no %s signal: %s\n", signal, qPrintable(why));
+  qCWarning(log_busy, "kelvora: no %s signal: %s", signal, qPrintable(why));
 }
 
 class NotificationsProbe final : public QObject, public BusyProbe {

@@ -3,9 +3,10 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "log/categories.h"
 
 namespace kelvora {
 
@@ -117,7 +118,7 @@ class EwmhProbe final : public BusyProbe {
   }
 
   std::optional<BusyReason> fail(const char* why) {
-    if (!reported_) std::fprintf(stderr, "kelvora: no X11 full-screen signal: %s\n", why);
+    if (!reported_) qCWarning(log_busy, "kelvora: no X11 full-screen signal: %s", why);
     reported_ = true;
     return std::nullopt;
   }

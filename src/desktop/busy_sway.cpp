@@ -11,8 +11,9 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include "log/categories.h"
 
 namespace kelvora {
 
@@ -113,7 +114,7 @@ class SwayProbe final : public QObject, public BusyProbe {
   void finish(std::optional<BusyReason> reason, const char* why) {
     close_socket();
     if (why && !reported_) {
-      std::fprintf(stderr, "kelvora: no sway full-screen signal: %s\n", why);
+      qCWarning(log_busy, "kelvora: no sway full-screen signal: %s", why);
       reported_ = true;
     }
     received_.clear();

@@ -6,7 +6,8 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
-#include <cstdio>
+
+#include "log/categories.h"
 
 namespace kelvora {
 
@@ -64,10 +65,10 @@ void MutterIdleSource::call(const QString& method, const QVariantList& args,
             if (generation != generation_) return;
             if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) {
               if (!failing_.contains(method))
-                std::fprintf(stderr,
-                             "kelvora: the GNOME idle monitor did not answer %s (%s); time away "
-                             "is not seen until it does\n",
-                             qPrintable(method), qPrintable(reply.errorMessage()));
+                qCWarning(log_idle,
+                          "kelvora: the GNOME idle monitor did not answer %s (%s); time away "
+                          "is not seen until it does",
+                          qPrintable(method), qPrintable(reply.errorMessage()));
               failing_.insert(method);
               failed();
               return;

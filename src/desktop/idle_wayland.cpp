@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "log/categories.h"
 #include "modules/module_loader.h"
 #include "modules/wayland_idle_build.h"
 
@@ -99,10 +100,10 @@ void WaylandIdleSource::input_watch_changed(bool on) {
 
 void WaylandIdleSource::fail() {
   failed_ = true;
-  std::fprintf(stderr,
-               "kelvora: lost the Wayland connection that reports idle time (%s); time away is no "
-               "longer seen\n",
-               std::strerror(api_.error(idle_)));
+  qCWarning(log_idle,
+            "kelvora: lost the Wayland connection that reports idle time (%s); time away is no "
+            "longer seen",
+            std::strerror(api_.error(idle_)));
   report_unknown();
   if (socket_ != nullptr) socket_->setEnabled(false);
 }

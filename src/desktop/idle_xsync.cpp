@@ -6,10 +6,11 @@
 #include <xcb/xcb.h>
 
 #include <QSocketNotifier>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include "log/categories.h"
 
 namespace kelvora {
 
@@ -164,8 +165,8 @@ void XSyncIdleSource::read_events() {
     const std::uint8_t type = event->response_type & 0x7f;
     if (type == 0) {
       const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event);
-      std::fprintf(stderr, "kelvora: the X server refused an idle-time request (error %u)\n",
-                   static_cast<unsigned>(error->error_code));
+      qCWarning(log_idle, "kelvora: the X server refused an idle-time request (error %u)",
+                static_cast<unsigned>(error->error_code));
     } else if (type == first_event_ + XCB_SYNC_ALARM_NOTIFY) {
       const auto* notify = reinterpret_cast<const xcb_sync_alarm_notify_event_t*>(event);
       if (notify->alarm == alarm_ && notify->state != XCB_SYNC_ALARMSTATE_DESTROYED)
@@ -193,7 +194,7 @@ void XSyncIdleSource::sample_input() {
 }
 
 void XSyncIdleSource::fail(const char* what) {
-  std::fprintf(stderr, "kelvora: %s; time away is no longer seen\n", what);
+  qCWarning(log_idle, "kelvora: %s; time away is no longer seen", what);
   report_unknown();
   if (notifier_ != nullptr) notifier_->setEnabled(false);
 }

@@ -3,12 +3,12 @@
 #include "desktop/single_instance.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include <QLockFile>
 
 #include "desktop/single_instance_platform.h"
+#include "log/categories.h"
 
 namespace kelvora {
 
@@ -21,7 +21,7 @@ constexpr int CLAIM_LOCK_TIMEOUT_MS = 5000;
 constexpr int START_ATTEMPTS = 3;
 
 void report(const QString& text) {
-  std::fprintf(stderr, "kelvora: %s\n", qPrintable(text));
+  qCWarning(log_instance, "kelvora: %s", qPrintable(text));
 }
 
 bool is_printable(char c) {

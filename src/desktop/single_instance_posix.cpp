@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -25,6 +24,7 @@
 #include "desktop/single_instance.h"
 #include "desktop/single_instance_platform.h"
 #include "desktop/single_instance_posix.h"
+#include "log/categories.h"
 
 namespace kelvora::single_instance_platform {
 
@@ -283,8 +283,8 @@ class Listener : public QObject {
       if (fd < 0) {
         if (errno == EINTR || errno == ECONNABORTED) continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
-          std::fprintf(stderr, "kelvora: could not take a connection on the channel: %s\n",
-                       std::strerror(errno));
+          qCWarning(log_instance, "kelvora: could not take a connection on the channel: %s",
+                    std::strerror(errno));
           _acceptable.setEnabled(false);
           _resume.start(ACCEPT_PAUSE_MS);
         }

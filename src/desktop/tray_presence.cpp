@@ -3,7 +3,6 @@
 // process; so the watcher is followed here, and the XEmbed manager on X11 beside it.
 #include "desktop/tray_presence.h"
 
-#include <cstdio>
 #include <functional>
 
 #include <QDBusConnection>
@@ -14,6 +13,7 @@
 #include <QDBusVariant>
 
 #include "desktop/tray_presence_x11.h"
+#include "log/categories.h"
 
 namespace kelvora {
 
@@ -51,8 +51,8 @@ TrayPresence::TrayPresence(QObject* parent) : QObject(parent), _xembed(XembedTra
 
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
-    std::fprintf(stderr, "kelvora: no session bus, so no StatusNotifier tray: %s\n",
-                 qPrintable(bus.lastError().message()));
+    qCWarning(log_tray, "kelvora: no session bus, so no StatusNotifier tray: %s",
+              qPrintable(bus.lastError().message()));
     return;
   }
   auto* owner = new QDBusServiceWatcher(QString::fromLatin1(WATCHER_SERVICE), bus,

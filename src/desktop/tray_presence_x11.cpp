@@ -5,12 +5,13 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
+
+#include "log/categories.h"
 
 namespace kelvora {
 
@@ -46,7 +47,7 @@ class XcbTrayWatch final : public XembedTrayWatch, public QAbstractNativeEventFi
 };
 
 void report(const char* why) {
-  std::fprintf(stderr, "kelvora: no XEmbed tray watch: %s\n", why);
+  qCWarning(log_tray, "kelvora: no XEmbed tray watch: %s", why);
 }
 
 }  // namespace

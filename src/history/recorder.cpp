@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <iostream>
 #include <mutex>
 #include <thread>
 
+#include "log/categories.h"
 #include "settings/config.h"
 #include "settings/switches.h"
 
@@ -91,18 +91,18 @@ void HistoryRecorder::finish(std::chrono::milliseconds limit) {
   if (left.empty() || !switch_on(load_config(), KEEP_HISTORY)) return;
   std::string line;
   if (_state->last_resort && _state->last_resort(left, &line) == WriteResult::parked) {
-    std::cerr << line << std::endl;
+    qCWarning(log_history, "%s", line.c_str());
     return;
   }
   if (!line.empty()) why = line;
-  std::cerr << "kelvora: history: " << left.size() << (left.size() == 1 ? " row" : " rows")
-            << " not written by the end, dropped: "
-            << (why.empty() ? std::string("the writer did not finish in time") : why) << std::endl;
+  qCWarning(log_history, "kelvora: history: %zu %s not written by the end, dropped: %s",
+            left.size(), left.size() == 1 ? "row" : "rows",
+            why.empty() ? "the writer did not finish in time" : why.c_str());
 }
 
 void HistoryRecorder::run(const std::shared_ptr<State>& state) {
   const auto tell = [&](const std::string& line) {
-    if (!line.empty() && line != state->last_line) std::cerr << line << std::endl;
+    if (!line.empty() && line != state->last_line) qCWarning(log_history, "%s", line.c_str());
     state->last_line = line;
   };
   std::unique_lock lock(state->mutex);
@@ -117,7 +117,8 @@ void HistoryRecorder::run(const std::shared_ptr<State>& state) {
 
     std::string warning;
     const bool keep = switch_on(load_config(), KEEP_HISTORY, &warning);
-    if (!warning.empty() && warning != state->last_warning) std::cerr << warning << std::endl;
+    if (!warning.empty() && warning != state->last_warning)
+      qCWarning(log_settings, "%s", warning.c_str());
     state->last_warning = warning;
     std::string line;
     const WriteResult result = keep ? state->write(batch, &line) : WriteResult::written;

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <iostream>
 
 #include "language/translations_link.h"
+#include "log/categories.h"
 #include "modules/module_loader.h"
 #include "modules/translations_build.h"
 
@@ -93,8 +93,9 @@ bool install_language(QCoreApplication& app, const QString& language) {
   load_translations();
   auto* own = new QTranslator(&app);
   if (!own->load(PREFIX + language, RESOURCE_DIR)) {
-    std::cerr << "kelvora: the " << language.toStdString()
-              << " translation is missing from this build; the texts stay English" << std::endl;
+    qCWarning(log_language,
+              "kelvora: the %s translation is missing from this build; the texts stay English",
+              qUtf8Printable(language));
     delete own;
     return false;
   }

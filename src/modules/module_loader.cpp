@@ -2,8 +2,8 @@
 
 #include <QLibrary>
 #include <cstring>
-#include <iostream>
 
+#include "log/categories.h"
 #include "modules/module_build.h"
 #include "modules/module_file.h"
 
@@ -11,7 +11,7 @@ namespace kelvora {
 namespace {
 
 std::nullopt_t refuse(const ModuleSpec& spec, const std::string& why) {
-  std::cerr << "kelvora: cannot load " << spec.what << ": " << why << std::endl;
+  qCWarning(log_modules, "kelvora: cannot load %s: %s", spec.what, why.c_str());
   return std::nullopt;
 }
 

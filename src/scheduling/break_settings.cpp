@@ -2,7 +2,7 @@
 #include "scheduling/break_settings.h"
 
 #include <cmath>
-#include <iostream>
+#include "log/categories.h"
 
 #include "settings/setting_keys.h"
 
@@ -38,7 +38,7 @@ std::string break_buddy(const Json& buddy) {
 BreakRequest break_request(const Json& record) {
   std::string warning;
   const std::int64_t seconds = break_seconds(field(record, BREAK_DURATION), &warning);
-  if (!warning.empty()) std::cerr << warning << std::endl;
+  if (!warning.empty()) qCWarning(log_settings, "%s", warning.c_str());
   return {break_buddy(field(record, BUDDY)), seconds};
 }
 

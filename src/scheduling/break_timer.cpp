@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <iostream>
 #include <thread>
 #include <utility>
 
 #include "clock/session_clock.h"
+#include "log/categories.h"
 #include "scheduling/meeting.h"
 #include "settings/config.h"
 #include "settings/setting_keys.h"
@@ -265,7 +265,7 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
   const std::optional<WorkHours> hours = read_work_hours(record, &hours_warning);
   add_warning(hours_warning);
   if (warning != state.last_warning) {
-    if (!warning.empty()) std::cerr << warning << std::endl;
+    if (!warning.empty()) qCWarning(log_settings, "%s", warning.c_str());
     state.last_warning = warning;
   }
   state.due_at = interval;
@@ -287,6 +287,11 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
       end_away(state, at);
       end_work(state, at, std::nullopt);
     }
+    if (state.outside_hours && !was_outside)
+      qCDebug(log_timer, "outside the work hours: nothing counts until %s",
+              qUtf8Printable(state.work_resumes.toString(Qt::ISODate)));
+    else if (!state.outside_hours && was_outside)
+      qCDebug(log_timer, "inside the work hours again: the count starts");
     if (state.outside_hours || was_outside) {
       restart_count(state, count);
       return;
@@ -310,6 +315,8 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
     state.postpone_for = state.start_now_for = 0;
   }
   if (later > 0) {
+    qCDebug(log_timer, "the break is put off for %lld s, as the notice was answered",
+            static_cast<long long>(later));
     count = interval - later;
     next_due_break(state);
     state.held_by.reset();
@@ -335,6 +342,15 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
   // Time away is recorded as such whether or not it counts as a break.
   if (away && recording) begin_away(state, gap > away_after, gap, activity, locked_for);
   if (away && count_time_away) {
+    if (count > 0)
+      qCDebug(log_timer,
+              "time away counted as a break (%s for %lld s): the count restarts after %lld s",
+              gap > away_after  ? "a gap in the passes"
+              : activity.locked ? "locked"
+                                : "idle",
+              static_cast<long long>(
+                  gap > away_after ? gap : std::max(activity.idle_seconds, locked_for)),
+              static_cast<long long>(count));
     // As after a break; the count stays at zero until the user is back.
     restart_count(state, count);
     return;
@@ -374,6 +390,10 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
     }
   }
   if (count < state.due_at) return;
+  if (count == state.due_at && hooks.activity && !idle_known)
+    qCDebug(log_timer,
+            "no fresh idle reading as the break falls due: time away is not seen, and "
+            "the break comes as the count says");
 
   // No break screen over a locked session: it waits for the unlock.
   if (activity.locked) {
@@ -381,6 +401,7 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
     return;
   }
   if (is_snoozed()) {
+    qCDebug(log_timer, "the break is dropped: breaks are snoozed");
     not_shown(state, Outcome::snoozed, planned);
     restart_count(state, count);
     return;
@@ -391,6 +412,8 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
     return;
   }
   if (hooks.in_meeting()) {
+    qCDebug(log_timer, "the break is put off for %lld s: a call app is running",
+            static_cast<long long>(MEETING_HOLD_SECONDS));
     not_shown(state, Outcome::meeting, planned);
     count = interval - MEETING_HOLD_SECONDS;
     next_due_break(state);
@@ -403,6 +426,8 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
     return;
   }
   const int failed_before = state.failed_starts;
+  qCDebug(log_timer, "a break is due after %lld s of work: starting the break screen",
+          static_cast<long long>(count));
   restart_count(state, count);
   if (trigger_break(state)) return;
   // Not a break given: the count stays due, with no second notice, and the screen is tried again
@@ -411,6 +436,10 @@ void BreakTimer::count_pass(State& state, std::int64_t& count) {
   state.noticed = true;
   state.failed_starts = failed_before + 1;
   state.retry_at = now + (failed_before == 0 ? START_RETRY_FIRST_SECONDS : START_RETRY_SECONDS);
+  qCDebug(log_timer,
+          "the break screen could not start (%d in a row): the break stays due, tried "
+          "again in %lld s",
+          state.failed_starts, static_cast<long long>(*state.retry_at - now));
 }
 
 bool BreakTimer::holding(State& state, std::int64_t now, bool may_hold) {
@@ -418,6 +447,12 @@ bool BreakTimer::holding(State& state, std::int64_t now, bool may_hold) {
   std::optional<std::string> reason;
   if (may_hold && !spent && state.hooks.busy) reason = state.hooks.busy();
   if (!reason) {
+    if (state.held_by)
+      qCDebug(log_timer,
+              spent ? "the break was held for as long as a hold may last (%s): it comes "
+                      "now"
+                    : "the hold by %s ended: the break comes",
+              state.held_by->c_str());
     state.held_by.reset();
     return false;
   }
@@ -426,6 +461,7 @@ bool BreakTimer::holding(State& state, std::int64_t now, bool may_hold) {
   if (state.notice_shown && state.hooks.withdraw_notice) state.hooks.withdraw_notice();
   state.notice_shown = false;
   if (state.held_by != reason) {
+    qCDebug(log_timer, "the break is held: %s", reason->c_str());
     state.held_by = reason;
     state.held_since_wall = state.hooks.wall_clock();
   }
@@ -471,7 +507,7 @@ bool BreakTimer::trigger_break(State& state) {
   try {
     started = state.hooks.start_break(break_request(load_config()));
   } catch (const std::exception& e) {
-    std::cerr << "kelvora: could not start the break screen: " << e.what() << std::endl;
+    qCWarning(log_timer, "kelvora: could not start the break screen: %s", e.what());
   }
   // A break ends the stretch of work; the next one starts as the count does, at once. One that
   // did not start leaves the work going on.

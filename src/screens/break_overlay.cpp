@@ -19,10 +19,10 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
-#include <iostream>
 #include <utility>
 #include <vector>
 
+#include "log/categories.h"
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/description.h"
 #include "screens/buddies/registry.h"
@@ -345,7 +345,7 @@ void BreakOverlay::show() {
       root_->activateWindow();
     } else {
       // Nothing to cover: the break still lasts its time, so the process ends as it would.
-      std::cerr << "kelvora: no screen to show the break on; it runs unseen" << std::endl;
+      qCWarning(log_screens, "kelvora: no screen to show the break on; it runs unseen");
     }
     loop.exec();
   }
@@ -443,7 +443,7 @@ void BreakOverlay::_snooze_and_dismiss(int minutes) {
     snooze(minutes);
   } catch (const std::exception& error) {
     // The screen stays: the user can still close it with the button, "skip" or the countdown.
-    std::cerr << "kelvora: could not snooze: " << error.what() << std::endl;
+    qCWarning(log_screens, "kelvora: could not snooze: %s", error.what());
     return;
   }
   _dismiss(BreakEnd::snoozed);

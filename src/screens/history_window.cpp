@@ -20,10 +20,10 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "history/history_path.h"
 #include "history/store.h"
+#include "log/categories.h"
 #include "screens/theme.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
@@ -251,7 +251,7 @@ void HistoryWindow::load() {
   std::string error;
   const auto rows = HistoryStore(path_).read(&error, first, today_);
   days_ = summarize_days(today_, HISTORY_CHART_DAYS, rows.value_or(std::vector<HistoryEvent>{}));
-  if (!rows) std::cerr << error << std::endl;
+  if (!rows) qCWarning(log_history, "%s", error.c_str());
   read_failed_ = !rows;
   kept_aside_ = kept_aside_name(path_);
 }
@@ -319,7 +319,7 @@ void HistoryWindow::_clear() {
   if (!confirm_(*root_)) return;
   std::string error;
   if (!HistoryStore(path_).clear(&error)) {
-    std::cerr << error << std::endl;
+    qCWarning(log_history, "%s", error.c_str());
     show_error(text(QT_TRANSLATE_NOOP("HistoryWindow", "The history could not be cleared.")));
     return;
   }

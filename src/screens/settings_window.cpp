@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <iostream>
 #include <utility>
 
+#include "log/categories.h"
 #include "screens/buddies/registry.h"
 #include "screens/theme.h"
 #include "screens/widgets/accessible_role.h"
@@ -348,7 +348,7 @@ void SettingsWindow::build_switches(const Json& cfg) {
   for (std::size_t i = 0; i < std::size(SWITCHES); ++i) {
     std::string warning;
     const bool on = switch_on(cfg, SWITCHES[i].key, &warning);
-    if (!warning.empty()) std::cerr << warning << std::endl;
+    if (!warning.empty()) qCWarning(log_settings, "%s", warning.c_str());
     auto* box = new QCheckBox(text(SWITCHES[i].text));
     box->setObjectName(QLatin1String(SWITCHES[i].key));
     box->setFont(theme::font(14));
@@ -361,7 +361,7 @@ void SettingsWindow::build_switches(const Json& cfg) {
 QWidget* SettingsWindow::build_work_hours(const Json& cfg) {
   std::string warning;
   const std::optional<WorkHours> stored = read_work_hours(cfg, &warning);
-  if (!warning.empty()) std::cerr << warning << std::endl;
+  if (!warning.empty()) qCWarning(log_settings, "%s", warning.c_str());
   WorkHours hours = stored.value_or(WorkHours{});
   if (!stored) {
     hours.days = OFFICE_DAYS;

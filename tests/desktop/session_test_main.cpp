@@ -10,9 +10,12 @@
 #include <QTemporaryDir>
 
 #include "desktop/session_support.h"
+#include "log/categories.h"
 #include "support/temp_home.h"
 
 int main(int argc, char** argv) {
+  // Messages read as the program prints them.
+  kelvora::use_message_pattern();
   testing::InitGoogleTest(&argc, argv);
   // Listing the tests at build time must not start servers.
   if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();

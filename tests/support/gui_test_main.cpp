@@ -3,9 +3,12 @@
 
 #include <QApplication>
 
+#include "log/categories.h"
 #include "support/temp_home.h"
 
 int main(int argc, char** argv) {
+  // Messages read as the program prints them.
+  kelvora::use_message_pattern();
   kelvora::test::use_temp_home();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <exception>
-#include <iostream>
 
 #include "app/command_line.h"
+#include "log/categories.h"
 #include "settings/snooze.h"
 
 namespace kelvora {
@@ -35,17 +35,19 @@ void MenuActions::stop_timer() {
 }
 void MenuActions::finish_timer() {
   if (!_timer.stop_and_wait(QUIT_WAIT))
-    std::cerr << "kelvora: the timer's last pass did not end within " << QUIT_WAIT.count()
-              << " ms; quitting without waiting for it" << std::endl;
+    qCWarning(log_tray,
+              "kelvora: the timer's last pass did not end within %lld ms; quitting without waiting "
+              "for it",
+              static_cast<long long>(QUIT_WAIT.count()));
 }
 
 void run_guarded(const QString& what, const std::function<void()>& action) {
   try {
     action();
   } catch (const std::exception& e) {
-    std::cerr << "kelvora: \"" << what.toStdString() << "\" failed: " << e.what() << std::endl;
+    qCWarning(log_tray, "kelvora: \"%s\" failed: %s", qUtf8Printable(what), e.what());
   } catch (...) {
-    std::cerr << "kelvora: \"" << what.toStdString() << "\" failed" << std::endl;
+    qCWarning(log_tray, "kelvora: \"%s\" failed", qUtf8Printable(what));
   }
 }
 

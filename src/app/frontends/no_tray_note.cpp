@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QtGlobal>
-#include <iostream>
 
 #include "desktop/notifications.h"
+#include "log/categories.h"
 
 namespace kelvora {
 
@@ -28,8 +28,7 @@ void post_no_tray_note(Notifications& notifications) {
   const QString body = no_tray_body(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
   const QString summary = QCoreApplication::translate("NoTrayNote", NO_TRAY_SUMMARY);
   notifications.show(summary, body, {}, [summary, body](std::optional<uint> id) {
-    if (!id)
-      std::cerr << "kelvora: " << summary.toStdString() << ". " << body.toStdString() << std::endl;
+    if (!id) qCWarning(log_tray, "kelvora: %s. %s", qUtf8Printable(summary), qUtf8Printable(body));
   });
 }
 

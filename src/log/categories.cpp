@@ -1,0 +1,25 @@
+#include "log/categories.h"
+
+#include <QtGlobal>
+
+namespace kelvora {
+
+// Debug is off until a rule turns it on: a custom category would otherwise print it by default.
+Q_LOGGING_CATEGORY(log_app, "kelvora.app", QtInfoMsg)
+Q_LOGGING_CATEGORY(log_busy, "kelvora.busy", QtInfoMsg)
+Q_LOGGING_CATEGORY(log_history, "kelvora.history", QtInfoMsg)
+Q_LOGGING_CATEGORY(log_idle, "kelvora.idle", QtInfoMsg)
+Q_LOGGING_CATEGORY(log_instance, "kelvora.instance", QtInfoMsg)
+Q_LOGGING_CATEGORY(log_language, "kelvora.language", QtInfoMsg)
+Q_LOGGING_CATEGORY(log_modules, "kelvora.modules", QtInfoMsg)
+Q_LOGGING_CATEGORY(log_screens, "kelvora.screens", QtInfoMsg)
+Q_LOGGING_CATEGORY(log_settings, "kelvora.settings", QtInfoMsg)
+Q_LOGGING_CATEGORY(log_timer, "kelvora.timer", QtInfoMsg)
+Q_LOGGING_CATEGORY(log_tray, "kelvora.tray", QtInfoMsg)
+
+void use_message_pattern() {
+  if (qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN")) return;
+  qSetMessagePattern(QString::fromLatin1(MESSAGE_PATTERN));
+}
+
+}  // namespace kelvora
