@@ -1,8 +1,9 @@
 // Look-ups into the table of settings keys, and the wording of a bad value's warning.
 #include "settings/setting_keys.h"
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "log/categories.h"
 
 namespace kelvora {
 
@@ -15,8 +16,9 @@ const SettingKey* find_setting(std::string_view name) {
 const SettingKey& setting(std::string_view name) {
   const SettingKey* key = find_setting(name);
   if (!key) {
-    std::fprintf(stderr, "kelvora: no setting %.*s is declared\n", static_cast<int>(name.size()),
-                 name.data());
+    // A name missing from the table is a mistake in the program itself, never in the file.
+    qCCritical(log_settings, "kelvora: no setting %.*s is declared", static_cast<int>(name.size()),
+               name.data());
     std::abort();
   }
   return *key;
