@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two commands: `make run` and `make test`. Everything else is a helper of those two.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan

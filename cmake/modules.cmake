@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Modules: libraries that a program loads only when one of its roles needs them (the screens and
 # the history file; the Wayland idle protocol), so the tray process never maps them.
 if(WIN32)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The History window's program. Kelvora starts it for "History…"; it alone links the charts, so
 // the tray process never loads them.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The handlers are registered once per process and never removed; what they reach is allocated
 // once and never freed, so that exit() destroys nothing they use, whatever the order.
 #include "app/abrupt_end.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The last rows of a process that the toolkit ends itself: it calls exit() when the X11 connection
 // breaks and _exit() after one warning when the Wayland connection does (a logout, mostly).
 #pragma once

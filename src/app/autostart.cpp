@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The login entries' texts, one per desktop, built and tested on every system; only the writing
 // of them is per platform.
 #include "app/autostart.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting at login: the tray role starts with the desktop, through the desktop's own switch
 // (a freedesktop autostart entry, a macOS LaunchAgent, the Windows Run key).
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Login entries that are files (the freedesktop entry, the macOS LaunchAgent): the file is the
 // on/off switch the user edits or removes, so once it exists it is never written again.
 #include <QDir>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting at login on macOS: a LaunchAgent in the user's own folder, which launchd loads at
 // login; System Settings lists it under login items, where the user turns it off.
 #include <QDir>

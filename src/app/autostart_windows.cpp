@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting at login on Windows: a value under the user's Run key, named after the app. Task
 // Manager's start-up page turns it off without removing it, so a value already there is the
 // user's choice and is never written again.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting at login on Linux and the BSDs: a freedesktop autostart entry. Desktops list it in
 // their own start-up settings, where the user turns it off (Hidden=true) or edits it.
 #include <QDir>

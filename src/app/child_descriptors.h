@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // No child takes a descriptor it was not given: sockets and pipes made close-on-exec from their
 // creation, and a posix_spawn that passes the child its standard streams only. Per platform.
 #pragma once

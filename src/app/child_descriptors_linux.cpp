@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linux (glibc 2.34 and later): the flags at creation, and posix_spawn's closefrom action.
 #include <sys/socket.h>
 #include <unistd.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // macOS has neither SOCK_CLOEXEC nor pipe2: the flag is set just after creation. No child of ours
 // can take a descriptor in between, since posix_spawn here starts every child with
 // POSIX_SPAWN_CLOEXEC_DEFAULT, which closes all that the file actions do not name.

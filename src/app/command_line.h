@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every command line Kelvora takes or gives: the process roles, the requests a second start
 // hands to the running copy, and the children's command lines. Matching is exact and
 // case-sensitive.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A request from outside to end the process (SIGTERM at logout or from `kill`, SIGHUP, SIGINT),
 // turned into a call on the event loop, so the process ends the way Quit ends it.
 #pragma once

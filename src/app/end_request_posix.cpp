@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The signal handler only writes one byte into a socket pair; the event loop reads it.
 #include <sys/socket.h>
 #include <unistd.h>

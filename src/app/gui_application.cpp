@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holds the toolkit's messages while the application object is made, to say a failure in one line.
 #include "app/gui_application.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object of the roles that show windows. A display that cannot be reached ends
 // the start with one line on stderr and status 1, rather than the toolkit's abort and core dump.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a reading of the busy signals means to the timer: why a due break waits, in the words the
 // status line shows, or no hold at all.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running copy: the timer, the front-end, and their links to the session (tray, hand-over
 // requests, notifications).
 #include "app/launch.h"

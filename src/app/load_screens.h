@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading the screens' module (screens/screens_link.h), which holds every window but the tray's
 // and the history file's writing; and checking its file without loading it.
 #pragma once

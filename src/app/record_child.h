@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tray process's history writer: it hands each batch of rows to a short-lived copy of the
 // program started with the record command line, which alone opens the database, so the tray
 // process, up all day, never maps SQLite nor keeps its cache.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // POSIX: posix_spawn and poll on the calling thread. The toolkit's process class would bring its
 // event machinery into the tray process for a few writes an hour.
 #include <fcntl.h>

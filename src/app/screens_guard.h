@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps a missing or broken screens' module from ending breaks silently: the tray checks the
 // module's file (without loading it) before each break screen and settings window, and tells the
 // user where they look, a notification in their language, and one line on stderr, once per cause.

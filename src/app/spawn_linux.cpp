@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting a child on Linux and the BSDs: a double fork, so that the child is re-parented and never
 // becomes our zombie, and exec with descriptors 0-2 only, whatever this process holds (a make
 // jobserver it was started with, a socket of a library's made without close-on-exec).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting a child on macOS: a fork whose only work is posix_spawn (a system call there), so that
 // the child is re-parented and never becomes our zombie. POSIX_SPAWN_CLOEXEC_DEFAULT gives it
 // descriptors 0-2 only, whatever this process holds.

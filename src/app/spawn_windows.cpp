@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting a child on Windows: the toolkit's detached start.
 #include <QProcess>
 #include <stdexcept>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A clock for measuring time away and rest: it runs on while the computer sleeps and never jumps
 // when the wall clock is set (time zone, NTP), unlike the system and steady clocks.
 #pragma once

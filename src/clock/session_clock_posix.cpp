@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linux's CLOCK_BOOTTIME is CLOCK_MONOTONIC plus the time spent suspended; on macOS
 // CLOCK_MONOTONIC itself keeps counting while the system sleeps.
 #include <ctime>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GetTickCount64 counts milliseconds since boot, sleep and hibernation included.
 #include <windows.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether the user is busy with something a break should not cut into: a focused full-screen
 // window that is not one of ours, or the desktop's Do Not Disturb. Nothing is watched, loaded or
 // started between questions: each reading asks the signals of this session afresh.

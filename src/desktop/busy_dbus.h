@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Do Not Disturb on desktops that say it on the session: the notification server's `Inhibited`
 // property (KDE Plasma), and GNOME's show-banners setting, read by `gsettings` so that the tray
 // process never loads GIO.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Full screen on X11 (also X clients under XWayland), from the window manager's EWMH properties:
 // the root window's _NET_ACTIVE_WINDOW, and that window's _NET_WM_STATE.
 #pragma once

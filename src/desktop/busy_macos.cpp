@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Busy on macOS: not told yet, so breaks are never held there.
 #include "desktop/busy_system.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Recognises Kelvora's own windows (the break screen, its covers, the first-run picker), which are
 // full screen by design and must never hold a break. They run in child processes of their own.
 #pragma once

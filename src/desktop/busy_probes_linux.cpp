@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The busy signals of a Linux session, chosen from what it says it is: each is only asked when a
 // reading is taken, so a signal this desktop does not offer costs one failed question.
 #include <QDBusConnection>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one busy signal of systems that keep it for any caller (Windows): read on the spot.
 #include "desktop/busy_probes.h"
 #include "desktop/busy_system.h"

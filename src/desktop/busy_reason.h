@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Why the user counts as busy. No Qt here: the Windows and macOS files use it on their own.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks every signal of the session on the GUI thread and hands the answers to the reader's thread.
 // A reading waits briefly for this round's answers; a signal that is slow or silent counts with
 // its answer from just before, or not at all.

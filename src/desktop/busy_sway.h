@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Full screen on sway, from its IPC socket ($SWAYSOCK): the layout tree (GET_TREE) and the
 // `fullscreen_mode` of the focused container or of one around it. Sees Wayland and XWayland
 // windows alike.

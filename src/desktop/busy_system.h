@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Busy as the system itself reports it (Windows). No Qt here: the platform files are built and
 // checked on their own.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Busy on Windows: the shell's own answer to "may a notification interrupt the user now?".
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Between fork and exec: every descriptor of this process from a given one up is closed when the
 // child runs its program, so it keeps its standard streams only, whatever the parent held.
 #pragma once

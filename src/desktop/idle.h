@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the user has been away from the keyboard and pointer, and whether the screen is locked:
 // one reading per call, cheap enough for the timer thread to take every second.
 #pragma once

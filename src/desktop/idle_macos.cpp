@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Idle time on macOS: seconds since the last input event of any kind in the login session.
 #include <CoreGraphics/CoreGraphics.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The idle monitor on Linux: the first source this session offers, fed by events into a snapshot
 // that the timer thread reads.
 #include <QDBusConnection>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The idle monitor where the system answers idle time on any thread (Windows, macOS): the reader
 // asks it directly, so nothing runs between readings. A locked screen takes no input, so its
 // time counts as idle anyway.

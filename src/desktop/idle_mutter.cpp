@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GNOME's idle monitor. Every idle figure comes from GetIdletime; the watches only say when to
 // ask, so a watch that fires late or twice cannot make the reading wrong, and one that never
 // comes is made up for by the recheck of an idle reading.

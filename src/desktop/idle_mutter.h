@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Idle time from GNOME's compositor over the session bus (org.gnome.Mutter.IdleMonitor): one idle
 // watch at the notice time, then a user-active watch for the return; nothing is polled while the
 // user is present.

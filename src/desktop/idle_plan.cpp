@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The order in which a Linux session's idle sources are tried.
 #include "desktop/idle_plan.h"
 

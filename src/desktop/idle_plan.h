@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which idle sources a Linux session can offer, in the order to try them. A pure function of
 // the toolkit's platform and the session's environment, so every kind of session is a table row.
 #pragma once

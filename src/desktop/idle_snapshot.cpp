@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The idle reading shared between the main thread and the timer thread. The fields are read one
 // by one: a reading taken while the main thread stores may mix an old field with a new one, which
 // lasts one pass of the timer and each mix is a state it handles anyway.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The latest idle and lock readings, written by the main thread from the sources' events and read
 // by any thread: idle time is kept as the moment input stopped, so it grows without anyone waking
 // up. A reading that would keep breaks off (idle, locked) is only believed while its source keeps

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every event-based idle source shares: its readings go into the snapshot, an idle reading is
 // asked again while it lasts, and while a lock is reported it can watch input more closely than
 // its notice time.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Idle time where the system keeps it for any thread to read (Windows, macOS). No Qt here: the
 // platform files are built and checked on their own.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wayland idle notifications: the compositor tells us once input has been missing for the notice
 // time and again when it comes back; nothing runs in between.
 #include "desktop/idle_wayland.h"

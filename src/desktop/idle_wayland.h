@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Idle time from the Wayland compositor: ext-idle-notify-v1 where offered, else KDE's
 // org_kde_kwin_idle, on a connection of our own so that it works whether Qt runs on Wayland or
 // through XWayland. The protocol code lives in a module loaded on first use (wayland_idle_link.h).

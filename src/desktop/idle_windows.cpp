@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Idle time on Windows: the tick count of the last input the system saw.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // X11 idle time from the SYNC extension's IDLETIME counter, on a connection of our own so that it
 // works whatever Qt runs on and never competes with Qt for events.
 #include "desktop/idle_xsync.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Idle time on X11: the server's IDLETIME counter, watched with two alarms so that nothing runs
 // until input has been missing for the notice time, and again when input comes back.
 #pragma once

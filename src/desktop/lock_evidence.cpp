@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lock reading, weighed against input. Set aside it stays until a lock service reports a lock
 // anew: the idle readings go on counting time away meanwhile, so a real lock behind a stuck one
 // still counts as away, and only the hold of a break screen over it is lost.

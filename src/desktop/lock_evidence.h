@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Weighs the lock services' word against the user's input. A lock service can stick at "locked"
 // (a screen locker that died while locked leaves logind's LockedHint set), and a stuck "locked"
 // would hold every break off. Input that keeps coming for a minute cannot come from a locked

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lock state from the session's screen saver and from logind, each kept separately so one
 // service saying "unlocked" cannot hide another that says "locked".
 #include "desktop/lock_state.h"

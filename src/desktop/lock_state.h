@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether the session's screen is locked, from the screen savers on the session bus
 // (org.freedesktop.ScreenSaver, org.gnome.ScreenSaver) and systemd-logind's LockedHint on the
 // system bus. Event-based: one question at start and whenever a service appears, then signals;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input watch runs only while a believed lock is reported: a locked session is not the idle
 // case whose wake-ups matter.
 #include "desktop/lock_watch.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds the lock services' reading, weighed against the idle source's input watch, into the
 // snapshot the timer reads.
 #pragma once

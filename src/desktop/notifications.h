@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Desktop notifications: the freedesktop Notifications service on the session bus where there
 // is one; elsewhere every post answers "not shown".
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Notifications through org.freedesktop.Notifications. Signals count only from the server that
 // gave out the id, so another program on the bus cannot fake a click.
 #include <cstdio>

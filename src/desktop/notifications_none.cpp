@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows and macOS have no freedesktop notification server: every post answers "not shown".
 #include <QDBusMessage>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session channel's shared half: where it lives, who may claim it, and which lines a
 // running copy takes. The sockets themselves are per platform.
 #include "desktop/single_instance.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running copy per user session: the first start owns a local channel, a later start hands
 // its request line to it, prints the one-line answer it gets back, and ends.
 //

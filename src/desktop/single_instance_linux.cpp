@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session channel's socket calls on Linux: flags at creation, MSG_NOSIGNAL, SO_PEERCRED.
 #include <sys/socket.h>
 #include <unistd.h>

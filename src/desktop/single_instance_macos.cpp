@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session channel's socket calls on macOS, which has no SOCK_CLOEXEC, accept4 or
 // MSG_NOSIGNAL: flags set just after, SO_NOSIGPIPE, and getpeereid.
 #include <fcntl.h>

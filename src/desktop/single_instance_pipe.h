@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows session channel's own rules, in plain Win32: a pipe name for this user and logon
 // session, a claim on that name that no other account can hold first, and a check of who serves
 // a pipe. The Qt listener and client build on it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows session channel's name, claim and server check, with the Win32 calls alone.
 #include <windows.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the session channel needs from each platform: a private folder for it, and a listener
 // and a client that carry one request line and its answer. The line rules are shared.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session channel on Linux and macOS: an AF_UNIX socket in a private folder under
 // $XDG_RUNTIME_DIR (or the user's cache folder), served from the event loop without Qt Network.
 #include <poll.h>

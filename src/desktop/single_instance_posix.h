@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The few socket calls that differ between Linux and macOS, for the session channel's
 // AF_UNIX listener and client.
 #pragma once

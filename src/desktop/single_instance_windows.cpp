@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session channel on Windows: a QLocalServer named pipe whose name holds the user and the
 // logon session. The name is claimed first through Win32 (single_instance_pipe), so a pipe that
 // another account made first is refused, and a start checks who serves a pipe before it hands

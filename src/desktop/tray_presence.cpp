@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tray presence on Linux and the BSDs: Qt uses its D-Bus tray only when the session bus has a
 // StatusNotifierWatcher whose IsStatusNotifierHostRegistered is true, and asks that once per
 // process; so the watcher is followed here, and the XEmbed manager on X11 beside it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether a system tray is there right now, followed for as long as the program runs: the
 // StatusNotifierWatcher on the session bus and, on X11, the XEmbed tray manager.
 #pragma once

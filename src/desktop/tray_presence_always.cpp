@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tray presence on Windows and macOS: the taskbar's notification area and the menu bar are
 // always there.
 #include "desktop/tray_presence.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The XEmbed tray manager on X11, followed through XFixes selection events: the manager owns
 // _NET_SYSTEM_TRAY_S<screen> while it runs, and the server tells us when that changes.
 #include "desktop/tray_presence_x11.h"

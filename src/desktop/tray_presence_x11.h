@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The XEmbed tray manager of X11: the owner of the _NET_SYSTEM_TRAY_S<screen> selection.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds without the X11 libraries have no XEmbed tray to follow.
 #include "desktop/tray_presence_x11.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Wayland idle connection as a plain C interface. It is built into a module of its own, which
 // the tray loads only in a Wayland session, so that elsewhere libwayland-client and what it pulls
 // in are never mapped.

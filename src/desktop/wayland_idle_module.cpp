@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wayland idle notifications on a connection of our own: ext-idle-notify-v1 where offered, else
 // KDE's org_kde_kwin_idle. Built as a module without Qt; idle_wayland.cpp loads it.
 #include <wayland-client.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history as CSV (RFC 4180: CRLF line ends, fields quoted where they must be), UTF-8.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One row of the history of breaks: what happened, when, and how it ended. Times are UTC seconds
 // with the offset in force then, so each row stays on the local day on which it happened.
 #pragma once

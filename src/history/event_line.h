@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // History rows as lines of text, one JSON object each: how the tray process hands its rows to
 // the writer process, which alone opens the database.
 #pragma once

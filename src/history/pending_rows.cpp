@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the pending file is called and the writer of last resort; the file's handling is one file
 // per platform.
 #include "history/pending_rows.h"

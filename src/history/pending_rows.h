@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rows waiting beside the history file while another program holds it locked: one JSON line
 // each (event_line.h), appended whole under the file's own lock, and taken in by the next writer
 // that gets the database.

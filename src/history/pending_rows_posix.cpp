@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // POSIX: the pending file's own advisory lock (flock) guards every append and every taking-in; a
 // lock is tried, never waited on for long, so no writer hangs on another one.
 #include <fcntl.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows: a lock file beside the pending file guards every append and every taking-in, with the
 // toolkit's own handling of a lock left by a process that died.
 #include <QDir>

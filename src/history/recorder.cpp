@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The writer thread starts with the first row, so a process that records nothing runs none.
 #include "history/recorder.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Records history rows without making the caller wait: rows go into a queue that a thread of
 // the recorder's own hands to its writer, so the timer never waits on a busy file.
 #pragma once

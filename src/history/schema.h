@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history's tables by version (`PRAGMA user_version`): each step brings a file from one
 // version to the next, so a file of any earlier version comes up to the current one.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every way the file can be found (missing, empty, older, newer, busy, read-only, full, not a
 // database) ends in rows written, a retry later, or one line of error; never in an exception.
 #include "history/store.h"

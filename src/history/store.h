@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history database itself: one SQLite file that several processes write at once (WAL, a
 // busy time-out), opened for each batch so an idle process holds no file and no cache.
 #pragma once

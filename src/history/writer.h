@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What writing a batch of history rows can come to, and the one function that does it: the
 // database itself in a process that holds it, a short-lived writer process in the tray.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which language the screens speak: the user's locale as gettext reads it, matched against the
 // translations built into the program, with English (the source texts) as the fallback.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The translations' module: loading it registers every .qm file under :/i18n, since the resource
 // compiler's code runs as the module loads. It has nothing to call, so this file is its whole
 // interface, and its build number is taken from it.

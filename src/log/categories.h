@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One logging category per module, and the message pattern every process role starts with.
 // QT_LOGGING_RULES="kelvora.*.debug=true" turns on the debug lines; warnings are always on.
 #pragma once

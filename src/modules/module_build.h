@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The build number a module carries, in a form the loader can read through the module's symbol
 // and a plain read of its file can find, so a module can be checked without running any of it.
 #pragma once

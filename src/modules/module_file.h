@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding a module's file as the program's loader would, and telling from a plain read of it
 // whether it is the one this build expects: the tray checks the screens' module this way before
 // each break without mapping any of it.

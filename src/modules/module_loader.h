@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one loader of the program's modules (the screens, the translations, the Wayland idle
 // protocol): each is found where the program's loader would find it and checked to be from this
 // build before any of its code runs.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the dynamic loader looks for a module, asked of the loader itself, and a plain read of a
 // module's file.
 #include <dlfcn.h>

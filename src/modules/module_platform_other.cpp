@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a module is looked for where the dynamic loader cannot be asked: beside the program, in
 // its lib/ (the build's module folder) and in the installed lib/kelvora; and a plain read of a
 // module's file.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a module's file in chunks, with a descriptor that no child inherits; one file per
 // platform.
 #pragma once

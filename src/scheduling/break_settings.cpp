@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bad value in the settings file must never stop the timer: it gets the default instead.
 #include "scheduling/break_settings.h"
 

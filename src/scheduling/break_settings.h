@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings a break needs, read afresh and made safe: bad values fall back to the defaults.
 #pragma once
 

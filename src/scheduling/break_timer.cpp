@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The work count lives on a thread of its own that shares only a few flags with the rest.
 #include "scheduling/break_timer.h"
 

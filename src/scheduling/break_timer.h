@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // BreakTimer: counts work seconds on a background thread and starts a break when one falls due.
 // Time away from the computer (no input, a locked screen, sleep) counts as a break.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Breaks are put off while one of these applications runs; names are compared whole.
 #include "scheduling/meeting.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Process names on Linux, from /proc. The kernel cuts `comm` at 15 characters, so a cut name is
 // completed from the executable's own name when that begins with it ("microsoft teams").
 #include <filesystem>

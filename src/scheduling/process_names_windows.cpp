@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Process names on Windows, from a Toolhelp snapshot (executable names, ".exe" included).
 #include <windows.h>
 // Apart from <windows.h>, so that sorting the includes cannot put it first: it needs the types

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The break screen: builds the full-screen window, counts down once a second and closes once.
 #include "screens/break_overlay.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The full-screen break screen: buddy, stretch tip, countdown ring and the three ways out.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The History window: one read of the file when it opens (and after a clear), drawn in the
 // screens' palette and type; every number is also in the accessible names for screen readers.
 #include "screens/history_window.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The History window: today in plain numbers, the last 14 days as a chart, and "Clear history…".
 // It runs in a program of its own, so only that process loads the charts.
 #pragma once

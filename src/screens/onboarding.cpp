@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first-run buddy picker: full screen, three figures side by side, one button each. It runs
 // in the tray process itself and is gone before the timer and the front-end start.
 #include "screens/onboarding.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cover windows over the other screens during a break, and the screen events they follow.
 #include "screens/screen_covers.h"
 

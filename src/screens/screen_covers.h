@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // During a break, a plain Navy window on every screen other than the break screen's own, kept in
 // step with screens plugged in, removed, moved or made primary while the break lasts.
 #pragma once

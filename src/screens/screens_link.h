@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows and the history file as a module of their own. The tray process spends its day
 // waiting, and loads the module only for the first-run picker: the break screen, the settings
 // window and the history writer are child processes that load it, so the tray never maps their

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The module's side of screens_link.h: each entry is the whole of one role's work.
 #include <QtGlobal>
 #include <iostream>

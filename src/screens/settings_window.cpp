@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog. It reads the file when it opens and again, under the settings lock, at the
 // moment it saves, so a snooze or any other key written meanwhile is kept.
 #include "screens/settings_window.h"

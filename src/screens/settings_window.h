@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings dialog: mode, work interval, break length, buddy, the on/off switches and the
 // optional work hours.
 #pragma once

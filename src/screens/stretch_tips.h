@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stretch tips the break screen picks from, in English; the screen shows each one through
 // the user's translation, looked up under the context "StretchTips".
 #pragma once

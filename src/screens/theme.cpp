@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fonts, widget colours and the primary-button look shared by every screen.
 #include "screens/theme.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading never fails (defaults instead); writing goes through a temporary file renamed over the
 // old one, under a lock file held for the whole read-change-write.
 #include "settings/config.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Naive local date-times: the deadline is what the wall clock will show, with no zone attached.
 #include "settings/local_time.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Local wall-clock date-times to the microsecond, with no time zone, and their ISO 8601 text.
 #pragma once
 

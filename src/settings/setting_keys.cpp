@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Look-ups into the table of settings keys, and the wording of a bad value's warning.
 #include "settings/setting_keys.h"
 

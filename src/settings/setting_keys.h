@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every key of the settings file, declared once: its kind, its default, the range of its spin box
 // and what a bad value is told with. Reading, the settings window and the timer go through it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A snooze is a local wall-clock deadline in the settings file, so every process sees it.
 #include "settings/snooze.h"
 

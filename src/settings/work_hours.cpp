@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stretches are worked out as instants from the wall-clock times, so a clock change inside one
 // never makes it stop and start again.
 #include "settings/work_hours.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Work hours: the days and times of day in which breaks are counted at all. Outside them the
 // program neither counts nor reminds.
 #pragma once

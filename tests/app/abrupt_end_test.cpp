@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The last rows of a process ended from under it: written once, whether Quit, the toolkit's
 // "display lost" warning or exit() comes first, and never for an ordinary warning.
 #include "app/abrupt_end.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The macOS login entry's writing, which is plain file work and so runs here too: a LaunchAgent
 // in the home folder, written once and never over one already there.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The login entry: where it goes, how the program's path is written into it, and that an entry
 // already there (edited or turned off by the user) is never replaced.
 #include "app/autostart.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The macOS LaunchAgent and the Windows Run value: read back by an XML parser and compared with the
 // program's path, so that no character of the path can change what they start.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A child the program starts gets its standard streams and nothing else of the parent's, whatever
 // the parent holds: descriptors left inheritable by whoever started it (a make jobserver) or by a
 // library that made them without close-on-exec.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every command line Kelvora takes or gives: roles, action flags, requests, children.
 #include <gtest/gtest.h>
 

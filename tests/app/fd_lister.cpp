@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Started as a child by the descriptor tests: writes the numbers of the descriptors it was
 // started with, in one line, on stderr and, given a path, into that file.
 #include <dirent.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The launcher's actions are the menu's: each one's command line is an action flag Kelvora takes,
 // named as its menu entry, and every action flag has one.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A break started with any buddy text shows the break screen: the toolkit never sees the
 // program's own arguments, so a settings value such as "-platform" cannot become a Qt option.
 #include <gtest/gtest.h>

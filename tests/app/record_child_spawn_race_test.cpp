@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tray starts a break screen on the timer's thread at the moment the recorder's thread starts
 // a writer. A program started just as the writer's descriptors are made must not get a copy of
 // them: one that kept the writer's input open would keep the writer waiting for its rows until it

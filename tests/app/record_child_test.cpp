@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tray process's rows reach the history file through the writer process, and what the writer
 // meets (a file locked by another writer, a folder it cannot make, no program) comes back as the
 // recorder's result with one line.

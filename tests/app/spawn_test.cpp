@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spawner carries its own copy of the program's path: the timer's thread can start children
 // without asking the toolkit, even after the application object is gone at quit.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status line for each state of the timer, and which busy readings hold a break.
 #include "app/status_line.h"
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fills the macOS bundle's Info.plist the way CMake's bundle does (the target properties become
 # variables of the same name, then ${...} is replaced) and checks that every text is filled in and
 # that the identifier and versions are the app's.

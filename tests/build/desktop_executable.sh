@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The executable's Windows build, checked from here through a stand-in given the same options:
 # built with MinGW-w64 it is a windowed program (no console beside the tray) with GCC's warnings;
 # configured for clang-cl (which CMake treats as MSVC) it gets MSVC's warning options, not GCC's.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Library search paths of every program and library the build makes, in the build tree and
 installed: none may name the working folder (an empty entry) or a folder relative to it, and one
 spelled from $ORIGIN must stay inside the tree the file is in.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiles every Windows-only source file under src/ with the MinGW-w64 cross compiler, so code that
 # only a Windows build would see cannot rot here. Files that need Qt (directly or through one of our
 # headers) are named and skipped: there is no Windows Qt to compile them against.

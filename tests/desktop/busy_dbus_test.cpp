@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Do Not Disturb from the session: a notification server of the test's own on a private bus whose
 // `Inhibited` turns true then false, servers that lack it or never answer, and `gsettings`
 // played by small scripts.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The X11 full-screen decision from the focused window's properties, as the X server would give
 // them; Kelvora's own windows are told by their process or by their names.
 #include <gtest/gtest.h>

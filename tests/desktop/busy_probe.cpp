@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the busy signals this session offers and their readings, taken on a thread of its own as
 // the timer takes them; for the real-desktop checks and for trying a desktop by hand.
 // Usage: busy_probe [readings, 1] [--window]

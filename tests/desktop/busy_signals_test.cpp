@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Readings from fake signals, taken on another thread as the timer takes them: how answers, busy
 // or not, late or missing, make one reading.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // sway's layout tree and its IPC framing: which focused container holds, and a reply read in any
 // number of pieces, from a fake sway on a socket of the test's own.
 #include <gtest/gtest.h>

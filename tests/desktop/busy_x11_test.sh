@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Full screen under a real EWMH window manager: openbox on a private Xvfb, xterm windows made full
 # screen and back by wmctrl, read by busy_probe as the timer would. Stops what it started.
 # Usage: busy_x11_test.sh <busy_probe executable> <kelvora executable>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GNOME's idle monitor as a fake on a private bus: which watches we ask for, what each answer
 // and signal does to the reading, and what a monitor that fails or hangs does.
 #include <gtest/gtest.h>

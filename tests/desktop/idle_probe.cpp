@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints which idle source this session offers and one reading a second, for trying the sources
 // by hand inside a real desktop. Usage: idle_probe [seconds to run, 60] [notice seconds, 60]
 #include <QGuiApplication>

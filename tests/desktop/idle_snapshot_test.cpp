@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reading's arithmetic and how long it is believed, the weighing of a lock against input, and
 // which sources each kind of session tries.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A private D-Bus daemon and fake services for the desktop tests.
 #include "desktop/idle_test_bus.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A private D-Bus daemon per test and fake services on it, for the idle and lock-state sources.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Wayland source against a small compositor of our own (libwayland-server on its own thread)
 // that offers a seat and either idle protocol and sends idle and resumed when the test says.
 #include <gtest/gtest.h>

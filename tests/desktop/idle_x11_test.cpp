@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The X11 source against a real X server (a private Xvfb started by idle_x11_test.sh): idle time
 // read without input, and reset by input sent through XTEST (xdotool).
 #include <gtest/gtest.h>

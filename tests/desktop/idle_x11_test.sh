@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the X11 idle tests under a private Xvfb, with no session bus, and stops what it started.
 # Usage: idle_x11_test.sh <idle_x11_tests executable>
 set -uo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lock state from fake screen savers on a private session bus and a fake logind on a private
 // "system" bus: every witness counts, only the real owner of a name is believed.
 #include <gtest/gtest.h>

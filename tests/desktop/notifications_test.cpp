@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Notifications against a fake server on a private bus: what is posted, clicks and closes that
 // count only from the server and only for our ids, and no server at all.
 #include "desktop/notifications.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A TrayPresence whose every available_changed is recorded, for the tests that follow a tray
 // coming and going.
 #pragma once

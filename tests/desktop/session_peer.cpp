@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The other side for the desktop tests, run as its own process on the test's private bus: a
 // fake StatusNotifierWatcher, a fake notification server, a program faking a notification
 // signal, or a second copy of Kelvora claiming the session. It reports on stdout, one line per

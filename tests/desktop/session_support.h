@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Private session services for the desktop tests: a D-Bus daemon and an X server of their own,
 // and helper processes whose output lines a test waits for. Each stops what it started, by pid.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test main for the desktop module: a private home, a private session bus and, for the X11
 // tests, a private X server, all started before the application and stopped after it.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One copy per session: claiming, handing over, a dead copy's socket, and clients that send
 // rubbish or nothing.
 #include "desktop/single_instance.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On a private X server and bus: a QSystemTrayIcon made after available_changed(true) really
 // registers with the StatusNotifierWatcher, again after the watcher restarts, and the XEmbed
 // tray manager (trayer) is followed as it comes and goes.

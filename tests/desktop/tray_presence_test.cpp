@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The StatusNotifierWatcher followed on a private bus: late, gone, back, and a host that
 // comes and goes while the watcher stays.
 #include "desktop/tray_presence.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Walks Kelvora's windows as a screen reader sees them over AT-SPI.
 
 For the break screen, the first-run picker and the settings window: every control has a name and

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The break screen, the first-run picker and the settings window as a screen reader meets them:
 # on a private Xvfb with a private session bus and accessibility bus, accessibility_tree.py walks
 # each window's tree over AT-SPI and presses buttons through their actions.

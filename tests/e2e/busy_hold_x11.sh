@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program holds a due break while the focused window is full screen: openbox on a
 # private Xvfb, an xterm made full screen by wmctrl, a one-minute interval. At 75 s no break screen
 # has opened; once the xterm leaves full screen the break screen opens within a few seconds.

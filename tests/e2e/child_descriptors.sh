@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program's children take none of the tray's descriptors: a tray started holding extra
 # inheritable descriptors (a file, a FIFO, one far up, as a make jobserver's would be) starts a
 # break screen and a --record child, and neither holds any of those, nor any socket or pipe of

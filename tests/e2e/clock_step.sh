@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The wall clock set forward under the running tray process (libfaketime, reading its offset from
 # a file the script changes; the session clock is left alone): the stretch of work is closed at
 # the step and a new one opened, so neither row holds the two hours that never passed. The

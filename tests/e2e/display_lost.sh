@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Logout by losing the display: the display server (Xvfb, or a headless weston for Wayland) ends
 # under the running tray process, before any signal, and the toolkit ends the process itself. The
 # stretch of work open until then must be in the history, as after Quit. About 15 seconds.

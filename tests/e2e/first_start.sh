@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A first start as a new user meets it, on a real X display with a real tray host: no settings
 # file, so the full-screen picker opens (and "--quit" from a second start closes it); clicking a
 # buddy's button stores that buddy and the tray icon appears and the desktop will start it at

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes a history database of 14 days ending today, for the History window's screenshot.
 Usage: history_fixture.py <database path>. Rows follow the schema of src/history/schema.h."""
 import datetime

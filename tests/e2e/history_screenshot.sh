@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the History window's screenshots from the real program over a fixture of 14 days, on a
 # private 1366x768 Xvfb: the window alone (history.png) and the whole screen around it
 # (history-1366x768.png), into docs/screenshots/.

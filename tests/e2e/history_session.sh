@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A real session on a private Xvfb, recorded in the history: a break that runs out, one ended
 # with "Done — back to work", one skipped, and over five minutes without input while the tray
 # process runs; then Quit. `kelvora --export-history` must show each as its row. About 6 minutes.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the break screen and the settings window in German, Arabic and Japanese from the real
 # program on a private 1366x768 Xvfb, into docs/screenshots/ (break-<lang>.png,
 # settings-<lang>.png).

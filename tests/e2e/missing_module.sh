@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A half-finished install, as a new user meets it: the screens' module is gone from an installed
 # copy of the program. The running copy says so where the user looks (one notification, caught
 # by a fake notification server on a private session bus), one line on stderr, and --status says

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program asked from a shell with no display (an SSH session, a tmux status line): the
 # requests for the running copy are handed over and answered; with no copy, --status and --quit
 # say so, and every start that needs a window says in one line that there is no display and

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the screenshots of the settings window (standard, pomodoro, with work hours) and of the first-run
 # picker from the real program on a private 1920x1080 Xvfb, into docs/screenshots/.
 # Usage: setup_screenshots.sh <path to the kelvora executable> [output folder]

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the screenshot scripts: a private Xvfb, and shoot, which takes one picture of the
 # real program.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Time away, as a person meets it, on two private X servers at once (idle time is per server):
 # on one nobody touches anything, on the other the pointer moves every few seconds. With a
 # six-minute interval and two-minute breaks, five minutes without input start the count again,

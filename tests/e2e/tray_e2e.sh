@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end, as a person sees it: the real program under its own Xvfb with a real XEmbed tray
 # host (trayer). Without a tray it keeps running, says once where to find it, and a second start
 # hands over; a tray that comes late gets the icon, and "Quit" clicked in the real menu ends it

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A break on a desktop of two monitors side by side, read from the screen's pixels: the break
 # screen on the primary (left) one, plain Navy on the right one; the right monitor removed and
 # plugged in again mid-break is followed; "skip" closes every window and the process ends with

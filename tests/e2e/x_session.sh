@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the real-window checks: a private Xvfb on a free display, a tray host, and clean-up
 # that stops exactly the processes these scripts started, by their pid.
 

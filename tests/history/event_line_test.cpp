@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rows the tray process hands to its writer come back exactly as they went, and a line that is
 // not such a row is refused with the whole batch.
 #include <gtest/gtest.h>

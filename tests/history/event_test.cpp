@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rows land on the local day they happened, whatever the clock did that night; work stretches add
 // up to the day's time at the computer.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A separate process that records rows one at a time into a history file, as a tray process or
 // a break screen does: history_writer <path> <tag> <count>. Prints "done" when all are queued.
 #include <cstdio>

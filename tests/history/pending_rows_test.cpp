@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A history file held locked by another program: the rows wait in the pending file beside it,
 // and the next writer that gets the file adds them first, each once.
 #include <gtest/gtest.h>

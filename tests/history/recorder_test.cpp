@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A writer that keeps finding the file busy: the recorder tries less often the longer it stays
 // busy, and at the end says in one line where the rows it still holds went.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The database file in every state it can be found in: new, older, newer, locked, read-only,
 // full, not a database. The caller always gets its call back; a failure is one stderr line.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Processes and threads write at once while another reads, as the tray process, break screens
 // and the History window do: every row arrives, once.
 #include <gtest/gtest.h>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build the way the Debian package does (prefix /usr, into a scratch DESTDIR) and
 # checks what a desktop would find: the program, a valid launcher whose program and icon are
 # installed, valid AppStream metadata, and every icon at its size in the palette's colours.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message pattern every process starts with: a warning is the bare line users have always
 // read, and QT_MESSAGE_PATTERN, when set, keeps the last word.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check of a module's file without loading it: found as the program's loader finds it, read
 // in chunks, and compared with the build number this program expects.
 #include "modules/module_file.h"

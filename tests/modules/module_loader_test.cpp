@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one loader: a module of another build is refused with one line before any of its code
 // runs; a module of this build hands back its entry.
 #include "modules/module_loader.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small module for the loader's tests, built twice: with this build's number (good) and with a
 // number of another build (KELVORA_TEST_MODULE_OTHER_BUILD). Loading either runs its constructor,
 // which leaves a mark in the environment, so a test sees whether any of it ran.

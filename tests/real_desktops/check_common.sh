@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the real-desktop checks: the clock, the failure count and the wait they share, and
 # the throwaway user a desktop runs as when the checks run as root (sway refuses root).
 

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Busy signals on headless GNOME Shell 43 (Wayland): Do Not Disturb through show-banners, set by
 # gsettings as the desktop's user, read by busy_probe as the timer reads it. Full-screen windows
 # are not told to other programs on GNOME Wayland: what the probe reads for a full-screen foot and

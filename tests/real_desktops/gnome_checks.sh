@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program on GNOME Shell 43 (headless, Wayland), whose tray is the AppIndicator extension.
 #
 #   gnome_checks.sh KELVORA CHECK

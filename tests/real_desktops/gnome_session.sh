@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A headless GNOME Shell 43 (Wayland) for the checks in gnome_checks.sh and gnome_busy_checks.sh:
 # sourced, not run. GNOME Shell 43 dies at start-up without a system bus, so a private one is
 # started; settings (extensions among them) come from a keyfile settings backend, which a check may

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Busy signals on headless KWin (KDE Plasma): an XWayland xterm made full screen and back (EWMH on
 # KWin's Xwayland), and, when Plasma's shell runs, its notification server's `Inhibited` turned on
 # by an application's Inhibit call and off when that application lets go.

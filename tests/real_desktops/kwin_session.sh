@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A headless KWin 5.27 (KDE Plasma's compositor, Wayland, with XWayland) for kwin_busy_checks.sh:
 # sourced, not run. With plasmashell installed (it needs plasma-desktop besides plasma-workspace),
 # Plasma's own shell runs too, and with it Plasma's notification server. Everything started here

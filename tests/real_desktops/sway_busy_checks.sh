@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Busy signals on headless sway: a foot terminal and an XWayland xterm made full screen by
 # swaymsg, an idle inhibitor, and full-screen windows of our own, read through sway's IPC by
 # busy_probe as the timer reads them.

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program on a real Wayland desktop: headless sway with swaybar as the tray, one check a run.
 #
 #   sway_checks.sh KELVORA CHECK

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A headless sway (wlroots) desktop for the checks in sway_checks.sh: sourced, not run.
 # sway refuses to run as root, so as root the desktop and kelvora run as a throwaway user.
 # Everything started here runs in a session of its own and is stopped by pid at exit.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Prints the windows of sway's tree (swaymsg -t get_tree on stdin), one line each, with the
 # kelvora role of the process that owns the window read from its command line.
 import json

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timer's passes, driven directly with a no-op sleep and a recording spawner.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holds (full screen, Do Not Disturb) and work hours, driven pass by pass with a fake busy signal,
 // a fake clock that moves one second a pass, and interval 10 minutes: the break falls due at pass
 // 600 and its notice at pass 570 when nothing holds it.

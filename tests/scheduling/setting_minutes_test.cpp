@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each minutes key of the settings table as the timer reads it: its default and warning come from
 // the table, and its spin box range never bounds what is read.
 #include <gtest/gtest.h>

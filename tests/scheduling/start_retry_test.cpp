@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A break screen that could not be started is no break given: the count waits at its due point
 // and the start is tried again a minute later, then every ten minutes.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time away from the computer and the notice before a break, driven pass by pass with a fake
 // session (idle time, lock) and a fake clock. Interval 10 minutes, break 2 minutes: time away
 // starts at 300 seconds without input.

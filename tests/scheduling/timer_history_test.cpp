@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the timer hands to the history, pass by pass with a fake session and clocks (interval
 // 10 minutes, break 2 minutes, time away from 300 seconds): work stretches that end at a break,
 // time away, a reset or the finish; time away by its kind, whether or not it counts as a break;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timer's decisions as debug lines of kelvora.timer: on with the logging rule, silent without.
 // Driven pass by pass with fake hooks, a clock that moves one second a pass and interval 10 min.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The History window over a small fixture history: today's numbers, the chart's days, the
 // accessible text, "Clear history…" with and without the user's yes, and its size on a
 // 1366 x 768 screen at 150 % (small_scaled_screen.json: 911 x 512 logical pixels).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first-run picker: what each button stores, what reaches the callback, and closing unpicked.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first-run picker on a desktop whose primary screen does not start at 0,0
 // (overlay/three_screens.json: the primary at 1024,0, another screen to its left).
 #include <gtest/gtest.h>

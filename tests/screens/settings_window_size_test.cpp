@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings window fits whole on the screen it is run on, title bar and a panel included:
 // CMake runs this on the small and scaled screens of the size table there.
 #include <gtest/gtest.h>

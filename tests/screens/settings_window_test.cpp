@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings window opened on different files, driven by clicks and typing, and what it writes.
 #include <gtest/gtest.h>
 

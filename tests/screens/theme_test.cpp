@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The primary-button look shared by the break screen, the settings window and the picker.
 #include <gtest/gtest.h>
 

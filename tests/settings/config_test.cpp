@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file: its exact form, the fall-back to defaults, key order and carried keys.
 #include <gtest/gtest.h>
 

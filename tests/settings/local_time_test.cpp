@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Deadline text: formatting, wall-clock arithmetic and the accepted ISO 8601 forms.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of settings keys against what reading does with each key, and against the README.
 #include "settings/setting_keys.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The snooze deadline against a fake clock: what is written, what counts as snoozed, what clears.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The switches read as on unless the file says false; odd values warn once and read as on.
 #include "settings/switches.h"
 

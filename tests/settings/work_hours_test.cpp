@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Work hours against a fixed clock in real zones: the stored form, the bad values, and which
 // moments lie inside, across midnight, a day off, both clock changes and a change of zone.
 #include "settings/work_hours.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // posix_spawn with a pipe for the child's output; nothing here is shared with the program.
 #include "stress/child_process.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the settings_writer helper with its output on a pipe, reads what it reports, and kills
 // or waits for exactly that process.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Several processes change their own keys at once while this one reads: no change is lost and
 // no read ever falls back to the defaults.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record that a killed writer and its test agree on: "n" counts the writes, and "pad" makes
 // each write long enough that a kill often lands inside it, and differs from one n to the next,
 // so an old file and a new one never look alike.

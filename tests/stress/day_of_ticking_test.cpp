@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A day of the timer's passes (86,400, with no sleep) against the real settings file while the
 // file changes under it: the breaks come exactly where a plain model of the rules puts them.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writers killed with SIGKILL at random moments: the file is always a whole old or whole new
 // file, and the lock a dead writer leaves behind does not hold up the next one.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A separate process that writes the settings file as the program's processes do, for the tests
 // that kill writers mid-write and that run several writers at once. HOME comes from the parent.
 //   settings_writer count              adds one to "n" with update_config, forever, printing each n

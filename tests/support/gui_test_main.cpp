@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test main for widget tests: a private home folder, an offscreen QApplication, then GoogleTest.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gives the test process a fresh, empty home folder before anything reads the settings path.
 #pragma once
 

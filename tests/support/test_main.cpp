@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test main for modules without windows: a private home folder, then GoogleTest.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Every translation is complete and up to date with the sources, and so are the launcher and the
 AppStream entry. Fails, naming each fault, when a text in src/ has no translation in some language
 (lupdate is run on a copy of the .ts files, so a text added without running `make translations`

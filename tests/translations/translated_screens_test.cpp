@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program in other languages: which language the environment chooses, every screen and menu
 // with no text left out of the translation, every language fitting on small screens, Arabic
 // mirrored with its figure and countdown as drawn.

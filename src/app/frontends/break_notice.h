@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notice before a break: a desktop notification with "Start now" and "5 more minutes".
 // The timer asks for it from its own thread; the notification is posted on the main thread.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One implementation for the tray icon and the menu-bar item; the look table holds what differs.
 #include "app/frontends/frontend.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one front-end: an icon in the system tray (the menu bar on macOS) with the menu, and the
 // requests a second start hands over. The icon exists only while a tray is there; without one
 // the timer, the breaks and the requests go on as usual.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared menu actions and the guard that keeps their failures inside the action.
 #include "app/frontends/menu_actions.h"
 

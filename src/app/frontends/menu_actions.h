@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the menu entries do, shared by the tray icon and the menu-bar item so both behave alike.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without a system tray Kelvora has no icon; one note per start says it is running and how to
 // reach it.
 #pragma once

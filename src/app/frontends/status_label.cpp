@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's status item shows an image, not text, so the emoji is painted into one.
 #include "app/frontends/status_label.h"
 

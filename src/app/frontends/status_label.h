@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu-bar item's label: the buddy's emoji, drawn into the status icon.
 #pragma once
 

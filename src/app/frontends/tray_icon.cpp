@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The disc is drawn without antialiasing, so every pixel is either the buddy's colour at full
 // opacity or untouched transparent black; no half-tone fringe.
 #include "app/frontends/tray_icon.h"

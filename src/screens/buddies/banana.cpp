@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The banana buddy: a banana standing on end with sunglasses, arms and legs, as a table of 17
 // shapes drawn back to front around its centre point.
 #include <array>

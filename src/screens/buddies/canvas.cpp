@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing canvas: resolves each shape's options once, when it is added, and paints the
 // items in order with an antialiased QPainter, so the widget and render() show the same picture.
 #include "screens/buddies/canvas.h"

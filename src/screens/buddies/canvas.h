@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A drawing canvas that keeps its shapes as items and paints them in order, clipped at its edges.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cat buddy: an orange cat, upright and facing the viewer, as a table of 28 shapes drawn
 // back to front around its centre point.
 #include <array>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns figure rows into canvas shapes; only options a row gives are passed on, so the canvas's
 // own defaults fill in the rest exactly as for any other caller.
 #include "screens/buddies/figure.h"

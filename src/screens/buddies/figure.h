@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures as data: one row per shape, with points as offsets from the figure's centre point, and
 // the one routine that adds such a table to a canvas.
 #pragma once

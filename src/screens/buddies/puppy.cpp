@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The puppy buddy: a tan puppy with floppy dark ears and its tongue out, as a table of 27 shapes
 // drawn back to front around its centre point.
 #include <array>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Look-ups in the buddy tables, and the label that names a buddy in the choosers.
 #include "screens/buddies/registry.h"
 

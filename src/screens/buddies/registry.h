@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The buddies: identifiers in the order they are offered, their emoji and their figures.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One accessibility factory for every widget given a role here. It answers before the toolkit's
 // own, which would describe a label as static text and a canvas as an empty client area.
 #include "screens/widgets/accessible_role.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window that covers one whole screen above every other window: the break screen and the
 // plain covers of the other screens. One file per platform says how.
 #pragma once

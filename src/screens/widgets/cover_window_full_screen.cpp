@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Covering a screen where the window manager's full-screen state does it (Linux, Windows): the
 // state keeps the window over panels and docks and follows the screen's size.
 #include <QScreen>

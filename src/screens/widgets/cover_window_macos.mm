@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Covering a screen on macOS. Its full-screen state would give the window a Space of its own,
 // slid in with an animation, and the user could swipe back to work beside it. Instead the window
 // is borderless, as large as the screen, at the screen saver's level and on every Space.

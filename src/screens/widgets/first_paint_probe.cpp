@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reports when a window's first frame has reached the display, for timing the break screen's start.
 #include "screens/widgets/first_paint_probe.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A start-up diagnostic: on request, the moment a window's first frame is on screen.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame is painted by an event filter after the control's own painting, so the control keeps
 // its look, its size and its style sheet.
 #include "screens/widgets/focus_mark.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Font warm-up where the toolkit finds its fonts through fontconfig (Linux and other Unix).
 #include <fontconfig/fontconfig.h>
 

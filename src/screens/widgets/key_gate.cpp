@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Watches the whole application, because a key goes first to whichever child has the focus.
 #include "screens/widgets/key_gate.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screens' text label, colour and font set once for all of them.
 #include "screens/widgets/label.h"
 

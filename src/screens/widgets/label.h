@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plain text label of every screen: one font, one text colour, on the screens' Navy.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Padding around one widget, for the setup screens' grid and column layouts.
 #include "screens/widgets/padded.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Outer padding around one widget, as the setup screens' layouts give it in pixels per side, and
 // the layouts without spacing that hold such padded cells.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stepping follows the classic spin box: text that is no number steps to the lower end, and a
 // value outside the range is pulled back inside; typing is never refused or corrected.
 #include "screens/widgets/step_box.h"

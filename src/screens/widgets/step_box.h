@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The minutes box of the settings window: its arrows step within a range and stop at the ends,
 // while the text itself is free, so a typed 200 or 12.9 stays as the user typed it.
 #pragma once

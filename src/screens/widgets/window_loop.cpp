@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A nested loop rather than QApplication::exec, so the tray front-end can still run the
 // application's main loop later in the same process (the picker runs before it).
 #include "screens/widgets/window_loop.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs one window's own event loop: the setup screens return to their caller only once their
 // window has been closed, by the program or by the window manager.
 #pragma once

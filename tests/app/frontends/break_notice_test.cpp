@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notice before a break, end to end on a private session bus: the timer's pass asks for it,
 // it reaches a notification server with both actions, and each action does what it says.
 #include "app/frontends/break_notice.h"

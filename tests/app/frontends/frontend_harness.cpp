@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The harness keeps the timer's thread out of the way: tests drive single passes by hand.
 #include "frontend_harness.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds either look of the front-end around a timer that never runs on its own and a spawner
 // that records.
 #pragma once

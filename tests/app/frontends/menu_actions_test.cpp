@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each menu entry does, on both front-ends, against a real settings file.
 #include <gtest/gtest.h>
 

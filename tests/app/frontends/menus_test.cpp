@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both looks read back from the built QMenu and icon: texts, order, separators, the submenu,
 // and an icon that exists exactly while a tray is there.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tray process in small, for the quit test: the real front-end, spawner and settings file, and
 // a timer whose due pass is asleep when "Quit" is chosen; the pass wakes `argv[1]` milliseconds
 // after the choice. Prints "break" once that pass has started its break.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Quit" while the pass in which a break falls due is asleep: that break still starts, and the
 // program ends cleanly whenever the pass wakes, also under the sanitizers.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ending the front-end: "Quit" stops the timer and ends the loop, with or without a tray, and a
 // handed-over request does what its menu entry does.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tray's guard on the screens' module, against a notification server of the tests' own: a
 // fault is told once per cause (a notification and one stderr line), a break screen that did not
 // start says so to the timer, and Settings… with the module unfit is answered at every ask.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every kind of stored buddy value gives: the tray disc's colour, the menu-bar emoji and the
 // buddy a break is started with. Unknown and odd values fall back the same way everywhere.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas's drawing rules: resolved defaults, smoothing, arcs, strokes, caps and clipping.
 #include "screens/buddies/canvas.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three buddies: their shapes as added to the canvas, and what they look like once painted.
 #include <gtest/gtest.h>
 

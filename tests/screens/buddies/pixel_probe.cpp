@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pixel read-back helpers shared by the canvas and figure tests.
 #include "screens/buddies/pixel_probe.h"
 

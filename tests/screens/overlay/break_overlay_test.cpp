@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The break screen built offscreen: its countdown and ring, the three ways out, the snooze
 // deadline it leaves, and what it must not do (react to keys, paint a zero-length break).
 #include <gtest/gtest.h>

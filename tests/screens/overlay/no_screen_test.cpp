@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The break screen with no screen at all (every monitor unplugged, or a display that lists none):
 // nothing is shown, the countdown still runs to its end and `show` returns.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The break screen's parts as a test finds and works them, by their object names, shared by the
 // overlay's tests.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The break screen loads only the theme's type: every font file the process has mapped once the
 // screen is built and painted belongs to the family the theme draws. A font of another family is
 // set up on the screen's way to its first frame for nothing, and costs time and memory there.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The break screen from the keyboard: Tab reaches the three ways out and Space presses the one
 // that has the focus, but only once the screen has been up two seconds; Escape and Return never
 // act; and a focus mark shows only after a Tab.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A 1920 x 1080 screen at 150 % (scaled_screen.json: 144 dpi over a base of 96, which Qt scales
 // by 1.5): 1280 x 720 logical pixels. The break screen and the first-run picker must fit whole.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The break screen on a desktop of three offscreen screens (three_screens.json): the primary at
 // 1024,0, one to its left and one mirroring part of it. Only the left one gets a cover, and no
 // cover outlives the break screen, whichever way it closes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first-paint report: one line with a wall-clock time when switched on, nothing otherwise.
 #include <gtest/gtest.h>
 

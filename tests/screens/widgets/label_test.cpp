@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared label as the screens draw it: its own Navy box, its text in the colour asked for.
 #include <gtest/gtest.h>
 

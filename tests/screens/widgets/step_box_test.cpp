@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The minutes box: arrows step within the range and stop at its ends; typed text is never refused.
 #include <gtest/gtest.h>
 
