@@ -194,16 +194,22 @@ void bind_row(sqlite3_stmt* raw, const HistoryEvent& event) {
   bind_text(10, event.buddy);
 }
 
+// Runs `sql` once with `event`'s columns bound as ?1 to ?10: the code of its one step, or of its
+// preparation when that failed.
+int step_with_row(sqlite3* db, const char* sql, const HistoryEvent& event) {
+  sqlite3_stmt* raw = nullptr;
+  const int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  Statement statement(raw);
+  if (code != SQLITE_OK) return code;
+  bind_row(raw, event);
+  return sqlite3_step(raw);
+}
+
 int insert(sqlite3* db, const HistoryEvent& event) {
   static constexpr const char* SQL =
       "INSERT INTO events (kind, outcome, started_utc, started_offset, ended_utc, ended_offset,"
       " day, planned_seconds, taken_seconds, buddy) VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)";
-  sqlite3_stmt* raw = nullptr;
-  int code = sqlite3_prepare_v2(db, SQL, -1, &raw, nullptr);
-  Statement statement(raw);
-  if (code != SQLITE_OK) return code;
-  bind_row(raw, event);
-  code = sqlite3_step(raw);
+  const int code = step_with_row(db, SQL, event);
   return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
@@ -214,12 +220,7 @@ int holds(sqlite3* db, const HistoryEvent& event, bool* found) {
       "SELECT 1 FROM events WHERE kind = ?1 AND outcome = ?2 AND started_utc = ?3"
       " AND started_offset = ?4 AND ended_utc = ?5 AND ended_offset = ?6 AND day = ?7"
       " AND planned_seconds IS ?8 AND taken_seconds = ?9 AND buddy = ?10 LIMIT 1";
-  sqlite3_stmt* raw = nullptr;
-  int code = sqlite3_prepare_v2(db, SQL, -1, &raw, nullptr);
-  Statement statement(raw);
-  if (code != SQLITE_OK) return code;
-  bind_row(raw, event);
-  code = sqlite3_step(raw);
+  const int code = step_with_row(db, SQL, event);
   *found = code == SQLITE_ROW;
   return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
 }
