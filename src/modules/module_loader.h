@@ -13,7 +13,8 @@
 
 namespace kelvora {
 
-struct ModuleSpec {
+// The module a caller asks for, and what it expects of it.
+struct WantedModule {
   // "kelvora-screens": the file is libkelvora-screens.so (kelvora-screens.dll on Windows).
   const char* name;
   // The build number this program expects (generated modules/<name>_build.h).
@@ -27,6 +28,6 @@ struct ModuleSpec {
 // Loads the module for the life of the process and answers its entry (nullptr without one);
 // nullopt, with one line on stderr, when it is missing, unreadable, from another build, or cannot
 // be loaded. Nothing in the module runs before its file has been checked.
-std::optional<QFunctionPointer> load_module(const ModuleSpec& spec);
+std::optional<QFunctionPointer> load_module(const WantedModule& wanted);
 
 }  // namespace kelvora
