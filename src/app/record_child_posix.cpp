@@ -19,6 +19,7 @@
 
 #include "app/child_descriptors.h"
 #include "app/record_child.h"
+#include "app/spawn.h"
 
 extern char** environ;
 
@@ -96,9 +97,7 @@ ChildRun run_child(const QString& program, const std::vector<std::string>& argum
     prepared = posix_spawn_file_actions_adddup2(&actions, child_err.fd, STDERR_FILENO);
   if (prepared == 0) prepared = pass_standard_streams_only(&actions, &attributes);
   const std::string path = QFile::encodeName(program).toStdString();
-  std::vector<char*> argv{const_cast<char*>(path.c_str())};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = exec_arguments(path.c_str(), arguments);
   pid_t pid = -1;
   const int spawned =
       prepared != 0 ? prepared

@@ -17,6 +17,15 @@ namespace kelvora {
 // the toolkit caches the answer without a lock.
 QString own_executable();
 
+// `path`, then `args`, as exec takes them: pointers into both, ended by nullptr. Both must
+// outlive the result.
+inline std::vector<char*> exec_arguments(const char* path, const std::vector<std::string>& args) {
+  std::vector<char*> argv{const_cast<char*>(path)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
 // Starts `program` with exactly these arguments, detached: never waited for, no shell, no zombie
 // left behind. Throws std::runtime_error when it cannot be started.
 void _spawn(const QString& program, const std::vector<std::string>& args);

@@ -47,9 +47,7 @@ struct SpawnSetUp {
 
 void _spawn(const QString& program, const std::vector<std::string>& args) {
   const QByteArray path = QFile::encodeName(program);
-  std::vector<char*> argv{const_cast<char*>(path.constData())};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = exec_arguments(path.constData(), args);
 
   SpawnSetUp set_up;
   // The program starts as from a shell: no signal blocked or ignored.
