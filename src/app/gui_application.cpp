@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <mutex>
 #include <vector>
 
@@ -37,8 +36,8 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
   std::unique_lock lock(held_lock);
   if (type == QtFatalMsg) {
     const QString first = held && !held->empty() ? held->front().text : text;
-    std::cout.flush();
-    std::cerr << no_display_line(first, display_named()) << std::endl;
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", no_display_line(first, display_named()).c_str());
     std::fflush(nullptr);
     // Nothing of the toolkit is up to be torn down: leave at once, with no exit handlers
     // running into its half-made state.

@@ -8,7 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <iostream>
+#include <cstdio>
+#include <sstream>
 
 #include "app/autostart.h"
 #include "app/command_line.h"
@@ -31,6 +32,13 @@
 namespace kelvora {
 namespace {
 
+// Standard output through C stdio: the tray process never pays for the iostreams' set-up.
+void print_line(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
 // Beside the hand-over channel, in the session's private folder; beside the settings file,
 // which is the user's own too, when there is none.
 QString settings_lock_path() {
@@ -45,7 +53,7 @@ QString settings_lock_path() {
 void print_answer(const QByteArray& answer, const std::optional<Request>& request) {
   const bool bare = request && request->action == Action::status;
   if (!answer.isEmpty())
-    std::cout << (bare ? "" : "kelvora: ") << answer.toStdString() << std::endl;
+    print_line((bare ? "" : "kelvora: ") + answer.toStdString());
 }
 
 // Makes this start the running copy, or hands its request (settings by default) to the one that
@@ -95,11 +103,11 @@ std::optional<int> hand_over_first(const Request& request) {
       break;
   }
   if (request.action == Action::quit) {
-    std::cout << "kelvora: Kelvora is not running" << std::endl;
+    print_line("kelvora: Kelvora is not running");
     return 0;
   }
   if (request.action == Action::status) {
-    std::cout << "not running" << std::endl;
+    print_line("not running");
     return 0;
   }
   return std::nullopt;
@@ -108,18 +116,16 @@ std::optional<int> hand_over_first(const Request& request) {
 // A writer child that cannot load the module holding the database keeps its rows all the same:
 // they wait beside the history file, and the first writer that can (once Kelvora is whole again)
 // takes them in. The loader has said why on stderr; the tray passes that line on once.
-int park_record_input(std::istream& in, std::ostream& err) {
+int park_record_input() {
+  std::string input;
+  char chunk[4096];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0;) input.append(chunk, n);
+  std::istringstream in(input);
   std::string error;
   const std::optional<std::vector<HistoryEvent>> rows = read_event_lines(in, &error);
-  if (!rows) {
-    err << "kelvora: could not write the history: " << error << std::endl;
-    return 1;
-  }
-  if (!park_rows(pending_path(history_path()), *rows, &error)) {
-    err << "kelvora: could not write the history: " << error << std::endl;
-    return 1;
-  }
-  return 0;
+  if (rows && park_rows(pending_path(history_path()), *rows, &error)) return 0;
+  std::fprintf(stderr, "kelvora: could not write the history: %s\n", error.c_str());
+  return 1;
 }
 
 // The History window is a program of its own beside this one, so that only it loads the charts.
@@ -154,19 +160,18 @@ int run(int argc, char** argv) {
     // Translations need an application object; this one needs no display.
     QCoreApplication core(qt_argc, qt_argv);
     install_user_language(core);
-    std::cout << help_text();
+    std::fputs(help_text().c_str(), stdout);
     return 0;
   }
   if (line.role == Role::version) {
-    std::cout << APP_NAME << " " << APP_VERSION << std::endl;
+    print_line(std::string(APP_NAME) + " " + APP_VERSION);
     return 0;
   }
   if (line.role == Role::export_history || line.role == Role::record) {
     // Neither needs a display, nor the running copy.
     const ScreensApi* screens = screens_module();
-    if (!screens) return line.role == Role::record ? park_record_input(std::cin, std::cerr) : 1;
-    return line.role == Role::record ? screens->record_rows(std::cin, std::cerr)
-                                     : screens->export_history(std::cout, std::cerr);
+    if (!screens) return line.role == Role::record ? park_record_input() : 1;
+    return line.role == Role::record ? screens->record_rows() : screens->export_history();
   }
 
   // The break screen interrupts the user: let the font set-up run beside the toolkit's start-up.
@@ -199,7 +204,7 @@ int run(int argc, char** argv) {
       QLockFile open_window(settings_lock_path());
       open_window.setStaleLockTime(0);
       if (!open_window.tryLock(0)) {
-        std::cout << "kelvora: the settings window is already open" << std::endl;
+        print_line("kelvora: the settings window is already open");
         return 0;
       }
       const ScreensApi* screens = screens_module();
@@ -214,11 +219,11 @@ int run(int argc, char** argv) {
   SingleInstance instance;
   if (const int status = start_or_hand_over(instance, line.request); status >= 0) return status;
   if (line.request && line.request->action == Action::quit) {
-    std::cout << "kelvora: Kelvora is not running" << std::endl;
+    print_line("kelvora: Kelvora is not running");
     return 0;
   }
   if (line.request && line.request->action == Action::status) {
-    std::cout << "not running" << std::endl;
+    print_line("not running");
     return 0;
   }
   // Worked out here, on the main thread, before the timer's thread can ask for it.

@@ -5,6 +5,7 @@
 #include "log/categories.h"
 
 #include <QtGlobal>
+#include <cstring>
 
 namespace kelvora {
 
@@ -21,9 +22,28 @@ Q_LOGGING_CATEGORY(log_settings, "kelvora.settings", QtInfoMsg)
 Q_LOGGING_CATEGORY(log_timer, "kelvora.timer", QtInfoMsg)
 Q_LOGGING_CATEGORY(log_tray, "kelvora.tray", QtInfoMsg)
 
+namespace {
+
+QtMessageHandler _qt_handler = nullptr;
+
+void _name_foreign_categories(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+  _qt_handler(type, context, with_foreign_category(type, context.category, message));
+}
+
+}  // namespace
+
+QString with_foreign_category(QtMsgType type, const char* category, const QString& message) {
+  if (type == QtDebugMsg || !category || std::strcmp(category, "default") == 0 ||
+      std::strncmp(category, "kelvora.", 8) == 0)
+    return message;
+  return QString::fromUtf8(category) + QStringLiteral(": ") + message;
+}
+
 void use_message_pattern() {
   if (qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN")) return;
   qSetMessagePattern(QString::fromLatin1(MESSAGE_PATTERN));
+  if (!_qt_handler) _qt_handler = qInstallMessageHandler(_name_foreign_categories);
 }
 
 }  // namespace kelvora

@@ -26,8 +26,13 @@ Q_DECLARE_LOGGING_CATEGORY(log_tray)
 // bare line users have always read, a debug line says which category it came from.
 inline constexpr char MESSAGE_PATTERN[] = "%{if-debug}%{category}: %{endif}%{message}";
 
-// Sets MESSAGE_PATTERN unless the user set QT_MESSAGE_PATTERN, which then wins. Call first thing
-// in main, before anything can log.
+// A line of another library (Qt's "qt.qpa.xcb", …) keeps its category in front, as Qt's own
+// pattern prints it; Kelvora's lines and debug lines come back as they are.
+QString with_foreign_category(QtMsgType type, const char* category, const QString& message);
+
+// Sets MESSAGE_PATTERN unless the user set QT_MESSAGE_PATTERN, which then wins, and puts other
+// libraries' categories back in front of their lines. Call first thing in main, before anything
+// can log.
 void use_message_pattern();
 
 }  // namespace kelvora

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <iosfwd>
 #include <string>
 
 #include "settings/config.h"
@@ -28,12 +27,12 @@ struct ScreensApi {
   void (*settings_window)();
   // The first-run picker (see onboarding.h).
   int (*onboarding)(const std::function<int(const Json&)>& on_complete);
-  // Writes the history rows given as lines (history/event_line.h) in one go; 0 when written,
-  // RECORD_BUSY_STATUS when another writer kept the file locked, 1 with one line on `err`
-  // otherwise.
-  int (*record_rows)(std::istream& in, std::ostream& err);
-  // Every row of the history as CSV on `out`; 0, or 1 with one line on `err`.
-  int (*export_history)(std::ostream& out, std::ostream& err);
+  // Writes the history rows given as lines (history/event_line.h) on standard input in one go;
+  // 0 when written, RECORD_BUSY_STATUS when another writer kept the file locked, 1 with one line
+  // on standard error otherwise. The streams are the module's to set up, not the caller's.
+  int (*record_rows)();
+  // Every row of the history as CSV on standard output; 0, or 1 with one line on standard error.
+  int (*export_history)();
 };
 
 }  // namespace kelvora

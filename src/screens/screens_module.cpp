@@ -42,9 +42,10 @@ void settings_window() {
   run_settings_window();
 }
 
-int record_rows(std::istream& in, std::ostream& err) {
+int record_rows() {
+  std::ostream& err = std::cerr;
   std::string error;
-  const auto rows = read_event_lines(in, &error);
+  const auto rows = read_event_lines(std::cin, &error);
   if (!rows) {
     err << error << std::endl;
     return 1;
@@ -65,7 +66,9 @@ int record_rows(std::istream& in, std::ostream& err) {
 }
 
 // It only reads the file, so it needs neither the running copy nor a display.
-int export_history(std::ostream& out, std::ostream& err) {
+int export_history() {
+  std::ostream& out = std::cout;
+  std::ostream& err = std::cerr;
   std::string error;
   const auto rows = HistoryStore(history_path()).read(&error);
   if (!rows) {

@@ -57,6 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DebugOfAnotherModule", QtDebugMsg, log_idle, "kelvora.idle: kelvora: the words"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// Qt's own lines (qt.qpa.xcb, …) went out with their category before Kelvora set a pattern, and
+// still do; Kelvora's lines and any debug line are left to the pattern.
+TEST(ForeignCategory, OnlyAnotherLibrarysLinesGetTheirCategoryInFront) {
+  const QString words = QStringLiteral("could not connect to display");
+  EXPECT_EQ(with_foreign_category(QtWarningMsg, "qt.qpa.xcb", words),
+            QStringLiteral("qt.qpa.xcb: could not connect to display"));
+  EXPECT_EQ(with_foreign_category(QtCriticalMsg, "qt.qpa.plugin", words),
+            QStringLiteral("qt.qpa.plugin: could not connect to display"));
+  EXPECT_EQ(with_foreign_category(QtWarningMsg, "kelvora.timer", words), words);
+  EXPECT_EQ(with_foreign_category(QtWarningMsg, "default", words), words);
+  EXPECT_EQ(with_foreign_category(QtDebugMsg, "qt.qpa.xcb", words), words);
+}
+
 TEST(UserPattern, QtMessagePatternKeepsTheLastWord) {
   qSetMessagePattern(QStringLiteral("[%{category}] %{message}"));
   setenv("QT_MESSAGE_PATTERN", "[%{category}] %{message}", 1);
