@@ -6,12 +6,11 @@
 #include <QtGlobal>
 #include <iostream>
 
-#include "history/csv.h"
 #include "history/event_line.h"
 #include "history/history_path.h"
+#include "history/load_history.h"
 #include "history/pending_rows.h"
 #include "history/recorder.h"
-#include "history/store.h"
 #include "modules/module_build.h"
 #include "modules/screens_build.h"
 #include "screens/break_overlay.h"
@@ -32,8 +31,9 @@ int break_screen(const std::string& buddy, std::int64_t seconds,
   });
   const Stamp shown = stamp_now();
   overlay.show();
-  // Written after the screen is gone: the recorder waits a few seconds at most, unseen.
-  HistoryRecorder history(store_writer(), pending_writer(history_path()));
+  // Written after the screen is gone: the recorder waits a few seconds at most, unseen. Only now
+  // is the database's module loaded.
+  HistoryRecorder history(history_module_writer(), pending_writer(history_path()));
   history.record(break_event(overlay.ended_by(), shown, stamp_now(), seconds, buddy));
   return 0;
 }
@@ -42,42 +42,24 @@ void settings_window() {
   run_settings_window();
 }
 
+// Without the database's module the rows wait beside the file for the next writer that has it;
+// the loader has said why on stderr, and the tray passes that line on.
 int record_rows() {
-  std::ostream& err = std::cerr;
+  if (const HistoryApi* history = history_module()) return history->record_rows(std::cin, std::cerr);
   std::string error;
   const auto rows = read_event_lines(std::cin, &error);
-  if (!rows) {
-    err << error << std::endl;
+  if (!rows || !park_rows(pending_path(history_path()), *rows, &error)) {
+    std::cerr << "kelvora: could not write the history: " << error << std::endl;
     return 1;
   }
-  const WriteResult result = store_writer()(*rows, &error);
-  // Written or parked, a line (a damaged file kept aside, rows parked) is still the tray's to tell.
-  if (!error.empty()) err << error << std::endl;
-  switch (result) {
-    case WriteResult::written:
-    case WriteResult::parked:
-      return 0;
-    case WriteResult::busy:
-      return RECORD_BUSY_STATUS;
-    case WriteResult::failed:
-      break;
-  }
-  return 1;
+  return 0;
 }
 
 // It only reads the file, so it needs neither the running copy nor a display.
 int export_history() {
-  std::ostream& out = std::cout;
-  std::ostream& err = std::cerr;
-  std::string error;
-  const auto rows = HistoryStore(history_path()).read(&error);
-  if (!rows) {
-    err << error << std::endl;
-    return 1;
-  }
-  write_csv(out, *rows);
-  out.flush();
-  return out ? 0 : 1;
+  if (const HistoryApi* history = history_module())
+    return history->export_history(std::cout, std::cerr);
+  return 1;
 }
 
 constexpr ScreensApi API = {

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/record_child.h"
@@ -130,21 +131,41 @@ TEST_F(RecordChild, AFileKeptAsideIsToldOnceByTheTray) {
 }
 
 TEST_F(RecordChild, AWriterWithoutItsModuleParksTheRowsForTheNextWriter) {
-  // A copy of the program away from its modules: the module that holds the database is missing.
-  QTemporaryDir lone;
-  ASSERT_TRUE(lone.isValid());
-  const QString copy = lone.filePath(QStringLiteral("kelvora"));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(KELVORA_PROGRAM), copy));
-  std::string error;
-  EXPECT_EQ(record_child_writer(copy)(rows_, &error), WriteResult::written);
-  EXPECT_NE(error.find("libkelvora-screens.so"), std::string::npos) << error;
+  // A copy of the program away from its modules, or with the screens' module beside it but not
+  // the one that holds the database.
+  struct Case {
+    std::vector<const char*> beside;
+    const char* missing;
+  };
+  const Case CASES[] = {
+      {{}, "libkelvora-screens.so"},
+      {{"libkelvora-screens.so"}, "libkelvora-history-file.so"},
+  };
+  const QDir modules = QFileInfo(QStringLiteral(KELVORA_PROGRAM)).dir().filePath("lib");
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.missing);
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    QTemporaryDir lone;
+    ASSERT_TRUE(lone.isValid());
+    const QString copy = lone.filePath(QStringLiteral("kelvora"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KELVORA_PROGRAM), copy));
+    ASSERT_TRUE(QDir(lone.path()).mkdir(QStringLiteral("lib")));
+    for (const char* module : c.beside)
+      ASSERT_TRUE(QFile::copy(modules.filePath(module), lone.filePath(QStringLiteral("lib/")
+                                                                      + module)));
+    std::string error;
+    EXPECT_EQ(record_child_writer(copy)(rows_, &error), WriteResult::written);
+    EXPECT_NE(error.find(c.missing), std::string::npos) << error;
 
-  const HistoryEvent later = work_events({1781001000, 7200}, {1781001600, 7200}).front();
-  error.clear();
-  ASSERT_EQ(write_({later}, &error), WriteResult::written) << error;
-  const auto stored = HistoryStore(history_path()).read(&error);
-  ASSERT_TRUE(stored) << error;
-  EXPECT_EQ(*stored, (std::vector<HistoryEvent>{rows_[0], rows_[1], later}));
+    const HistoryEvent later = work_events({1781001000, 7200}, {1781001600, 7200}).front();
+    error.clear();
+    ASSERT_EQ(write_({later}, &error), WriteResult::written) << error;
+    const auto stored = HistoryStore(history_path()).read(&error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(*stored, (std::vector<HistoryEvent>{rows_[0], rows_[1], later}));
+  }
 }
 
 TEST_F(RecordChild, FailuresComeBackAsOneLine) {

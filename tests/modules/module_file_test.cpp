@@ -16,6 +16,7 @@
 
 #include "modules/module_build.h"
 #include "modules/module_read.h"
+#include "modules/history_build.h"
 #include "modules/screens_build.h"
 #include "modules/translations_build.h"
 #include "modules/wayland_idle_build.h"
@@ -133,6 +134,7 @@ TEST(ModuleSearch, TheBuildsOwnModulesAreFoundAndFromThisBuild) {
     const char* build;
   };
   const Own own[] = {{"kelvora-screens", KELVORA_SCREENS_BUILD},
+                     {"kelvora-history-file", KELVORA_HISTORY_BUILD},
                      {"kelvora-translations", KELVORA_TRANSLATIONS_BUILD},
                      {"kelvora-wayland-idle", KELVORA_WAYLAND_IDLE_BUILD}};
   for (const Own& module : own) {
@@ -146,6 +148,7 @@ TEST(ModuleSearch, TheBuildsOwnModulesAreFoundAndFromThisBuild) {
   // The modules' numbers differ, since their tables do.
   EXPECT_NE(std::string(KELVORA_SCREENS_BUILD), KELVORA_TRANSLATIONS_BUILD);
   EXPECT_NE(std::string(KELVORA_SCREENS_BUILD), KELVORA_WAYLAND_IDLE_BUILD);
+  EXPECT_NE(std::string(KELVORA_SCREENS_BUILD), KELVORA_HISTORY_BUILD);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kelvora authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Where the break screen's start goes, counted in instructions rather than milliseconds, so the
+# machine's load does not blur it: each program runs once under callgrind in a private Xvfb at
+# 1920x1080, and everything it executes until it reports its first frame (its first printf) is
+# summed, the font warm-up thread's share included, and listed by the functions that take most.
+#
+#   bench/overlay_instructions.sh [build-dir] [lines]   (defaults: build, 25)
+#
+# Beside overlay_startup.sh, whose wall-clock ratio is the target, this shows what the ratio is
+# made of. LANG and QT_LINUX_ACCESSIBILITY_ALWAYS_ON pass through, to price a language or a
+# screen reader.
+set -euo pipefail
+
+build=${1:-build}
+lines=${2:-25}
+kelvora=$build/kelvora
+minimal=$build/bench/minimal_fullscreen
+for exe in "$kelvora" "$minimal"; do
+  [ -x "$exe" ] || { echo "missing $exe: build the kelvora and minimal_fullscreen targets" >&2; exit 1; }
+done
+command -v valgrind >/dev/null || { echo "valgrind is missing: scripts/install-deps" >&2; exit 1; }
+
+display=""
+for n in $(seq 51 99); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
+
+work=$(mktemp -d)
+Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+cleanup() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+  DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.05
+done
+DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+
+export DISPLAY=":$display" HOME="$work" KELVORA_PRINT_FIRST_PAINT_TIME=1 QT_QPA_PLATFORM=xcb
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime" && export XDG_RUNTIME_DIR="$work/runtime"
+
+# One program: its instructions up to the first frame, then the top functions by inclusive cost.
+# Under callgrind a start is many times slower, so each program gets a long run and is ended once
+# its first frame is counted: a short one could count down before its window is ever exposed.
+count() {
+  local name=$1 part="" pid
+  shift
+  valgrind --tool=callgrind --dump-before=printf --callgrind-out-file="$work/$name.%p" "$@" \
+    >"$work/$name.stdout" 2>"$work/$name.log" &
+  pid=$!
+  for _ in $(seq 1200); do
+    part=$(find "$work" -name "$name.*.1" -print -quit)
+    [ -n "$part" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.25
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  part=$(find "$work" -name "$name.*.1" -print -quit)
+  if [ -z "$part" ]; then
+    echo "$name: no first frame under callgrind" >&2
+    tail -5 "$work/$name.log" >&2
+    exit 1
+  fi
+  awk '/^summary:/{print $2}' "$part" >"$work/$name.total"
+  callgrind_annotate --inclusive=yes "$part" 2>/dev/null |
+    awk -v n="$lines" '/file:function/{on=1; next} on && NF && shown++ < n' >"$work/$name.top"
+}
+
+count overlay "$kelvora" --overlay cat 120
+count minimal "$minimal" 120
+count text "$minimal" --text 120
+o=$(cat "$work/overlay.total"); m=$(cat "$work/minimal.total"); t=$(cat "$work/text.total")
+printf "%-24s %14s\n" "" "instructions to first frame"
+printf "%-24s %14d\n" "kelvora --overlay cat" "$o" "minimal_fullscreen" "$m" "minimal + one text line" "$t"
+awk -v o="$o" -v m="$m" -v t="$t" 'BEGIN {
+  printf "%-24s %13.3fx\n%-24s %13.3fx\n", "overlay / minimal", o / m, "overlay / text line", o / t }'
+echo
+echo "kelvora --overlay cat, inclusive, all threads:"
+cut -c1-160 "$work/overlay.top"
