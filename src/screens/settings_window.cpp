@@ -277,16 +277,16 @@ void SettingsWindow::build(const Json& cfg) {
   QObject::connect(page_button, &QPushButton::clicked,
                    [this, show_page] { show_page(1 - pages_->currentIndex()); });
 
-  // Tab reads the left column, then the right one, then the rows below both.
-  QWidget::setTabOrder(work_to_, switch_boxes_[3]);
-  QWidget::setTabOrder(switch_boxes_[3], save);
-  QWidget::setTabOrder(save, page_button);
   auto* bottom = new QWidget;
   auto* bottom_grid = tight_layout<QGridLayout>(bottom);
   bottom_grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 0, 0, Qt::AlignHCenter);
   bottom_grid->addWidget(padded(page_button, {24, 16, 24, 28}), 0, 0,
                          Qt::AlignLeft | Qt::AlignVCenter);
   outer->addWidget(bottom);
+  // Tab reads the left column, then the right one, then the rows below both.
+  QWidget::setTabOrder(work_to_, switch_boxes_[3]);
+  QWidget::setTabOrder(switch_boxes_[3], save);
+  QWidget::setTabOrder(save, page_button);
 }
 
 QWidget* SettingsWindow::build_mode_frame() {

@@ -139,7 +139,7 @@ TEST_F(TipsPageTest, AddEditRemoveAndSave) {
   EXPECT_EQ(file["strict_breaks"], true);
   EXPECT_FALSE(file.contains("builtin_tips")) << "still at its default";
   EXPECT_EQ(file["my_note"], "kept");
-  EXPECT_EQ(window_->root(), nullptr) << "saved from the Tips page, the window closes";
+  EXPECT_FALSE(window_->root()->isVisible()) << "saved from the Tips page, the window closes";
 }
 
 TEST_F(TipsPageTest, EmptiedListAndDefaultsOnceWrittenStayWritten) {

@@ -98,16 +98,18 @@ TEST_F(StrictOverlayTest, NotStrictAllThreeWaysOutFromTheStart) {
 
 TEST_F(StrictOverlayTest, KeysFindNothingBeforeHalfWayAndDoneAfter) {
   constexpr int KEYS_AFTER_MS = 2000;
+  // The second one runs in real time: its button comes three seconds in, after the first keys
+  // are let through and three seconds before it ends.
   BreakOverlay before("cat", 120);
-  BreakOverlay after("cat", 120);
+  BreakOverlay after("cat", 6);
   for (BreakOverlay* overlay : {&before, &after}) {
     overlay->choose(strict_choice());
     overlay->build();
     overlay->window()->show();
   }
-  while (after.remaining() >= 60) after._tick();
-  ASSERT_NE(part(after, "done"), nullptr);
   QTest::qWait(KEYS_AFTER_MS + 100);
+  EXPECT_EQ(part(after, "done"), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&after] { return part(after, "done") != nullptr; }, 2000));
   const auto press = [](BreakOverlay& overlay, std::initializer_list<Qt::Key> keys) {
     QApplication::setActiveWindow(overlay.window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(overlay.window()));
