@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -307,13 +308,20 @@ void BreakOverlay::build() {
   timer_label_->setAccessibleDescription(QCoreApplication::translate("BreakOverlay", "time left"));
   window->place_over(timer_label_);
 
-  // A strict break offers no way out until half of it has passed (see `_tick`).
+  // A strict break offers no way out until half of it has passed (see `_tick`). The button's
+  // place is kept empty from the start, so nothing moves when it comes.
   strict_ = choices_ && choices_->strict;
   if (strict_) {
+    done_slot_ = new QWidget(window);
+    done_slot_->setObjectName(QStringLiteral("done_slot"));
+    std::unique_ptr<QPushButton> probe(make_done_button(nullptr));
+    done_slot_->setFixedSize(probe->sizeHint());
+    window->place(done_slot_, 0.5, 0.83);
     _tick();
     return;
   }
-  add_done_button();
+  done_button_ = make_done_button(window);
+  window->place(done_button_, 0.5, 0.83);
 
   auto* links = new QWidget(window);
   links->setObjectName("links");
@@ -342,15 +350,14 @@ void BreakOverlay::build() {
   _tick();
 }
 
-void BreakOverlay::add_done_button() {
+QPushButton* BreakOverlay::make_done_button(QWidget* parent) {
   auto* done =
-      new QPushButton(QCoreApplication::translate("BreakOverlay", "Done — back to work"), root_);
+      new QPushButton(QCoreApplication::translate("BreakOverlay", "Done — back to work"), parent);
   done->setObjectName(QStringLiteral("done"));
   theme::style_primary_button(*done, 16, 24, 12);
   focus_from_keyboard(*done);
   QObject::connect(done, &QPushButton::clicked, [this] { _dismiss(BreakEnd::done); });
-  done_button_ = done;
-  static_cast<OverlayWindow*>(root_.data())->place(done, 0.5, 0.83);
+  return done;
 }
 
 void BreakOverlay::show() {
@@ -413,8 +420,10 @@ void BreakOverlay::_tick() {
   timer_label_->setText(QString::fromStdString(format_remaining(remaining_)));
   // A strict break's button comes once the time shown is half the break or less. It is made only
   // then, so neither Tab nor a screen reader finds it before.
-  if (strict_ && !done_button_ && remaining_ > 0 && remaining_ * 2 <= break_seconds_) {
-    add_done_button();
+  if (strict_ && !done_button_ && done_slot_ && remaining_ > 0 &&
+      remaining_ * 2 <= break_seconds_) {
+    done_button_ = make_done_button(done_slot_);
+    done_button_->setGeometry(done_slot_->rect());
     done_button_->show();
   }
   static_cast<OverlayWindow*>(root_.data())->place_all();

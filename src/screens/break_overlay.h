@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -92,11 +93,12 @@ class BreakOverlay {
   QPointer<Canvas> ring_canvas_;
   QPointer<QLabel> timer_label_;
   QPointer<QWidget> done_button_;
+  QPointer<QWidget> done_slot_;  // a strict break's place for the button, empty until half-way
 
   // Records how the screen ended, once; false when it had ended already.
   bool end_as(BreakEnd how);
-  // Creates and places "Done — back to work".
-  void add_done_button();
+  // Creates "Done — back to work" in `parent`.
+  QPushButton* make_done_button(QWidget* parent);
 };
 
 }  // namespace kelvora

@@ -30,7 +30,7 @@ QString text(const char* english) {
 
 // How many lines of tips the list shows before it scrolls.
 constexpr int LIST_LINES = 7;
-constexpr int LIST_WIDTH_EM = 32;
+constexpr int LIST_MIN_WIDTH_EM = 32;
 
 QString list_style() {
   return QStringLiteral(
@@ -85,10 +85,11 @@ TipsPage::TipsPage(const Json& cfg) {
   list_->setWordWrap(true);
   list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
   const QFontMetrics metrics(list_->font());
-  list_->setFixedSize(metrics.averageCharWidth() * LIST_WIDTH_EM,
-                      (metrics.height() + 6) * LIST_LINES + 8);
+  // As wide as the window, which the settings page sets.
+  list_->setMinimumWidth(metrics.averageCharWidth() * LIST_MIN_WIDTH_EM);
+  list_->setFixedHeight((metrics.height() + 6) * LIST_LINES + 8);
   for (const std::string& tip : stored) add_item(QString::fromStdString(tip));
-  stack->addWidget(list_, 0, Qt::AlignLeft);
+  stack->addWidget(list_);
 
   auto* buttons = new QWidget;
   auto* row = tight_layout<QHBoxLayout>(buttons);

@@ -436,7 +436,8 @@ TEST_F(LanguageTest, EveryScreenFitsInEveryLanguageOnSmallScreens) {
         QApplication::processEvents();
         QRect previous;
         for (const char* name : {"figure_frame", "tip", "ring", "done"}) {
-          const QRect rect = test::part(overlay, name)->geometry();
+          QWidget* part = test::part(overlay, name);
+          const QRect rect(part->mapTo(&window, QPoint(0, 0)), part->size());
           EXPECT_TRUE(window.rect().contains(rect)) << "strict " << name;
           if (previous.isValid()) {
             EXPECT_GT(rect.top(), previous.bottom()) << "strict " << name << " overlaps";

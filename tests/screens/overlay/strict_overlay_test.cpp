@@ -70,6 +70,7 @@ TEST_F(StrictOverlayTest, OnlyDoneAndOnlyFromHalfWay) {
     }
     EXPECT_EQ(part(overlay, "done"), nullptr);
     EXPECT_FALSE(accessible_names(overlay).contains("Done — back to work"));
+    const QRect ring_before = test::ring(overlay)->geometry();
     overlay._tick();
     EXPECT_EQ(test::timer_text(overlay), c.first_with);
     ASSERT_NE(test::done_button(overlay), nullptr);
@@ -78,10 +79,14 @@ TEST_F(StrictOverlayTest, OnlyDoneAndOnlyFromHalfWay) {
     EXPECT_TRUE(names.contains("Done — back to work")) << names.join(", ").toStdString();
     EXPECT_FALSE(names.contains("skip"));
     EXPECT_FALSE(names.contains("snooze 30 min"));
-    // Whole and apart from the ring above it.
-    EXPECT_TRUE(overlay.window()->rect().contains(test::done_button(overlay)->geometry()));
-    EXPECT_GT(test::done_button(overlay)->geometry().top(),
-              test::ring(overlay)->geometry().bottom());
+    // Whole, apart from the ring above it, and in a place kept for it: nothing else moves.
+    QPushButton* done = test::done_button(overlay);
+    const QRect done_rect(done->mapTo(overlay.window(), QPoint(0, 0)), done->size());
+    EXPECT_TRUE(overlay.window()->rect().contains(done_rect));
+    EXPECT_GT(done_rect.top(), test::ring(overlay)->geometry().bottom());
+    EXPECT_EQ(test::ring(overlay)->geometry(), ring_before);
+    EXPECT_GE(done->width(), done->sizeHint().width());
+    EXPECT_GE(done->height(), done->sizeHint().height());
     QTest::mouseClick(test::done_button(overlay), Qt::LeftButton);
     EXPECT_EQ(overlay.ended(), BreakEnd::done);
     EXPECT_EQ(overlay.ended_by(), Outcome::done);
