@@ -29,8 +29,8 @@ QString text(const char* english) {
 }
 
 // How many lines of tips the list shows before it scrolls.
-constexpr int LIST_LINES = 7;
-constexpr int LIST_MIN_WIDTH_EM = 32;
+constexpr int LIST_LINES = 5;
+constexpr int LIST_MIN_WIDTH_EM = 28;
 
 QString list_style() {
   return QStringLiteral(
@@ -89,24 +89,29 @@ TipsPage::TipsPage(const Json& cfg) {
   list_->setMinimumWidth(metrics.averageCharWidth() * LIST_MIN_WIDTH_EM);
   list_->setFixedHeight((metrics.height() + 6) * LIST_LINES + 8);
   for (const std::string& tip : stored) add_item(QString::fromStdString(tip));
-  stack->addWidget(list_);
 
-  auto* buttons = new QWidget;
-  auto* row = tight_layout<QHBoxLayout>(buttons);
+  // The buttons beside the list rather than below it: the page is no taller than the settings.
+  auto* editing = new QWidget;
+  auto* row = tight_layout<QHBoxLayout>(editing);
   row->setSpacing(8);
-  const auto button = [&row](const char* name, const char* english) {
+  row->addWidget(list_, 1);
+  auto* column = tight_layout<QVBoxLayout>(new QWidget);
+  column->setSpacing(8);
+  const auto button = [&column](const char* name, const char* english) {
     auto* b = new QPushButton(text(english));
     b->setObjectName(QLatin1String(name));
     b->setFont(theme::font(12));
     b->setStyleSheet(button_style());
     b->setCursor(Qt::PointingHandCursor);
-    row->addWidget(b);
+    column->addWidget(b);
     return b;
   };
   QPushButton* add = button("add_tip", QT_TRANSLATE_NOOP("SettingsWindow", "Add tip"));
   edit_ = button("edit_tip", QT_TRANSLATE_NOOP("SettingsWindow", "Edit"));
   remove_ = button("remove_tip", QT_TRANSLATE_NOOP("SettingsWindow", "Remove"));
-  stack->addWidget(buttons, 0, Qt::AlignLeft);
+  column->addStretch(1);
+  row->addWidget(column->parentWidget());
+  stack->addWidget(editing);
 
   QObject::connect(add, &QPushButton::clicked, this, [this] {
     QListWidgetItem* item = add_item(QString());
@@ -132,13 +137,13 @@ TipsPage::TipsPage(const Json& cfg) {
   builtin_ = new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Also show Kelvora's tips")));
   builtin_->setObjectName(QLatin1String(BUILTIN_TIPS));
   builtin_->setChecked(builtin);
-  stack->addWidget(padded(builtin_, {0, 8, 0, 0}), 0, Qt::AlignLeft);
+  stack->addWidget(builtin_, 0, Qt::AlignLeft);
 
   strict_ = new QCheckBox(
       text(QT_TRANSLATE_NOOP("SettingsWindow", "Strict breaks: no skip or snooze on the break screen")));
   strict_->setObjectName(QLatin1String(STRICT_BREAKS));
   strict_->setChecked(strict);
-  stack->addWidget(padded(strict_, {0, 12, 0, 0}), 0, Qt::AlignLeft);
+  stack->addWidget(strict_, 0, Qt::AlignLeft);
   for (QCheckBox* box : {builtin_, strict_}) box->setFont(theme::font(14));
   stack->addStretch(1);
   update_buttons();
