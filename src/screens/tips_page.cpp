@@ -29,7 +29,7 @@ QString text(const char* english) {
 }
 
 // How many lines of tips the list shows before it scrolls.
-constexpr int LIST_LINES = 5;
+constexpr int LIST_LINES = 4;
 constexpr int LIST_MIN_WIDTH_EM = 28;
 
 QString list_style() {
