@@ -438,6 +438,42 @@
         <source>Choose at least one day</source>
         <translation>اختر يومًا واحدًا على الأقل</translation>
     </message>
+    <message>
+        <source>Tips…</source>
+        <translation>النصائح…</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>YOUR TIPS</source>
+        <translation>نصائحك</translation>
+    </message>
+    <message>
+        <source>Your tips</source>
+        <translation>نصائحك</translation>
+    </message>
+    <message>
+        <source>Add tip</source>
+        <translation>إضافة نصيحة</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Also show Kelvora&apos;s tips</source>
+        <translation>عرض نصائح Kelvora أيضًا</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>استراحات صارمة: لا تخطّي ولا تأجيل في شاشة الاستراحة</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

@@ -426,6 +426,42 @@
         <source>Choose at least one day</source>
         <translation>Wähl mindestens einen Tag</translation>
     </message>
+    <message>
+        <source>Tips…</source>
+        <translation>Tipps…</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>YOUR TIPS</source>
+        <translation>DEINE TIPPS</translation>
+    </message>
+    <message>
+        <source>Your tips</source>
+        <translation>Deine Tipps</translation>
+    </message>
+    <message>
+        <source>Add tip</source>
+        <translation>Tipp hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Also show Kelvora&apos;s tips</source>
+        <translation>Auch die Tipps von Kelvora zeigen</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Strenge Pausen: kein Überspringen oder Schlummern auf dem Pausenbildschirm</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

@@ -426,6 +426,42 @@
         <source>Choose at least one day</source>
         <translation>Elige al menos un día</translation>
     </message>
+    <message>
+        <source>Tips…</source>
+        <translation>Consejos…</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>YOUR TIPS</source>
+        <translation>TUS CONSEJOS</translation>
+    </message>
+    <message>
+        <source>Your tips</source>
+        <translation>Tus consejos</translation>
+    </message>
+    <message>
+        <source>Add tip</source>
+        <translation>Añadir consejo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Also show Kelvora&apos;s tips</source>
+        <translation>Mostrar también los consejos de Kelvora</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Descansos estrictos: sin omitir ni posponer en la pantalla de descanso</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

@@ -426,6 +426,42 @@
         <source>Choose at least one day</source>
         <translation>Choisis au moins un jour</translation>
     </message>
+    <message>
+        <source>Tips…</source>
+        <translation>Conseils…</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>YOUR TIPS</source>
+        <translation>TES CONSEILS</translation>
+    </message>
+    <message>
+        <source>Your tips</source>
+        <translation>Tes conseils</translation>
+    </message>
+    <message>
+        <source>Add tip</source>
+        <translation>Ajouter un conseil</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Also show Kelvora&apos;s tips</source>
+        <translation>Afficher aussi les conseils de Kelvora</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Pauses strictes&#xa0;: ni passer ni reporter sur l&apos;écran de pause</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

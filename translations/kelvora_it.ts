@@ -426,6 +426,42 @@
         <source>Choose at least one day</source>
         <translation>Scegli almeno un giorno</translation>
     </message>
+    <message>
+        <source>Tips…</source>
+        <translation>Consigli…</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>YOUR TIPS</source>
+        <translation>I TUOI CONSIGLI</translation>
+    </message>
+    <message>
+        <source>Your tips</source>
+        <translation>I tuoi consigli</translation>
+    </message>
+    <message>
+        <source>Add tip</source>
+        <translation>Aggiungi consiglio</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Also show Kelvora&apos;s tips</source>
+        <translation>Mostra anche i consigli di Kelvora</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Pause rigide: niente salta né rimanda nella schermata di pausa</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

@@ -423,6 +423,42 @@
         <source>Choose at least one day</source>
         <translation>曜日を1つ以上選んでください</translation>
     </message>
+    <message>
+        <source>Tips…</source>
+        <translation>ヒント…</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>YOUR TIPS</source>
+        <translation>自分のヒント</translation>
+    </message>
+    <message>
+        <source>Your tips</source>
+        <translation>自分のヒント</translation>
+    </message>
+    <message>
+        <source>Add tip</source>
+        <translation>ヒントを追加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Also show Kelvora&apos;s tips</source>
+        <translation>Kelvoraのヒントも表示する</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>厳格な休憩：休憩画面でスキップもスヌーズもできない</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

@@ -429,6 +429,42 @@
         <source>Choose at least one day</source>
         <translation>Wybierz co najmniej jeden dzień</translation>
     </message>
+    <message>
+        <source>Tips…</source>
+        <translation>Wskazówki…</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>YOUR TIPS</source>
+        <translation>TWOJE WSKAZÓWKI</translation>
+    </message>
+    <message>
+        <source>Your tips</source>
+        <translation>Twoje wskazówki</translation>
+    </message>
+    <message>
+        <source>Add tip</source>
+        <translation>Dodaj wskazówkę</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Also show Kelvora&apos;s tips</source>
+        <translation>Pokazuj też wskazówki Kelvory</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Ścisłe przerwy: bez pomijania i odkładania na ekranie przerwy</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

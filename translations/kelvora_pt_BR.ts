@@ -426,6 +426,42 @@
         <source>Choose at least one day</source>
         <translation>Escolha pelo menos um dia</translation>
     </message>
+    <message>
+        <source>Tips…</source>
+        <translation>Dicas…</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>YOUR TIPS</source>
+        <translation>SUAS DICAS</translation>
+    </message>
+    <message>
+        <source>Your tips</source>
+        <translation>Suas dicas</translation>
+    </message>
+    <message>
+        <source>Add tip</source>
+        <translation>Adicionar dica</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Also show Kelvora&apos;s tips</source>
+        <translation>Mostrar também as dicas do Kelvora</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Pausas rígidas: sem pular nem adiar na tela de pausa</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QStringList>
 #include <QTextLayout>
@@ -23,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -30,6 +30,7 @@
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/description.h"
 #include "screens/buddies/registry.h"
+#include "screens/own_tip_text.h"
 #include "screens/screen_covers.h"
 #include "screens/stretch_tips.h"
 #include "screens/theme.h"
@@ -279,12 +280,16 @@ void BreakOverlay::build() {
   canvas->setAccessibleName(buddy_description(buddy_));
   window->place(figure_frame, 0.5, 0.27, canvas, blank_top_rows(*canvas));
 
-  const auto tip_index = QRandomGenerator::global()->bounded(static_cast<int>(STRETCH_TIPS.size()));
-  const std::string_view tip_text = STRETCH_TIPS[static_cast<std::size_t>(tip_index)];
+  const Tip chosen = choices_ ? choices_->tip : pick_tip(STRETCH_TIPS, {}, true);
   const QFont tip_font = theme::font(22);
+  // The user's own tip as written: never translated, never read as markup, at most three lines.
   QLabel* tip = make_label(
-      wrap_lines(QCoreApplication::translate("StretchTips", tip_text.data()), tip_font, 680),
+      chosen.own
+          ? own_tip_text(QString::fromStdString(chosen.text), tip_font, 680)
+          : wrap_lines(QCoreApplication::translate("StretchTips", chosen.text.c_str()), tip_font,
+                       680),
       tip_font, theme::WHITE, window);
+  if (chosen.own) tip->setTextFormat(Qt::PlainText);
   tip->setObjectName("tip");
   tip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // Read as one sentence, not in the lines it is wrapped to.
@@ -303,13 +308,20 @@ void BreakOverlay::build() {
   timer_label_->setAccessibleDescription(QCoreApplication::translate("BreakOverlay", "time left"));
   window->place_over(timer_label_);
 
-  auto* done =
-      new QPushButton(QCoreApplication::translate("BreakOverlay", "Done — back to work"), window);
-  done->setObjectName(QStringLiteral("done"));
-  theme::style_primary_button(*done, 16, 24, 12);
-  focus_from_keyboard(*done);
-  QObject::connect(done, &QPushButton::clicked, [this] { _dismiss(BreakEnd::done); });
-  window->place(done, 0.5, 0.83);
+  // A strict break offers no way out until half of it has passed (see `_tick`). The button's
+  // place is kept empty from the start, so nothing moves when it comes.
+  strict_ = choices_ && choices_->strict;
+  if (strict_) {
+    done_slot_ = new QWidget(window);
+    done_slot_->setObjectName(QStringLiteral("done_slot"));
+    std::unique_ptr<QPushButton> probe(make_done_button(nullptr));
+    done_slot_->setFixedSize(probe->sizeHint());
+    window->place(done_slot_, 0.5, 0.83);
+    _tick();
+    return;
+  }
+  done_button_ = make_done_button(window);
+  window->place(done_button_, 0.5, 0.83);
 
   auto* links = new QWidget(window);
   links->setObjectName("links");
@@ -336,6 +348,16 @@ void BreakOverlay::build() {
 
   // The first frame is set before the window is ever painted.
   _tick();
+}
+
+QPushButton* BreakOverlay::make_done_button(QWidget* parent) {
+  auto* done =
+      new QPushButton(QCoreApplication::translate("BreakOverlay", "Done — back to work"), parent);
+  done->setObjectName(QStringLiteral("done"));
+  theme::style_primary_button(*done, 16, 24, 12);
+  focus_from_keyboard(*done);
+  QObject::connect(done, &QPushButton::clicked, [this] { _dismiss(BreakEnd::done); });
+  return done;
 }
 
 void BreakOverlay::show() {
@@ -396,6 +418,14 @@ void BreakOverlay::_tick() {
   }
   last_step_ms_ = now_ms;
   timer_label_->setText(QString::fromStdString(format_remaining(remaining_)));
+  // A strict break's button comes once the time shown is half the break or less. It is made only
+  // then, so neither Tab nor a screen reader finds it before.
+  if (strict_ && !done_button_ && done_slot_ && remaining_ > 0 &&
+      remaining_ * 2 <= break_seconds_) {
+    done_button_ = make_done_button(done_slot_);
+    done_button_->setGeometry(done_slot_->rect());
+    done_button_->show();
+  }
   static_cast<OverlayWindow*>(root_.data())->place_all();
 
   ring_canvas_->delete_all();

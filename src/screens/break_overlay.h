@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "clock/session_clock.h"
 #include "history/event.h"
+#include "screens/break_choices.h"
 #include "screens/buddies/canvas.h"
 
 namespace kelvora {
@@ -41,6 +43,10 @@ class BreakOverlay {
   BreakOverlay(const BreakOverlay&) = delete;
   BreakOverlay& operator=(const BreakOverlay&) = delete;
 
+  // What the settings ask of this break: its tip and whether it is strict. Without it the screen
+  // shows a built-in tip picked at random and all three ways out. Given before `build`.
+  void choose(BreakChoices choices) { choices_ = std::move(choices); }
+
   // Builds the window, shows the first frame and runs its event loop until the window is
   // destroyed: by a way out, by the end of the countdown, or by the window manager.
   void show();
@@ -50,7 +56,8 @@ class BreakOverlay {
   void build();
 
   // The window; null before `build` and once it has been destroyed. Its parts carry object
-  // names: "figure", "tip", "ring", "timer", "done", "links", "skip", "snooze".
+  // names: "figure", "tip", "ring", "timer", "done", "links", "skip", "snooze". A strict break
+  // has neither links nor "skip" and "snooze", and "done" only from half-way.
   QWidget* window() const { return root_.data(); }
   // Whether the screen has closed through one of its ways out or the end of the countdown.
   bool dismissed() const { return ended_ && *ended_ != BreakEnd::window_closed; }
@@ -79,13 +86,19 @@ class BreakOverlay {
   SessionClock clock_;
   std::optional<std::int64_t> last_step_ms_;  // on `clock_`, at the step before
   std::optional<BreakEnd> ended_;             // set by `end_as` alone
+  std::optional<BreakChoices> choices_;
+  bool strict_ = false;
   // Guarded pointers: the window manager may destroy the window without asking us.
   QPointer<QWidget> root_;
   QPointer<Canvas> ring_canvas_;
   QPointer<QLabel> timer_label_;
+  QPointer<QWidget> done_button_;
+  QPointer<QWidget> done_slot_;  // a strict break's place for the button, empty until half-way
 
   // Records how the screen ended, once; false when it had ended already.
   bool end_as(BreakEnd how);
+  // Creates "Done — back to work" in `parent`.
+  QPushButton* make_done_button(QWidget* parent);
 };
 
 }  // namespace kelvora

@@ -13,11 +13,13 @@
 #include "history/recorder.h"
 #include "modules/module_build.h"
 #include "modules/screens_build.h"
+#include "screens/break_choices.h"
 #include "screens/break_overlay.h"
 #include "screens/onboarding.h"
 #include "screens/screens_link.h"
 #include "screens/settings_window.h"
 #include "screens/widgets/font_warm_up.h"
+#include "settings/config.h"
 
 namespace kelvora {
 namespace {
@@ -25,6 +27,8 @@ namespace {
 int break_screen(const std::string& buddy, std::int64_t seconds,
                  const std::function<void(std::function<void()>)>& on_end_request) {
   BreakOverlay overlay(buddy, seconds);
+  // The one read of the settings before the first frame: the tip and whether the break is strict.
+  overlay.choose(read_break_choices(load_config()));
   // Ended from outside, the screen closes as a window manager would close it.
   on_end_request([&overlay] {
     if (QWidget* window = overlay.window()) window->close();

@@ -15,12 +15,14 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "log/categories.h"
 #include "screens/buddies/registry.h"
 #include "screens/theme.h"
+#include "screens/tips_page.h"
 #include "screens/widgets/accessible_role.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
@@ -204,9 +206,17 @@ void SettingsWindow::build(const Json& cfg) {
                         Qt::WindowCloseButtonHint);
   theme::set_colors(*root_, theme::WHITE, theme::NAVY);
 
-  auto* grid = tight_layout<QGridLayout>(root_.get());
-  // The window is exactly as large as its contents, and stays so when an error line appears.
-  grid->setSizeConstraint(QLayout::SetFixedSize);
+  // Two pages in the one window, the settings and the tips, above the error line and the buttons
+  // that both share. The window is exactly as large as its larger page, and stays so when an
+  // error line appears.
+  auto* outer = tight_layout<QVBoxLayout>(root_.get());
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+  pages_ = new QStackedWidget;
+  outer->addWidget(pages_);
+  auto* settings_page = new QWidget;
+  settings_page->setObjectName(QStringLiteral("settings_page"));
+  pages_->addWidget(settings_page);
+  auto* grid = tight_layout<QGridLayout>(settings_page);
 
   grid->addWidget(padded(make_label(QCoreApplication::translate("SettingsWindow", "MODE"),
                                     theme::font(11, true), theme::PINK),
@@ -236,19 +246,47 @@ void SettingsWindow::build(const Json& cfg) {
   grid->addWidget(padded(column, {8, 2, 24, 8}), 1, 2, 4, 1, Qt::AlignLeft | Qt::AlignTop);
   grid->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 5, 0, 1, 3, Qt::AlignLeft);
 
+  tips_page_ = new TipsPage(cfg);
+  for (QCheckBox* box : tips_page_->findChildren<QCheckBox*>())
+    box->setStyleSheet(choice_style("QCheckBox", "3px"));
+  pages_->addWidget(tips_page_);
+
   save_error_ = make_error_label("save_error");
   save_error_->setWordWrap(true);
-  grid->addWidget(padded(save_error_, {24, 0, 24, 0}), 6, 0, 1, 3, Qt::AlignLeft);
+  outer->addWidget(padded(save_error_, {24, 0, 24, 0}), 0, Qt::AlignLeft);
 
   auto* save = new QPushButton(QCoreApplication::translate("SettingsWindow", "Save settings"));
   save->setObjectName(QStringLiteral("save_button"));
   theme::style_primary_button(*save, 14, 20, 10);
   QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
   new DialogKeys(*root_, [this] { _save(); });
+  // The other page, from the row of the save button: its own place, so neither page grows.
+  auto* page_button = new QPushButton;
+  page_button->setObjectName(QStringLiteral("page_button"));
+  page_button->setFont(theme::font(12));
+  page_button->setCursor(Qt::PointingHandCursor);
+  page_button->setStyleSheet(fill_in(
+      "QPushButton { background: %1; color: %2; border: none; padding: 4px 12px; }",
+      {theme::SLATE, theme::WHITE}));
+  const auto show_page = [this, page_button](int page) {
+    pages_->setCurrentIndex(page);
+    page_button->setText(page == 0 ? text(QT_TRANSLATE_NOOP("SettingsWindow", "Tips…"))
+                                   : text(QT_TRANSLATE_NOOP("SettingsWindow", "Back")));
+  };
+  show_page(0);
+  QObject::connect(page_button, &QPushButton::clicked,
+                   [this, show_page] { show_page(1 - pages_->currentIndex()); });
+
+  auto* bottom = new QWidget;
+  auto* bottom_grid = tight_layout<QGridLayout>(bottom);
+  bottom_grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 0, 0, Qt::AlignHCenter);
+  bottom_grid->addWidget(padded(page_button, {24, 16, 24, 28}), 0, 0,
+                         Qt::AlignLeft | Qt::AlignVCenter);
+  outer->addWidget(bottom);
   // Tab reads the left column, then the right one, then the rows below both.
   QWidget::setTabOrder(work_to_, switch_boxes_[3]);
   QWidget::setTabOrder(switch_boxes_[3], save);
-  grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 7, 0, 1, 3, Qt::AlignHCenter);
+  QWidget::setTabOrder(save, page_button);
 }
 
 QWidget* SettingsWindow::build_mode_frame() {
@@ -504,6 +542,7 @@ void SettingsWindow::_save() {
       }
       // Hours are written once chosen; turned off, chosen hours are kept for next time.
       if (hours.on || read_work_hours(record)) record[WORK_HOURS] = work_hours_json(hours);
+      tips_page_->write_to(record);
       return true;
     });
   } catch (const ConfigWriteError& e) {

@@ -3,13 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The settings dialog: mode, work interval, break length, buddy, the on/off switches and the
-// optional work hours.
+// optional work hours, with the break screen's tips and strictness on a page of their own.
 #pragma once
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimeEdit>
 #include <QWidget>
 #include <array>
@@ -22,6 +23,8 @@
 #include "settings/work_hours.h"
 
 namespace kelvora {
+
+class TipsPage;
 
 // The dialog, built from the settings file but neither shown nor run: `run_settings_window`
 // does both, and a test can drive the built window directly.
@@ -78,6 +81,9 @@ class SettingsWindow {
   QLabel* interval_error_ = nullptr;
   QLabel* break_error_ = nullptr;
   QLabel* save_error_ = nullptr;
+  // The settings and the "Tips" page; a button beside "Save settings" switches between them.
+  QStackedWidget* pages_ = nullptr;
+  TipsPage* tips_page_ = nullptr;
 };
 
 // The settings role: builds the window, shows it and runs its event loop; returns once the

@@ -28,6 +28,13 @@ inline constexpr const char* KEEP_HISTORY = "keep_history";
 // Whether a break that falls due waits while a full-screen window or Do Not Disturb is on.
 inline constexpr const char* HOLD_WHEN_BUSY = "hold_when_busy";
 inline constexpr const char* WORK_HOURS = "work_hours";
+// The user's own tips for the break screen, shown as written.
+inline constexpr const char* OWN_TIPS = "own_tips";
+// Whether the break screen picks from Kelvora's tips as well as the user's own.
+inline constexpr const char* BUILTIN_TIPS = "builtin_tips";
+// Whether the break screen leaves out "skip" and "snooze 30 min" and offers its button only once
+// half the break has passed.
+inline constexpr const char* STRICT_BREAKS = "strict_breaks";
 
 enum class SettingKind {
   text,        // free text; no warning, readers pick their own fall-back
@@ -35,6 +42,7 @@ enum class SettingKind {
   minutes,     // a number of at least 1
   on_off,      // true or false; written only once changed from the default
   work_hours,  // {"days": [...], "from": "HH:MM", "to": "HH:MM"}, optionally "on": false
+  text_list,   // a list of texts; written only once changed from the default
 };
 
 // The spin box's bounds; they bound only what the box offers, never what is read from the file.
@@ -60,6 +68,7 @@ inline constexpr const char* NOT_MINUTES = "is not a number of at least 1";
 inline constexpr const char* NOT_ON_OFF = "is not true or false";
 inline constexpr const char* NOT_OBJECT = "is not an object";
 inline constexpr const char* ANY_TIME = "breaks come at any time";
+inline constexpr const char* NOT_TEXT_LIST = "is not a list of texts";
 
 // In the order of a new file: the first ones are the default record, in that order. One key a
 // line, so a new one is one line here.
@@ -74,6 +83,9 @@ inline constexpr SettingKey SETTING_KEYS[] = {
     {KEEP_HISTORY, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
     {HOLD_WHEN_BUSY, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
     {WORK_HOURS, SettingKind::work_hours, "null", false, {}, NOT_OBJECT, ANY_TIME},
+    {OWN_TIPS, SettingKind::text_list, "[]", false, {}, NOT_TEXT_LIST, "using none"},
+    {BUILTIN_TIPS, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
+    {STRICT_BREAKS, SettingKind::on_off, "false", false, {}, NOT_ON_OFF, "using false"},
 };
 
 // The entry for `name`; null for a key the program does not know (one added by hand).

@@ -260,6 +260,52 @@ def break_screen(exe, scratch, t):
             kelvora.stop()
 
 
+def any_frame(kelvora):
+    """The first window of this process that has children, whatever its name."""
+    def find():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None or app.get_process_id() != kelvora.process.pid:
+                continue
+            for window in app:
+                if window is not None and window.childCount:
+                    return window
+        return None
+    return wait_until(find)
+
+
+def strict_break_screen(exe, scratch, t):
+    """A strict break with a tip of the user's own: no skip or snooze ever, and the button only
+    from half-way, where a screen reader finds it and can press it."""
+    own_tip = "Drink water <b>now</b>"
+    config = {"own_tips": [own_tip], "builtin_tips": False, "strict_breaks": True}
+    kelvora = Kelvora(exe, os.path.join(scratch, "break-strict"), LANGUAGE,
+                      ["--overlay", "cat", "8"], config)
+    try:
+        frame = any_frame(kelvora)
+        if not check(frame, "the strict break screen is shown"):
+            return
+        dump("strict break screen, first half", frame)
+        names = [n.name for n, _ in walk(frame)]
+        check(own_tip in names, "the own tip is read as written: %r" % names)
+        for name in (t["done"], t["skip"], t["snooze"]):
+            check(name not in names, "%r is not there in the first half" % name)
+        done = wait_until(lambda: find(frame, pyatspi.ROLE_PUSH_BUTTON, t["done"]), 8)
+        if check(done, "%r comes at half-way" % t["done"]):
+            dump("strict break screen, second half", frame)
+            names = [n.name for n, _ in walk(frame)]
+            for name in (t["skip"], t["snooze"]):
+                check(name not in names, "%r is not there in the second half" % name)
+            check(done.getState().contains(pyatspi.STATE_FOCUSABLE),
+                  "%r can take the keyboard focus" % t["done"])
+            press(done)
+            check(kelvora.ended() and kelvora.process.returncode == 0,
+                  "pressing %r ends the strict break" % t["done"])
+            check(kelvora.config() == config, "the settings are left alone")
+    finally:
+        kelvora.stop()
+
+
 def picker(exe, scratch, t):
     """The first-run picker: three named figures and buttons; the puppy's pressed through AT-SPI."""
     kelvora = Kelvora(exe, os.path.join(scratch, "picker"), LANGUAGE, [])
@@ -316,6 +362,7 @@ if __name__ == "__main__":
         sys.exit("accessibility tree: no expected texts for language %r" % LANGUAGE)
     texts = TEXTS[LANGUAGE]
     break_screen(exe, scratch, texts)
+    strict_break_screen(exe, scratch, texts)
     picker(exe, scratch, texts)
     settings(exe, scratch, texts)
     if failures:

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -248,6 +249,16 @@ TEST_F(PseudoLanguageTest, BreakScreenHasNoTextLeftOut) {
   EXPECT_EQ(tips.size(), 15);
 }
 
+TEST_F(PseudoLanguageTest, OwnTipIsNeverTranslatedAndAStrictScreenHasNoTextLeftOut) {
+  BreakOverlay overlay("cat", 120);
+  overlay.choose({{"Drink water", true}, true});
+  overlay.build();
+  while (overlay.remaining() >= 60) overlay._tick();
+  ASSERT_NE(test::done_button(overlay), nullptr);
+  EXPECT_EQ(test::part<QLabel>(overlay, "tip")->text(), "Drink water");
+  expect_all_marked(visible_texts(*overlay.window()), {"Kelvora", "1:00", "Drink water"});
+}
+
 TEST_F(PseudoLanguageTest, SettingsWindowHasNoTextLeftOut) {
   SettingsWindow window;
   // The error line too: a box holding no number.
@@ -258,6 +269,16 @@ TEST_F(PseudoLanguageTest, SettingsWindowHasNoTextLeftOut) {
   QStringList day_names;
   for (int day = 1; day <= 7; ++day) day_names << QLocale().dayName(day, QLocale::ShortFormat);
   expect_all_marked(visible_texts(*window.root()), day_names);
+  // The Tips page, with a tip chosen so every button is on; the tip is the user's own.
+  test::write_config_bytes(R"({"own_tips": ["Drink water"]})");
+  SettingsWindow with_tip;
+  with_tip.root()->findChild<QPushButton*>("page_button")->click();
+  with_tip.root()->findChild<QListWidget*>("own_tips")->setCurrentRow(0);
+  const auto texts = visible_texts(*with_tip.root());
+  expect_all_marked(texts);
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                          [](const auto& t) { return t.second == "builtin_tips"; }))
+      << "the Tips page is the one shown";
 }
 
 TEST_F(PseudoLanguageTest, PickerHasNoTextLeftOut) {
@@ -341,6 +362,12 @@ TEST_F(PseudoLanguageTest, MenusHelpAndNotesHaveNoTextLeftOut) {
 
 const QSize SCREEN_SIZES[] = {{1366, 768}, {1280, 720}};
 
+// Far more than three lines of the break screen.
+constexpr const char* LONG_OWN_TIP =
+    "Get up, walk to the window and look at the farthest thing you can see for a while, then roll "
+    "your shoulders, shake out your hands, drink a whole glass of water and come back slowly, "
+    "because the work will still be here when you return.";
+
 QStringList every_language() {
   return QStringList{QString()} + QStringLiteral(KELVORA_LANGUAGES).split(' ');
 }
@@ -396,12 +423,43 @@ TEST_F(LanguageTest, EveryScreenFitsInEveryLanguageOnSmallScreens) {
       }
       EXPECT_EQ(tips.size(), 15);
 
+      // A strict break half-way through, with a tip of the user's own that is cut after three
+      // lines.
+      {
+        BreakOverlay overlay("banana", 600);
+        overlay.choose({{LONG_OWN_TIP, true}, true});
+        overlay.build();
+        QWidget& window = *overlay.window();
+        window.show();
+        window.resize(size);
+        while (overlay.remaining() >= 300) overlay._tick();
+        QApplication::processEvents();
+        QRect previous;
+        for (const char* name : {"figure_frame", "tip", "ring", "done"}) {
+          QWidget* part = test::part(overlay, name);
+          const QRect rect(part->mapTo(&window, QPoint(0, 0)), part->size());
+          EXPECT_TRUE(window.rect().contains(rect)) << "strict " << name;
+          if (previous.isValid()) {
+            EXPECT_GT(rect.top(), previous.bottom()) << "strict " << name << " overlaps";
+          }
+          previous = rect;
+        }
+        EXPECT_EQ(test::part<QLabel>(overlay, "tip")->text().count('\n'), 2);
+        expect_whole_texts(window, where + " strict");
+        test::flush_deferred_deletes();
+      }
+
       SettingsWindow settings;
       settings.root()->show();
       QApplication::processEvents();
       EXPECT_LE(settings.root()->width(), size.width());
       EXPECT_LE(settings.root()->height(), size.height());
       expect_whole_texts(*settings.root(), where + " settings");
+      settings.root()->findChild<QPushButton*>("page_button")->click();
+      QApplication::processEvents();
+      EXPECT_LE(settings.root()->width(), size.width());
+      EXPECT_LE(settings.root()->height(), size.height());
+      expect_whole_texts(*settings.root(), where + " tips");
 
       BuddyPicker picker;
       picker.window()->show();

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screens/own_tip_text.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+#include <QTextLayout>
+
+namespace kelvora {
+namespace {
+
+// The lines of one paragraph (no line break inside) wrapped to `width`.
+QStringList wrapped(const QString& paragraph, const QFont& font, int width) {
+  QTextLayout layout(paragraph, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return lines;
+}
+
+}  // namespace
+
+QString own_tip_text(const QString& text, const QFont& font, int width, int max_lines) {
+  QString plain = text;
+  plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
+  plain.replace('\t', ' ');
+  QStringList lines;
+  for (const QString& paragraph : plain.trimmed().split('\n')) {
+    const QStringList part = wrapped(paragraph.trimmed(), font, width);
+    // An empty line the user left between two paragraphs stays one.
+    lines << (part.isEmpty() ? QStringList{QString()} : part);
+  }
+  if (lines.size() <= max_lines) return lines.join('\n');
+  // The last line shown takes what follows too, cut where the ellipsis still fits.
+  QStringList shown = lines.mid(0, max_lines - 1);
+  const QString rest = lines.mid(max_lines - 1).join(' ').simplified();
+  shown << QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+  return shown.join('\n');
+}
+
+}  // namespace kelvora

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The settings window's "Tips" page: reached inside the one window, what it shows of the file,
+// editing the list, and what "Save settings" writes of it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "screens/settings_window.h"
+#include "settings/config.h"
+#include "support/temp_home.h"
+
+namespace kelvora {
+namespace {
+
+class TipsPageTest : public testing::Test {
+ protected:
+  void SetUp() override { test::remove_config(); }
+
+  void open(const std::string& file = {}) {
+    if (!file.empty()) test::write_config_bytes(file);
+    window_ = std::make_unique<SettingsWindow>();
+    window_->root()->show();
+    click("page_button");
+  }
+  template <typename T = QWidget>
+  T* child(const char* name) {
+    T* widget = window_->root()->findChild<T*>(QLatin1String(name));
+    if (!widget) ADD_FAILURE() << "no widget " << name;
+    return widget;
+  }
+  void click(const char* name) {
+    QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
+  }
+  QListWidget& list() { return *child<QListWidget>("own_tips"); }
+  QStringList listed() {
+    QStringList texts;
+    for (int row = 0; row < list().count(); ++row) texts << list().item(row)->text();
+    return texts;
+  }
+  // Types `text` into the editor that is open and ends the edit with `key`.
+  void type_in_editor(const QString& text, Qt::Key key) {
+    QLineEdit* editor = list().findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "no editor is open";
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, key);
+    QApplication::processEvents();
+  }
+  Json saved() {
+    click("save_button");
+    return Json::parse(test::read_config_bytes());
+  }
+
+  std::unique_ptr<SettingsWindow> window_;
+};
+
+TEST_F(TipsPageTest, IsAPageOfTheOneWindowAndTheButtonGoesBack) {
+  open();
+  auto* pages = window_->root()->findChild<QStackedWidget*>();
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->currentWidget()->objectName(), "tips_page");
+  EXPECT_TRUE(list().isVisible());
+  EXPECT_FALSE(child("interval_box")->isVisible());
+  const QSize size = window_->root()->size();
+  click("page_button");
+  EXPECT_EQ(pages->currentWidget()->objectName(), "settings_page");
+  EXPECT_FALSE(list().isVisible());
+  EXPECT_EQ(window_->root()->size(), size) << "the window keeps its size between its pages";
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(top->isVisible() && top != window_->root()) << top->objectName().toStdString();
+}
+
+TEST_F(TipsPageTest, ShowsTheFileAndBadValuesAsTheirDefaults) {
+  struct Case {
+    const char* file;
+    QStringList tips;
+    bool builtin;
+    bool strict;
+  };
+  const Case cases[] = {
+      {"", {}, true, false},
+      {R"({"own_tips": ["Drink water", "<i>Walk</i>"], "builtin_tips": false,
+           "strict_breaks": true})",
+       {"Drink water", "<i>Walk</i>"}, false, true},
+      {R"({"own_tips": "Drink water", "builtin_tips": "no", "strict_breaks": 1})", {}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::remove_config();
+    open(c.file);
+    EXPECT_EQ(listed(), c.tips);
+    EXPECT_EQ(child<QCheckBox>("builtin_tips")->isChecked(), c.builtin);
+    EXPECT_EQ(child<QCheckBox>("strict_breaks")->isChecked(), c.strict);
+  }
+}
+
+TEST_F(TipsPageTest, UntouchedItWritesNoneOfItsKeys) {
+  open(R"({"buddy": "cat"})");
+  const Json file = saved();
+  for (const char* key : {"own_tips", "builtin_tips", "strict_breaks"})
+    EXPECT_FALSE(file.contains(key)) << key;
+}
+
+TEST_F(TipsPageTest, AddEditRemoveAndSave) {
+  open(R"({"buddy": "cat", "own_tips": ["Drink water", "Walk"], "my_note": "kept"})");
+  EXPECT_FALSE(child("edit_tip")->isEnabled()) << "nothing is chosen yet";
+
+  click("add_tip");
+  type_in_editor("Look far away", Qt::Key_Return);
+  // A tip added and left blank is gone when its editor closes.
+  click("add_tip");
+  type_in_editor("   ", Qt::Key_Return);
+  click("add_tip");
+  type_in_editor("half written", Qt::Key_Escape);
+  EXPECT_EQ(listed(), QStringList({"Drink water", "Walk", "Look far away"}));
+
+  list().setCurrentRow(0);
+  click("edit_tip");
+  QLineEdit* editor = list().findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  type_in_editor("Drink a glass of water", Qt::Key_Return);
+  list().setCurrentRow(1);
+  click("remove_tip");
+  EXPECT_EQ(listed(), QStringList({"Drink a glass of water", "Look far away"}));
+
+  click("strict_breaks");
+  const Json file = saved();
+  EXPECT_EQ(file["own_tips"], Json({"Drink a glass of water", "Look far away"}));
+  EXPECT_EQ(file["strict_breaks"], true);
+  EXPECT_FALSE(file.contains("builtin_tips")) << "still at its default";
+  EXPECT_EQ(file["my_note"], "kept");
+  EXPECT_FALSE(window_->root()->isVisible()) << "saved from the Tips page, the window closes";
+}
+
+TEST_F(TipsPageTest, EmptiedListAndDefaultsOnceWrittenStayWritten) {
+  open(R"({"own_tips": ["Walk"], "builtin_tips": false, "strict_breaks": true})");
+  list().setCurrentRow(0);
+  click("remove_tip");
+  click("builtin_tips");
+  click("strict_breaks");
+  const Json file = saved();
+  EXPECT_EQ(file["own_tips"], Json::array());
+  EXPECT_EQ(file["builtin_tips"], true);
+  EXPECT_EQ(file["strict_breaks"], false);
+}
+
+}  // namespace
+}  // namespace kelvora
