@@ -16,6 +16,7 @@
 #include "clock/session_clock.h"
 #include "history/event.h"
 #include "screens/buddies/canvas.h"
+#include "sound/end_sound.h"
 
 namespace kelvora {
 
@@ -79,6 +80,8 @@ class BreakOverlay {
   SessionClock clock_;
   std::optional<std::int64_t> last_step_ms_;  // on `clock_`, at the step before
   std::optional<BreakEnd> ended_;             // set by `end_as` alone
+  // The sound of a break that ran out: the process waits for it when the screen is destroyed.
+  EndSound end_sound_;
   // Guarded pointers: the window manager may destroy the window without asking us.
   QPointer<QWidget> root_;
   QPointer<Canvas> ring_canvas_;

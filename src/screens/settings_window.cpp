@@ -57,6 +57,7 @@ constexpr SwitchChoice SWITCHES[] = {
     {KEEP_HISTORY, QT_TRANSLATE_NOOP("SettingsWindow", "Keep a history of my breaks")},
     {HOLD_WHEN_BUSY,
      QT_TRANSLATE_NOOP("SettingsWindow", "Hold breaks during full-screen apps and Do Not Disturb")},
+    {SOUND_AT_END, QT_TRANSLATE_NOOP("SettingsWindow", "Play a sound when a break ends")},
 };
 
 // The window's texts in the user's language.
@@ -232,6 +233,7 @@ void SettingsWindow::build(const Json& cfg) {
   stack->addWidget(switch_boxes_[0], 0, Qt::AlignLeft);
   stack->addWidget(switch_boxes_[1], 0, Qt::AlignLeft);
   stack->addWidget(switch_boxes_[2], 0, Qt::AlignLeft);
+  stack->addWidget(switch_boxes_[4], 0, Qt::AlignLeft);
   stack->addWidget(padded(build_work_hours(cfg), {0, 8, 0, 0}));
   grid->addWidget(padded(column, {8, 2, 24, 8}), 1, 2, 4, 1, Qt::AlignLeft | Qt::AlignTop);
   grid->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 5, 0, 1, 3, Qt::AlignLeft);
