@@ -438,6 +438,10 @@
         <source>Choose at least one day</source>
         <translation>اختر يومًا واحدًا على الأقل</translation>
     </message>
+    <message>
+        <source>Play a sound when a break ends</source>
+        <translation>تشغيل صوت عند انتهاء الاستراحة</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

@@ -426,6 +426,10 @@
         <source>Choose at least one day</source>
         <translation>Wähl mindestens einen Tag</translation>
     </message>
+    <message>
+        <source>Play a sound when a break ends</source>
+        <translation>Einen Ton abspielen, wenn eine Pause endet</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

@@ -426,6 +426,10 @@
         <source>Choose at least one day</source>
         <translation>Elige al menos un día</translation>
     </message>
+    <message>
+        <source>Play a sound when a break ends</source>
+        <translation>Reproducir un sonido al terminar un descanso</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

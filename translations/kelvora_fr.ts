@@ -426,6 +426,10 @@
         <source>Choose at least one day</source>
         <translation>Choisis au moins un jour</translation>
     </message>
+    <message>
+        <source>Play a sound when a break ends</source>
+        <translation>Jouer un son à la fin d’une pause</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

@@ -426,6 +426,10 @@
         <source>Choose at least one day</source>
         <translation>Scegli almeno un giorno</translation>
     </message>
+    <message>
+        <source>Play a sound when a break ends</source>
+        <translation>Riproduci un suono alla fine di una pausa</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

@@ -423,6 +423,10 @@
         <source>Choose at least one day</source>
         <translation>曜日を1つ以上選んでください</translation>
     </message>
+    <message>
+        <source>Play a sound when a break ends</source>
+        <translation>休憩の終わりに音を鳴らす</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

@@ -429,6 +429,10 @@
         <source>Choose at least one day</source>
         <translation>Wybierz co najmniej jeden dzień</translation>
     </message>
+    <message>
+        <source>Play a sound when a break ends</source>
+        <translation>Odtwórz dźwięk po zakończeniu przerwy</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

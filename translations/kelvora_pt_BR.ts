@@ -426,6 +426,10 @@
         <source>Choose at least one day</source>
         <translation>Escolha pelo menos um dia</translation>
     </message>
+    <message>
+        <source>Play a sound when a break ends</source>
+        <translation>Tocar um som quando uma pausa terminar</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>
