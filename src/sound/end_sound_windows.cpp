@@ -9,8 +9,6 @@
 #include <mmsystem.h>
 
 #include <chrono>
-#include <future>
-#include <thread>
 
 #include "sound/end_sound.h"
 
@@ -20,17 +18,26 @@ namespace {
 // An event of the sound scheme; with SND_NODEFAULT, a scheme without it plays nothing.
 constexpr const wchar_t* SOUND_ALIAS = L"SystemNotification";
 
+DWORD WINAPI play_to_the_end(LPVOID) {
+  PlaySoundW(SOUND_ALIAS, nullptr, SND_ALIAS | SND_NODEFAULT | SND_SYNC);
+  return 0;
+}
+
 }  // namespace
 
 struct EndSound::Playing {
-  std::thread player;
-  std::future<void> finished;
+  HANDLE player;
   std::chrono::steady_clock::time_point started;
 
   ~Playing() {
-    if (finished.wait_until(started + END_SOUND_LONGEST) != std::future_status::ready)
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          started + END_SOUND_LONGEST - std::chrono::steady_clock::now())
+                          .count();
+    if (WaitForSingleObject(player, left > 0 ? static_cast<DWORD>(left) : 0) != WAIT_OBJECT_0) {
       PlaySoundW(nullptr, nullptr, 0);  // stops this process's sound
-    player.join();
+      WaitForSingleObject(player, INFINITE);
+    }
+    CloseHandle(player);
   }
 };
 
@@ -41,17 +48,10 @@ EndSound& EndSound::operator=(EndSound&& other) noexcept = default;
 
 EndSound EndSound::play() {
   EndSound sound;
-  std::packaged_task<void()> task(
-      [] { PlaySoundW(SOUND_ALIAS, nullptr, SND_ALIAS | SND_NODEFAULT | SND_SYNC); });
-  auto playing = std::make_unique<Playing>();
-  playing->finished = task.get_future();
-  playing->started = std::chrono::steady_clock::now();
-  try {
-    playing->player = std::thread(std::move(task));
-  } catch (const std::system_error&) {
-    return sound;  // no thread, no sound
-  }
-  sound.playing_ = std::move(playing);
+  const auto started = std::chrono::steady_clock::now();
+  // Without a thread there is no sound; nothing else depends on it.
+  HANDLE player = CreateThread(nullptr, 0, play_to_the_end, nullptr, 0, nullptr);
+  if (player != nullptr) sound.playing_.reset(new Playing{player, started});
   return sound;
 }
 
