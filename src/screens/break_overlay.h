@@ -43,7 +43,8 @@ class BreakOverlay {
   BreakOverlay& operator=(const BreakOverlay&) = delete;
 
   // Builds the window, shows the first frame and runs its event loop until the window is
-  // destroyed: by a way out, by the end of the countdown, or by the window manager.
+  // destroyed: by a way out, by the end of the countdown, or by the window manager. A countdown
+  // that ran out starts the end sound when the user has switched it on (sound_at_end).
   void show();
 
   // The window and its first frame, not yet on screen and with no event loop: what `show` runs
