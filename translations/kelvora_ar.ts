@@ -473,6 +473,8 @@
     <message>
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>استراحات صارمة: لا تخطّي ولا تأجيل في شاشة الاستراحة</translation>
+        <source>Play a sound when a break ends</source>
+        <translation>تشغيل صوت عند انتهاء الاستراحة</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,8 @@
     <message>
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Strenge Pausen: kein Überspringen oder Schlummern auf dem Pausenbildschirm</translation>
+        <source>Play a sound when a break ends</source>
+        <translation>Einen Ton abspielen, wenn eine Pause endet</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,8 @@
     <message>
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Descansos estrictos: sin omitir ni posponer en la pantalla de descanso</translation>
+        <source>Play a sound when a break ends</source>
+        <translation>Reproducir un sonido al terminar un descanso</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,8 @@
     <message>
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Pauses strictes&#xa0;: ni passer ni reporter sur l&apos;écran de pause</translation>
+        <source>Play a sound when a break ends</source>
+        <translation>Jouer un son à la fin d’une pause</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,8 @@
     <message>
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Pause rigide: niente salta né rimanda nella schermata di pausa</translation>
+        <source>Play a sound when a break ends</source>
+        <translation>Riproduci un suono alla fine di una pausa</translation>
     </message>
 </context>
 <context>

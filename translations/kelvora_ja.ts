@@ -458,6 +458,8 @@
     <message>
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>厳格な休憩：休憩画面でスキップもスヌーズもできない</translation>
+        <source>Play a sound when a break ends</source>
+        <translation>休憩の終わりに音を鳴らす</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,8 @@
     <message>
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Ścisłe przerwy: bez pomijania i odkładania na ekranie przerwy</translation>
+        <source>Play a sound when a break ends</source>
+        <translation>Odtwórz dźwięk po zakończeniu przerwy</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,8 @@
     <message>
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Pausas rígidas: sem pular nem adiar na tela de pausa</translation>
+        <source>Play a sound when a break ends</source>
+        <translation>Tocar um som quando uma pausa terminar</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,9 @@
 #include "screens/widgets/key_gate.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/press_label.h"
+#include "settings/config.h"
 #include "settings/snooze.h"
+#include "settings/switches.h"
 
 namespace kelvora {
 namespace {
@@ -216,6 +218,15 @@ QString spoken_name(std::int64_t seconds) {
              : QCoreApplication::translate("BreakOverlay", "Break, %n seconds", nullptr, count);
 }
 
+// The end sound when the user has asked for it, read at the end so a change during the break
+// counts.
+EndSound end_sound_if_on() {
+  std::string warning;
+  const bool on = switch_on(load_config(), SOUND_AT_END, &warning);
+  if (!warning.empty()) qCWarning(log_screens, "%s", warning.c_str());
+  return on ? EndSound::play() : EndSound();
+}
+
 }  // namespace
 
 std::string format_remaining(std::int64_t seconds) {
@@ -379,6 +390,9 @@ void BreakOverlay::show() {
   end_as(BreakEnd::window_closed);
   // A screen that closed before the loop ran still has its deletion pending.
   delete root_.data();
+  // Someone who stepped away hears that the break is over; the window is gone by now, and the
+  // process stays, unseen, while the sound plays (see the destructor).
+  if (ended_ == BreakEnd::counted_down) end_sound_ = end_sound_if_on();
 }
 
 Outcome BreakOverlay::ended_by() const {

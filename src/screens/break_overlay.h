@@ -18,6 +18,7 @@
 #include "history/event.h"
 #include "screens/break_choices.h"
 #include "screens/buddies/canvas.h"
+#include "sound/end_sound.h"
 
 namespace kelvora {
 
@@ -48,7 +49,8 @@ class BreakOverlay {
   void choose(BreakChoices choices) { choices_ = std::move(choices); }
 
   // Builds the window, shows the first frame and runs its event loop until the window is
-  // destroyed: by a way out, by the end of the countdown, or by the window manager.
+  // destroyed: by a way out, by the end of the countdown, or by the window manager. A countdown
+  // that ran out starts the end sound when the user has switched it on (sound_at_end).
   void show();
 
   // The window and its first frame, not yet on screen and with no event loop: what `show` runs
@@ -88,6 +90,8 @@ class BreakOverlay {
   std::optional<BreakEnd> ended_;             // set by `end_as` alone
   std::optional<BreakChoices> choices_;
   bool strict_ = false;
+  // The sound of a break that ran out: the process waits for it when the screen is destroyed.
+  EndSound end_sound_;
   // Guarded pointers: the window manager may destroy the window without asking us.
   QPointer<QWidget> root_;
   QPointer<Canvas> ring_canvas_;

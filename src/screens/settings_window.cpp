@@ -59,6 +59,7 @@ constexpr SwitchChoice SWITCHES[] = {
     {KEEP_HISTORY, QT_TRANSLATE_NOOP("SettingsWindow", "Keep a history of my breaks")},
     {HOLD_WHEN_BUSY,
      QT_TRANSLATE_NOOP("SettingsWindow", "Hold breaks during full-screen apps and Do Not Disturb")},
+    {SOUND_AT_END, QT_TRANSLATE_NOOP("SettingsWindow", "Play a sound when a break ends")},
 };
 
 // The window's texts in the user's language.
@@ -229,8 +230,8 @@ void SettingsWindow::build(const Json& cfg) {
                          {24, 20, 24, 4}),
                   3, 0, Qt::AlignLeft);
   grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 8}), 4, 0, 1, 2, Qt::AlignLeft);
-  // The switches and work hours stand in a column of their own, and the long switch across the
-  // whole width, so the window fits a small screen at a large scale.
+  // The switches and work hours stand in a column of their own, and the long switch below the
+  // left side with the sound's beside it, so the window fits a small screen at a large scale.
   build_switches(cfg);
   grid->addWidget(padded(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "BREAKS")),
                                     theme::font(11, true), theme::PINK),
@@ -244,7 +245,8 @@ void SettingsWindow::build(const Json& cfg) {
   stack->addWidget(switch_boxes_[2], 0, Qt::AlignLeft);
   stack->addWidget(padded(build_work_hours(cfg), {0, 8, 0, 0}));
   grid->addWidget(padded(column, {8, 2, 24, 8}), 1, 2, 4, 1, Qt::AlignLeft | Qt::AlignTop);
-  grid->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 5, 0, 1, 3, Qt::AlignLeft);
+  grid->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 5, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(padded(switch_boxes_[4], {8, 4, 24, 0}), 5, 2, Qt::AlignLeft);
 
   tips_page_ = new TipsPage(cfg);
   for (QCheckBox* box : tips_page_->findChildren<QCheckBox*>())
@@ -285,7 +287,8 @@ void SettingsWindow::build(const Json& cfg) {
   outer->addWidget(bottom);
   // Tab reads the left column, then the right one, then the rows below both.
   QWidget::setTabOrder(work_to_, switch_boxes_[3]);
-  QWidget::setTabOrder(switch_boxes_[3], save);
+  QWidget::setTabOrder(switch_boxes_[3], switch_boxes_[4]);
+  QWidget::setTabOrder(switch_boxes_[4], save);
   QWidget::setTabOrder(save, page_button);
 }
 

@@ -67,7 +67,7 @@ class SettingsWindow {
   QButtonGroup* mode_group_ = nullptr;
   QButtonGroup* buddy_group_ = nullptr;
   // One box per entry of the switch table, in its order.
-  std::array<QCheckBox*, 4> switch_boxes_{};
+  std::array<QCheckBox*, 5> switch_boxes_{};
   QCheckBox* work_hours_box_ = nullptr;
   std::array<QPushButton*, 7> day_buttons_{};  // Monday first
   QTimeEdit* work_from_ = nullptr;

@@ -27,6 +27,8 @@ inline constexpr const char* WARN_BEFORE_BREAK = "warn_before_break";
 inline constexpr const char* KEEP_HISTORY = "keep_history";
 // Whether a break that falls due waits while a full-screen window or Do Not Disturb is on.
 inline constexpr const char* HOLD_WHEN_BUSY = "hold_when_busy";
+// Whether the desktop's event sound plays when a break runs out.
+inline constexpr const char* SOUND_AT_END = "sound_at_end";
 inline constexpr const char* WORK_HOURS = "work_hours";
 // The user's own tips for the break screen, shown as written.
 inline constexpr const char* OWN_TIPS = "own_tips";
@@ -82,6 +84,7 @@ inline constexpr SettingKey SETTING_KEYS[] = {
     {WARN_BEFORE_BREAK, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
     {KEEP_HISTORY, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
     {HOLD_WHEN_BUSY, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
+    {SOUND_AT_END, SettingKind::on_off, "false", false, {}, NOT_ON_OFF, "using false"},
     {WORK_HOURS, SettingKind::work_hours, "null", false, {}, NOT_OBJECT, ANY_TIME},
     {OWN_TIPS, SettingKind::text_list, "[]", false, {}, NOT_TEXT_LIST, "using none"},
     {BUILTIN_TIPS, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},

@@ -36,7 +36,8 @@ while IFS= read -r path; do
   case $path in
     usr/bin/kelvora | usr/bin/kelvora-history | usr/share/*) ;;
     usr/lib*/kelvora/libkelvora-wayland-idle.so | usr/lib*/kelvora/libkelvora-screens.so) ;;
-    usr/lib*/kelvora/libkelvora-translations.so | usr/lib*/kelvora/libkelvora-history-file.so) ;;
+    usr/lib*/kelvora/libkelvora-translations.so | usr/lib*/kelvora/libkelvora-history-file.so | \
+    usr/lib*/kelvora/libkelvora-sound.so) ;;
     *) fail "installs $path, which is not part of the program" ;;
   esac
   case $path in
@@ -48,7 +49,9 @@ done < <(cd "$root" && find . -type f -printf '%P\n')
 for program in kelvora kelvora-history; do
   runpath=$(readelf -d "$usr/bin/$program" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
   modules=(libkelvora-translations.so)
-  [ "$program" = kelvora ] && modules+=(libkelvora-wayland-idle.so libkelvora-screens.so libkelvora-history-file.so)
+  [ "$program" = kelvora ] &&
+    modules+=(libkelvora-wayland-idle.so libkelvora-screens.so libkelvora-history-file.so
+      libkelvora-sound.so)
   for module in "${modules[@]}"; do
     [ -f "${runpath/\$ORIGIN/$usr/bin}/$module" ] ||
       fail "$program looks for its module $module in '$runpath', where none is installed"

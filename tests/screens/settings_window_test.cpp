@@ -279,6 +279,7 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
     bool warn;
     int warnings;
     bool keep = true;
+    bool sound = false;
   };
   const Case cases[] = {
       {R"({"buddy": "cat"})", true, true, 0},
@@ -287,6 +288,7 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
       {R"({"count_time_away": "yes", "warn_before_break": null})", true, true, 1},
       {R"({"count_time_away": 0, "warn_before_break": []})", true, true, 2},
       {R"({"keep_history": false})", true, true, 0, false},
+      {R"({"sound_at_end": true})", true, true, 0, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -296,6 +298,7 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
     EXPECT_EQ(child<QCheckBox>(COUNT_TIME_AWAY)->isChecked(), c.count_away);
     EXPECT_EQ(child<QCheckBox>(WARN_BEFORE_BREAK)->isChecked(), c.warn);
     EXPECT_EQ(child<QCheckBox>(KEEP_HISTORY)->isChecked(), c.keep);
+    EXPECT_EQ(child<QCheckBox>(SOUND_AT_END)->isChecked(), c.sound);
     // Only our own lines: the offscreen platform adds notes of its own.
     const QStringList ours =
         QString::fromStdString(err).split('\n').filter(QRegularExpression("^kelvora: "));
@@ -309,6 +312,7 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
   EXPECT_EQ(child<QCheckBox>(KEEP_HISTORY)->text(), "Keep a history of my breaks");
   EXPECT_EQ(child<QCheckBox>(HOLD_WHEN_BUSY)->text(),
             "Hold breaks during full-screen apps and Do Not Disturb");
+  EXPECT_EQ(child<QCheckBox>(SOUND_AT_END)->text(), "Play a sound when a break ends");
 }
 
 TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
@@ -318,6 +322,7 @@ TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
   EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY)) << saved.dump();
   EXPECT_FALSE(saved.contains(WARN_BEFORE_BREAK)) << saved.dump();
   EXPECT_FALSE(saved.contains(KEEP_HISTORY)) << saved.dump();
+  EXPECT_FALSE(saved.contains(SOUND_AT_END)) << saved.dump();
 
   // Off, then on again before saving: back at the default, still not written.
   open();
@@ -326,20 +331,25 @@ TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
   click(WARN_BEFORE_BREAK);
   click(KEEP_HISTORY);
   click(HOLD_WHEN_BUSY);
+  click(SOUND_AT_END);
   click("save_button");
   saved = load_config();
   EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY)) << saved.dump();
   EXPECT_EQ(saved[WARN_BEFORE_BREAK], false);
   EXPECT_EQ(saved[KEEP_HISTORY], false);
   EXPECT_EQ(saved[HOLD_WHEN_BUSY], false);
+  EXPECT_EQ(saved[SOUND_AT_END], true);  // off by default: on is the change
 
-  // Once in the file, a switch is written whatever it shows, also when it is on again.
+  // Once in the file, a switch is written whatever it shows, also when it is back at its default.
   open();
   EXPECT_FALSE(child<QCheckBox>(WARN_BEFORE_BREAK)->isChecked());
+  EXPECT_TRUE(child<QCheckBox>(SOUND_AT_END)->isChecked());
   click(WARN_BEFORE_BREAK);
+  click(SOUND_AT_END);
   click("save_button");
   saved = load_config();
   EXPECT_EQ(saved[WARN_BEFORE_BREAK], true);
+  EXPECT_EQ(saved[SOUND_AT_END], false);
   EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY));
 }
 
@@ -360,8 +370,8 @@ TEST_F(SettingsWindowTest, FixedSizeWithNoMaximiseButton) {
   const QRect hold_on_window(hold->mapTo(&root, QPoint(0, 0)), hold->size());
   EXPECT_TRUE(inside.contains(hold_on_window));
   EXPECT_GE(hold_on_window.top(), buddies_corner.y());
-  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK, KEEP_HISTORY, WORK_HOURS, "day_mon",
-                          "day_sun", "work_from", "work_to"}) {
+  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK, KEEP_HISTORY, SOUND_AT_END,
+                          WORK_HOURS, "day_mon", "day_sun", "work_from", "work_to"}) {
     QWidget* box = child<QWidget>(key);
     const QRect on_window(box->mapTo(&root, QPoint(0, 0)), box->size());
     EXPECT_TRUE(inside.contains(on_window)) << key;
