@@ -12,8 +12,8 @@
 #include <QByteArray>
 
 #include "app/command_line.h"
-#include "desktop/single_instance.h"
-#include "desktop/single_instance_platform.h"
+#include "desktop/instance/single_instance.h"
+#include "desktop/instance/single_instance_platform.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

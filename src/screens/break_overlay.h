@@ -14,7 +14,7 @@
 #include <string>
 
 #include "clock/session_clock.h"
-#include "history/event.h"
+#include "history/event/event.h"
 #include "screens/buddies/canvas.h"
 
 namespace kelvora {

@@ -20,7 +20,7 @@
 
 #include "log/categories.h"
 #include "screens/buddies/registry.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "screens/widgets/accessible_role.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"

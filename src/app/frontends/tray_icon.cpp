@@ -10,7 +10,7 @@
 #include <array>
 #include <string_view>
 
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "settings/setting_keys.h"
 
 namespace kelvora {
