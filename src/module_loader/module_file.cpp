@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "module_loader/module_build.h"
-#include "module_loader/module_read.h"
+#include "module_loader/module_platform.h"
 
 namespace kelvora {
 namespace {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "module_loader/module_platform.h"
+
 namespace kelvora {
 
 struct ModuleCheck {
@@ -22,13 +24,6 @@ struct ModuleCheck {
 
   bool ok() const { return problem == Problem::none; }
 };
-
-// "libkelvora-screens.so" for "kelvora-screens" ("kelvora-screens.dll" on Windows).
-std::string module_file_name(const std::string& name);
-
-// The folders the program's loader searches for a module, in its order: the program's own
-// library path first (the build's module folder, or the installed lib/kelvora).
-std::vector<std::string> module_search_dirs();
 
 // The first file called `file_name` in `dirs`; empty when none has one.
 std::string find_module_file(const std::string& file_name, const std::vector<std::string>& dirs);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "module_loader/module_file.h"
-#include "module_loader/module_read.h"
+#include "module_loader/module_platform.h"
 
 namespace kelvora {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <thread>
 
-#include "desktop/idle/idle.h"
+#include "desktop/idle/idle_monitor.h"
 #include "desktop/idle/idle_plan.h"
 #include "desktop/idle/idle_snapshot.h"
 #include "desktop/idle/lock_evidence.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <thread>
 
-#include "desktop/idle/idle.h"
+#include "desktop/idle/idle_monitor.h"
 #include "desktop/idle/idle_snapshot.h"
 #include "desktop/idle/idle_xsync.h"
 

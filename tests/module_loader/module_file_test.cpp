@@ -15,7 +15,7 @@
 #include <string>
 
 #include "module_loader/module_build.h"
-#include "module_loader/module_read.h"
+#include "module_loader/module_platform.h"
 #include "modules/screens_build.h"
 #include "modules/translations_build.h"
 #include "modules/wayland_idle_build.h"

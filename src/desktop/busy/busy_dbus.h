@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "desktop/busy/busy.h"
+#include "desktop/busy/busy_signals.h"
 
 namespace kelvora {
 

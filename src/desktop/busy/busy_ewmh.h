@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/busy/busy.h"
 #include "desktop/busy/busy_own.h"
+#include "desktop/busy/busy_signals.h"
 
 namespace kelvora {
 

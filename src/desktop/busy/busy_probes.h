@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/busy/busy.h"
+#include "desktop/busy/busy_signals.h"
 
 namespace kelvora {
 

@@ -4,7 +4,7 @@
 
 // The one busy signal of systems that keep it for any caller (Windows): read on the spot.
 #include "desktop/busy/busy_probes.h"
-#include "desktop/busy/busy_system.h"
+#include "desktop/busy/system_busy.h"
 
 namespace kelvora {
 

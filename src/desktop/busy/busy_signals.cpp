@@ -11,8 +11,8 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "desktop/busy/busy.h"
 #include "desktop/busy/busy_probes.h"
+#include "desktop/busy/busy_signals.h"
 
 namespace kelvora {
 

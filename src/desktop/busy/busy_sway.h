@@ -13,8 +13,8 @@
 #include <memory>
 #include <optional>
 
-#include "desktop/busy/busy.h"
 #include "desktop/busy/busy_own.h"
+#include "desktop/busy/busy_signals.h"
 
 namespace kelvora {
 

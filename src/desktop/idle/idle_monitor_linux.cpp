@@ -7,7 +7,7 @@
 #include <QDBusConnection>
 #include <algorithm>
 
-#include "desktop/idle/idle.h"
+#include "desktop/idle/idle_monitor.h"
 #include "desktop/idle/idle_mutter.h"
 #include "desktop/idle/idle_plan.h"
 #include "desktop/idle/idle_snapshot.h"

@@ -7,8 +7,8 @@
 // time counts as idle anyway.
 #include <QString>
 
-#include "desktop/idle/idle.h"
-#include "desktop/idle/idle_system.h"
+#include "desktop/idle/idle_monitor.h"
+#include "desktop/idle/system_idle.h"
 
 namespace kelvora {
 

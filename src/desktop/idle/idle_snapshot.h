@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "desktop/idle/idle.h"
+#include "desktop/idle/idle_monitor.h"
 
 namespace kelvora {
 

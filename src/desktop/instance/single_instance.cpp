@@ -11,7 +11,7 @@
 
 #include <QLockFile>
 
-#include "desktop/instance/single_instance_platform.h"
+#include "desktop/instance/session_channel.h"
 #include "log/categories.h"
 
 namespace kelvora {
@@ -38,7 +38,7 @@ QString claim_lock_path(const QString& path) {
 
 }  // namespace
 
-namespace single_instance_platform {
+namespace session_channel {
 
 Reading read_request(const QByteArray& seen) {
   const qsizetype end = seen.indexOf('\n');
@@ -87,7 +87,7 @@ void report_cut_off(const QByteArray& seen) {
   if (!seen.isEmpty()) report_ignored("that did not end with a new line");
 }
 
-}  // namespace single_instance_platform
+}  // namespace session_channel
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 
@@ -102,8 +102,7 @@ bool SingleInstance::is_well_formed(const QByteArray& request) {
 
 QString SingleInstance::channel_folder(QString* error) {
   QString why;
-  const QString folder =
-      single_instance_platform::channel_folder(QStringLiteral(KELVORA_APP_ID), &why);
+  const QString folder = session_channel::channel_folder(QStringLiteral(KELVORA_APP_ID), &why);
   if (folder.isEmpty() && error) *error = why;
   return folder;
 }
@@ -112,8 +111,7 @@ QString SingleInstance::channel_path(QString* error) {
   const QString folder = channel_folder(error);
   if (folder.isEmpty()) return {};
   QString why;
-  const QString path =
-      single_instance_platform::channel_in(folder, QStringLiteral(KELVORA_APP_ID), &why);
+  const QString path = session_channel::channel_in(folder, QStringLiteral(KELVORA_APP_ID), &why);
   if (path.isEmpty() && error) *error = why;
   return path;
 }
@@ -131,8 +129,8 @@ SingleInstance::Claim SingleInstance::claim(QString* error) {
   QLockFile lock(claim_lock_path(path));
   if (!lock.tryLock(CLAIM_LOCK_TIMEOUT_MS))
     report(QStringLiteral("could not lock %1; claiming the channel anyway").arg(lock.fileName()));
-  using single_instance_platform::Presence;
-  switch (single_instance_platform::probe(path)) {
+  using session_channel::Presence;
+  switch (session_channel::probe(path)) {
     case Presence::NONE:
       break;
     case Presence::ANSWERS:
@@ -143,7 +141,7 @@ SingleInstance::Claim SingleInstance::claim(QString* error) {
       return Claim::unreachable;
   }
 
-  _server = single_instance_platform::listen(
+  _server = session_channel::listen(
       path, this,
       [this](const QByteArray& request, std::function<void(const QByteArray&)> reply) {
         _take(request, std::move(reply));
@@ -197,10 +195,9 @@ SingleInstance::Delivery SingleInstance::hand_over(const QByteArray& request, QB
   const QString path = channel_path(&why);
   if (path.isEmpty()) return fail(Delivery::unanswered, why);
 
-  using single_instance_platform::Sent;
+  using session_channel::Sent;
   QByteArray seen;
-  switch (single_instance_platform::send_request(path, request + '\n', HAND_OVER_TIMEOUT_MS, &seen,
-                                                 &why)) {
+  switch (session_channel::send_request(path, request + '\n', HAND_OVER_TIMEOUT_MS, &seen, &why)) {
     case Sent::REFUSED:
       return fail(Delivery::gone, QStringLiteral("no running copy answers on ") + path);
     case Sent::SILENT:
@@ -209,7 +206,7 @@ SingleInstance::Delivery SingleInstance::hand_over(const QByteArray& request, QB
       break;
   }
   QByteArray text;
-  if (!single_instance_platform::read_answer(seen, &text))
+  if (!session_channel::read_answer(seen, &text))
     return fail(Delivery::unanswered,
                 QStringLiteral("the running copy did not confirm the request"));
   if (answer) *answer = text;

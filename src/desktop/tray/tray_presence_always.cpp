@@ -6,7 +6,7 @@
 // always there.
 #include "desktop/tray/tray_presence.h"
 
-#include "desktop/tray/tray_presence_x11.h"
+#include "desktop/tray/xembed_tray_watch.h"
 
 namespace kelvora {
 

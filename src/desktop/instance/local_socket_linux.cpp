@@ -6,9 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "desktop/instance/single_instance_posix.h"
+#include "desktop/instance/local_socket.h"
 
-namespace kelvora::single_instance_posix {
+namespace kelvora::local_socket {
 
 int open_socket() {
   return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -29,4 +29,4 @@ bool peer_is_same_user(int socket) {
   return peer.uid == geteuid();
 }
 
-}  // namespace kelvora::single_instance_posix
+}  // namespace kelvora::local_socket

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "desktop/idle/idle_system.h"
+#include "desktop/idle/system_idle.h"
 
 namespace kelvora {
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Builds without the X11 libraries have no XEmbed tray to follow.
-#include "desktop/tray/tray_presence_x11.h"
+#include "desktop/tray/xembed_tray_watch.h"
 
 namespace kelvora {
 

@@ -8,7 +8,7 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include "desktop/busy/busy_system.h"
+#include "desktop/busy/system_busy.h"
 
 namespace kelvora {
 

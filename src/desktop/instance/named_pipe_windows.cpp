@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "desktop/instance/single_instance_pipe.h"
+#include "desktop/instance/named_pipe.h"
 
-namespace kelvora::single_instance_pipe {
+namespace kelvora::named_pipe {
 
 namespace {
 
@@ -135,4 +135,4 @@ bool server_is_this_user(void* handle, std::string* error) {
   return true;
 }
 
-}  // namespace kelvora::single_instance_pipe
+}  // namespace kelvora::named_pipe

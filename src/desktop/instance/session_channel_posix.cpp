@@ -25,12 +25,12 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include "desktop/instance/local_socket.h"
+#include "desktop/instance/session_channel.h"
 #include "desktop/instance/single_instance.h"
-#include "desktop/instance/single_instance_platform.h"
-#include "desktop/instance/single_instance_posix.h"
 #include "log/categories.h"
 
-namespace kelvora::single_instance_platform {
+namespace kelvora::session_channel {
 
 namespace {
 
@@ -143,9 +143,9 @@ QString channel_folder(const QString& app_id, QString* error) {
 
 namespace {
 
-using single_instance_posix::accept_client;
-using single_instance_posix::open_socket;
-using single_instance_posix::send_quietly;
+using local_socket::accept_client;
+using local_socket::open_socket;
+using local_socket::send_quietly;
 
 // A listener that cannot take connections (out of descriptors) rests this long before it
 // tries again, so the event loop does not spin on it.
@@ -295,12 +295,12 @@ class Listener : public QObject {
         return;
       }
       if (_clients >= SingleInstance::MAX_CLIENTS) {
-        single_instance_platform::report_ignored("while too many others were waiting");
+        session_channel::report_ignored("while too many others were waiting");
         ::close(fd);
         continue;
       }
-      if (!single_instance_posix::peer_is_same_user(fd)) {
-        single_instance_platform::report_ignored("from another user");
+      if (!local_socket::peer_is_same_user(fd)) {
+        session_channel::report_ignored("from another user");
         ::close(fd);
         continue;
       }
@@ -348,8 +348,8 @@ void Client::_read() {
     ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
     break;
   }
-  using Step = single_instance_platform::Reading::Step;
-  const auto reading = single_instance_platform::read_request(_seen);
+  using Step = session_channel::Reading::Step;
+  const auto reading = session_channel::read_request(_seen);
   if (reading.step == Step::DROP) {
     _drop(reading.why);
   } else if (reading.step == Step::TAKE) {
@@ -360,7 +360,7 @@ void Client::_read() {
       if (self) self->_answer(text);
     });
   } else if (ended) {
-    single_instance_platform::report_cut_off(_seen);
+    session_channel::report_cut_off(_seen);
     _close();
   }
 }
@@ -368,14 +368,14 @@ void Client::_read() {
 void Client::_answer(const QByteArray& text) {
   if (_fd < 0) return;
   // A fresh socket's buffer takes a few hundred bytes at once; a peer that left gets nothing.
-  const QByteArray line = single_instance_platform::answer_line(text);
+  const QByteArray line = session_channel::answer_line(text);
   (void)send_quietly(_fd, line.constData(), line.size());
   _close();
 }
 
 void Client::_drop(const char* why) {
   if (_fd < 0) return;
-  single_instance_platform::report_ignored(why);
+  session_channel::report_ignored(why);
   _close();
 }
 
@@ -486,4 +486,4 @@ Sent send_request(const QString& path, const QByteArray& line, int timeout_ms, Q
   return Sent::ANSWERED;
 }
 
-}  // namespace kelvora::single_instance_platform
+}  // namespace kelvora::session_channel

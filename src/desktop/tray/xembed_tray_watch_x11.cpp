@@ -4,7 +4,7 @@
 
 // The XEmbed tray manager on X11, followed through XFixes selection events: the manager owns
 // _NET_SYSTEM_TRAY_S<screen> while it runs, and the server tells us when that changes.
-#include "desktop/tray/tray_presence_x11.h"
+#include "desktop/tray/xembed_tray_watch.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>

@@ -16,7 +16,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
-#include "desktop/tray/tray_presence_x11.h"
+#include "desktop/tray/xembed_tray_watch.h"
 #include "log/categories.h"
 
 namespace kelvora {
@@ -132,4 +132,4 @@ void TrayPresence::_update() {
 
 }  // namespace kelvora
 
-#include "tray_presence.moc"
+#include "tray_presence_linux.moc"

@@ -6,7 +6,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include "desktop/idle/idle_system.h"
+#include "desktop/idle/system_idle.h"
 
 namespace kelvora {
 

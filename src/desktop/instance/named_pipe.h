@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace kelvora::single_instance_pipe {
+namespace kelvora::named_pipe {
 
 // \\.\pipe\<app_id>-<user SID>-<session id>: each user's logon session has a channel of its
 // own. Empty, with the reason in `error`, when the user or the session cannot be read.
@@ -42,4 +42,4 @@ class NameClaim {
 // pipe another account made first fails this, so a start never hands anything to it.
 bool server_is_this_user(void* handle, std::string* error);
 
-}  // namespace kelvora::single_instance_pipe
+}  // namespace kelvora::named_pipe

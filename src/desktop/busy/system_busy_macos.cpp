@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Busy on macOS: not told yet, so breaks are never held there.
-#include "desktop/busy/busy_system.h"
+#include "desktop/busy/system_busy.h"
 
 namespace kelvora {
 

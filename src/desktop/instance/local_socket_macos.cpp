@@ -10,9 +10,9 @@
 
 #include <cerrno>
 
-#include "desktop/instance/single_instance_posix.h"
+#include "desktop/instance/local_socket.h"
 
-namespace kelvora::single_instance_posix {
+namespace kelvora::local_socket {
 
 namespace {
 
@@ -52,4 +52,4 @@ bool peer_is_same_user(int socket) {
   return uid == geteuid();
 }
 
-}  // namespace kelvora::single_instance_posix
+}  // namespace kelvora::local_socket

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The session channel on Windows: a QLocalServer named pipe whose name holds the user and the
-// logon session. The name is claimed first through Win32 (single_instance_pipe), so a pipe that
+// logon session. The name is claimed first through Win32 (named_pipe), so a pipe that
 // another account made first is refused, and a start checks who serves a pipe before it hands
 // anything to it.
 #include <QDeadlineTimer>
@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <QVariant>
 
+#include "desktop/instance/named_pipe.h"
+#include "desktop/instance/session_channel.h"
 #include "desktop/instance/single_instance.h"
-#include "desktop/instance/single_instance_pipe.h"
-#include "desktop/instance/single_instance_platform.h"
 
-namespace kelvora::single_instance_platform {
+namespace kelvora::session_channel {
 
 namespace {
 
@@ -85,8 +85,7 @@ bool connect_checked(QLocalSocket& socket, const QString& path, int timeout_ms, 
     return false;
   }
   std::string why;
-  if (!single_instance_pipe::server_is_this_user(reinterpret_cast<void*>(socket.socketDescriptor()),
-                                                 &why)) {
+  if (!named_pipe::server_is_this_user(reinterpret_cast<void*>(socket.socketDescriptor()), &why)) {
     socket.abort();
     *other_user = true;
     *error = QString::fromStdString(why);
@@ -109,7 +108,7 @@ QString channel_folder(const QString& app_id, QString* error) {
 
 QString channel_in(const QString& /*folder*/, const QString& app_id, QString* error) {
   std::string why;
-  const std::wstring name = single_instance_pipe::pipe_name(app_id.toStdWString(), &why);
+  const std::wstring name = named_pipe::pipe_name(app_id.toStdWString(), &why);
   if (name.empty()) *error = QString::fromStdString(why);
   return QString::fromStdWString(name);
 }
@@ -130,15 +129,15 @@ Presence probe(const QString& path) {
 
 QObject* listen(const QString& path, QObject* parent, Take take, QString* error) {
   // Held while the server makes its own instances: none of another account can slip in first.
-  single_instance_pipe::NameClaim name;
+  named_pipe::NameClaim name;
   std::string why;
   switch (name.claim(path.toStdWString(), &why)) {
-    case single_instance_pipe::NameClaim::Result::CLAIMED:
+    case named_pipe::NameClaim::Result::CLAIMED:
       break;
-    case single_instance_pipe::NameClaim::Result::TAKEN:
+    case named_pipe::NameClaim::Result::TAKEN:
       *error = QStringLiteral("a pipe of this name is there already, not answering as this user");
       return nullptr;
-    case single_instance_pipe::NameClaim::Result::FAILED:
+    case named_pipe::NameClaim::Result::FAILED:
       *error = QString::fromStdString(why);
       return nullptr;
   }
@@ -188,4 +187,4 @@ Sent send_request(const QString& path, const QByteArray& line, int timeout_ms, Q
   return Sent::ANSWERED;
 }
 
-}  // namespace kelvora::single_instance_platform
+}  // namespace kelvora::session_channel

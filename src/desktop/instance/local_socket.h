@@ -10,7 +10,7 @@
 
 #include <sys/types.h>
 
-namespace kelvora::single_instance_posix {
+namespace kelvora::local_socket {
 
 // A new non-blocking AF_UNIX stream socket that a started program does not inherit; -1 with
 // errno set on failure.
@@ -26,4 +26,4 @@ ssize_t send_quietly(int socket, const char* bytes, std::size_t size);
 // True when the process at the other end of a connected local socket runs as this user.
 bool peer_is_same_user(int socket);
 
-}  // namespace kelvora::single_instance_posix
+}  // namespace kelvora::local_socket

@@ -12,7 +12,7 @@
 #include <QObject>
 #include <QString>
 
-namespace kelvora::single_instance_platform {
+namespace kelvora::session_channel {
 
 // The channel's name inside its folder.
 inline constexpr char CHANNEL_NAME[] = "/instance";
@@ -75,4 +75,4 @@ enum class Sent { ANSWERED, REFUSED, SILENT };
 Sent send_request(const QString& path, const QByteArray& line, int timeout_ms, QByteArray* answer,
                   QString* error);
 
-}  // namespace kelvora::single_instance_platform
+}  // namespace kelvora::session_channel
