@@ -6,29 +6,22 @@
 #include "screens/buddies/registry.h"
 
 #include <QCoreApplication>
-#include <QtGlobal>
 #include <cctype>
 
 namespace kelvora {
-namespace {
-
-struct BuddyName {
-  std::string_view id;
-  const char* name;
-};
-constexpr std::array<BuddyName, 3> BUDDY_NAMES = {{
-    {"cat", QT_TRANSLATE_NOOP("Buddies", "Cat")},
-    {"puppy", QT_TRANSLATE_NOOP("Buddies", "Puppy")},
-    {"banana", QT_TRANSLATE_NOOP("Buddies", "Banana")},
-}};
-
-}  // namespace
 
 std::string_view buddy_icon(std::string_view id) {
   for (const BuddyIcon& icon : BUDDY_ICONS) {
     if (icon.id == id) return icon.emoji;
   }
   return {};
+}
+
+const char* buddy_tray_colour(std::string_view id) {
+  for (const BuddyColour& row : BUDDY_TRAY_COLOURS) {
+    if (row.id == id) return row.colour;
+  }
+  return nullptr;
 }
 
 DrawFn draw_fn(std::string_view id) {
