@@ -38,56 +38,31 @@ inline constexpr std::array<Buddy, 3> BUDDY_REGISTRY = {{
     {"banana", "\U0001F34C", QT_TRANSLATE_NOOP("Buddies", "Banana"), theme::SUN, draw_banana},
 }};
 
-namespace buddies_detail {
+// One column of the registry, keyed by the buddy's identifier.
+template <typename T>
+struct BuddyColumn {
+  std::string_view id;
+  T value;
+};
 
-// One column of the registry as a table of its own, made at compile time.
-template <typename Row, typename Pick>
-constexpr std::array<Row, BUDDY_REGISTRY.size()> column(Pick pick) {
-  std::array<Row, BUDDY_REGISTRY.size()> rows{};
-  for (std::size_t i = 0; i < BUDDY_REGISTRY.size(); ++i) rows[i] = pick(BUDDY_REGISTRY[i]);
+// The column `member` of the registry as a table of its own, made at compile time.
+template <typename T>
+constexpr std::array<BuddyColumn<T>, BUDDY_REGISTRY.size()> registry_column(T Buddy::*member) {
+  std::array<BuddyColumn<T>, BUDDY_REGISTRY.size()> rows{};
+  for (std::size_t i = 0; i < BUDDY_REGISTRY.size(); ++i)
+    rows[i] = {BUDDY_REGISTRY[i].id, BUDDY_REGISTRY[i].*member};
   return rows;
 }
 
-}  // namespace buddies_detail
-
-inline constexpr std::array<std::string_view, BUDDY_REGISTRY.size()> BUDDIES =
-    buddies_detail::column<std::string_view>([](const Buddy& b) { return b.id; });
-
-struct BuddyIcon {
-  std::string_view id;
-  std::string_view emoji;
-};
-inline constexpr std::array<BuddyIcon, BUDDY_REGISTRY.size()> BUDDY_ICONS =
-    buddies_detail::column<BuddyIcon>([](const Buddy& b) {
-      return BuddyIcon{b.id, b.emoji};
-    });
-
-struct BuddyName {
-  std::string_view id;
-  const char* name;
-};
-inline constexpr std::array<BuddyName, BUDDY_REGISTRY.size()> BUDDY_NAMES =
-    buddies_detail::column<BuddyName>([](const Buddy& b) {
-      return BuddyName{b.id, b.name};
-    });
-
-struct BuddyColour {
-  std::string_view id;
-  const char* colour;
-};
-inline constexpr std::array<BuddyColour, BUDDY_REGISTRY.size()> BUDDY_TRAY_COLOURS =
-    buddies_detail::column<BuddyColour>([](const Buddy& b) {
-      return BuddyColour{b.id, b.tray_colour};
-    });
-
-struct BuddyDrawing {
-  std::string_view id;
-  DrawFn draw;
-};
-inline constexpr std::array<BuddyDrawing, BUDDY_REGISTRY.size()> DRAW_FNS =
-    buddies_detail::column<BuddyDrawing>([](const Buddy& b) {
-      return BuddyDrawing{b.id, b.draw};
-    });
+inline constexpr auto BUDDIES = [] {
+  std::array<std::string_view, BUDDY_REGISTRY.size()> ids{};
+  for (std::size_t i = 0; i < BUDDY_REGISTRY.size(); ++i) ids[i] = BUDDY_REGISTRY[i].id;
+  return ids;
+}();
+inline constexpr auto BUDDY_ICONS = registry_column(&Buddy::emoji);
+inline constexpr auto BUDDY_NAMES = registry_column(&Buddy::name);
+inline constexpr auto BUDDY_TRAY_COLOURS = registry_column(&Buddy::tray_colour);
+inline constexpr auto DRAW_FNS = registry_column(&Buddy::draw);
 
 // The emoji of a buddy, or "" when the identifier is none of the three.
 std::string_view buddy_icon(std::string_view id);
