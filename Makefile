@@ -8,7 +8,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-desktops package package-check test-asan fuzz bench format clean translations
+.PHONY: all deps build run test test-desktops package package-check test-asan fuzz bench format clean translations screenshots
 
 all: build
 
@@ -55,6 +55,11 @@ fuzz: deps
 
 bench: build
 	@echo "benchmarks are in $(BUILD)/bench; scripts in bench/"
+
+# Every picture in docs/screenshots/ that a private X server can take, retaken from this build
+# (a few minutes; the real desktops' pictures are taken by hand).
+screenshots: build
+	@scripts/screenshots $(BUILD)
 
 # translations/*.ts brought up to date with the texts in src/; then translate the new entries.
 translations:

@@ -9,7 +9,7 @@
 
 #include <QTemporaryDir>
 
-#include "history/recorder.h"
+#include "history/recorder/recorder.h"
 #include "history/store.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include <QByteArray>
 
 #include "app/command_line.h"
-#include "desktop/single_instance.h"
-#include "desktop/single_instance_platform.h"
+#include "desktop/instance/session_channel.h"
+#include "desktop/instance/single_instance.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
 
 using kelvora::SingleInstance;
-namespace platform = kelvora::single_instance_platform;
+namespace platform = kelvora::session_channel;
 
 bool printable(const QByteArray& bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });

@@ -12,7 +12,7 @@
 #include "app/identity.h"
 #include "language/language.h"
 #include "log/categories.h"
-#include "screens/history_window.h"
+#include "screens/history_window/history_window.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 
 namespace kelvora {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/busy_reason.h"
+#include "desktop/busy/busy_reason.h"
 
 namespace kelvora {
 

@@ -11,7 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/frontends/spawner.h"
-#include "desktop/single_instance.h"
+#include "desktop/instance/single_instance.h"
 #include "settings/config.h"
 
 namespace kelvora {

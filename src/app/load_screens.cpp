@@ -4,7 +4,7 @@
 
 #include "app/load_screens.h"
 
-#include "modules/module_loader.h"
+#include "module_loader/module_loader.h"
 #include "modules/screens_build.h"
 
 namespace kelvora {

@@ -6,8 +6,8 @@
 // and the history file's writing; and checking its file without loading it.
 #pragma once
 
-#include "modules/module_file.h"
-#include "screens/screens_link.h"
+#include "module_loader/module_file.h"
+#include "screens/module/screens_link.h"
 
 namespace kelvora {
 

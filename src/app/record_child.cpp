@@ -5,7 +5,7 @@
 #include "app/record_child.h"
 
 #include "app/command_line.h"
-#include "history/event_line.h"
+#include "history/event/event_line.h"
 
 namespace kelvora {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "history/writer.h"
+#include "history/recorder/writer.h"
 
 namespace kelvora {
 

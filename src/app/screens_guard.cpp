@@ -14,7 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/identity.h"
-#include "desktop/notifications.h"
+#include "desktop/notifications/notifications.h"
 #include "log/categories.h"
 
 namespace kelvora {

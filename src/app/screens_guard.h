@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/frontends/spawner.h"
-#include "modules/module_file.h"
+#include "module_loader/module_file.h"
 #include "scheduling/break_timer.h"
 
 namespace kelvora {

@@ -16,7 +16,7 @@
 #include <stdexcept>
 
 #include "app/spawn.h"
-#include "desktop/close_at_exec.h"
+#include "desktop/busy/close_at_exec.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "history/event.h"
+#include "history/event/event.h"
 
 namespace kelvora {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "history/event.h"
+#include "history/event/event.h"
 
 namespace kelvora {
 

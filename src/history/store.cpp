@@ -16,8 +16,8 @@
 #include <memory>
 #include <optional>
 
-#include "history/history_path.h"
-#include "history/pending_rows.h"
+#include "history/recorder/history_path.h"
+#include "history/recorder/pending_rows.h"
 #include "history/schema.h"
 
 namespace kelvora {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "history/event.h"
-#include "history/writer.h"
+#include "history/event/event.h"
+#include "history/recorder/writer.h"
 
 namespace kelvora {
 

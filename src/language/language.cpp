@@ -9,9 +9,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "language/translations_link.h"
+#include "language/module/translations_link.h"
 #include "log/categories.h"
-#include "modules/module_loader.h"
+#include "module_loader/module_loader.h"
 #include "modules/translations_build.h"
 
 namespace kelvora {

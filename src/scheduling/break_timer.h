@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "history/event.h"
+#include "history/event/event.h"
 #include "scheduling/break_settings.h"
 
 namespace kelvora {

@@ -33,7 +33,7 @@
 #include "screens/own_tip_text.h"
 #include "screens/screen_covers.h"
 #include "screens/stretch_tips.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "screens/widgets/accessible_role.h"
 #include "screens/widgets/cover_window.h"
 #include "screens/widgets/first_paint_probe.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "clock/session_clock.h"
-#include "history/event.h"
+#include "history/event/event.h"
 #include "screens/break_choices.h"
 #include "screens/buddies/canvas.h"
 #include "sound/end_sound.h"

@@ -23,7 +23,7 @@
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/description.h"
 #include "screens/buddies/registry.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "screens/widgets/accessible_role.h"
 #include "screens/widgets/focus_mark.h"
 #include "screens/widgets/label.h"

@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "screens/widgets/cover_window.h"
 
 namespace kelvora {

@@ -21,7 +21,7 @@
 
 #include "log/categories.h"
 #include "screens/buddies/registry.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "screens/tips_page.h"
 #include "screens/widgets/accessible_role.h"
 #include "screens/widgets/label.h"

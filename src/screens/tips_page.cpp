@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "log/categories.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
 #include "settings/setting_keys.h"

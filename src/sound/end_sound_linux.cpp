@@ -5,10 +5,10 @@
 // The end sound through the sound module (sound_link.h), loaded at the first sound.
 #include <utility>
 
-#include "modules/module_loader.h"
+#include "module_loader/module_loader.h"
 #include "modules/sound_build.h"
 #include "sound/end_sound.h"
-#include "sound/sound_link.h"
+#include "sound/module/sound_link.h"
 
 namespace kelvora {
 namespace {

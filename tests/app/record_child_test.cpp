@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 
 #include "app/record_child.h"
-#include "history/event_line.h"
-#include "history/history_path.h"
-#include "history/recorder.h"
+#include "history/event/event_line.h"
+#include "history/recorder/history_path.h"
+#include "history/recorder/recorder.h"
 #include "history/store.h"
 
 namespace kelvora {

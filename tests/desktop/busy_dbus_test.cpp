@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "desktop/busy_dbus.h"
+#include "desktop/busy/busy_dbus.h"
 #include "desktop/idle_test_bus.h"
 
 namespace kelvora {

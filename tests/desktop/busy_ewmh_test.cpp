@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "desktop/busy_ewmh.h"
+#include "desktop/busy/busy_ewmh.h"
 
 namespace kelvora {
 namespace {

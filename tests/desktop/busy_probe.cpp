@@ -13,7 +13,7 @@
 #include <cstring>
 #include <thread>
 
-#include "desktop/busy.h"
+#include "desktop/busy/busy_signals.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

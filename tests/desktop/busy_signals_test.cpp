@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <future>
 
-#include "desktop/busy.h"
+#include "desktop/busy/busy_signals.h"
 #include "desktop/idle_test_bus.h"
 
 namespace kelvora {

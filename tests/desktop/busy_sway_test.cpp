@@ -14,7 +14,7 @@
 #include <cstring>
 #include <thread>
 
-#include "desktop/busy_sway.h"
+#include "desktop/busy/busy_sway.h"
 #include "desktop/idle_test_bus.h"
 
 namespace kelvora {

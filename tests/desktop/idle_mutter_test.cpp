@@ -9,7 +9,7 @@
 #include <QDBusConnectionInterface>
 #include <memory>
 
-#include "desktop/idle_mutter.h"
+#include "desktop/idle/idle_mutter.h"
 #include "desktop/idle_test_bus.h"
 
 namespace kelvora {

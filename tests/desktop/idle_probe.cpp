@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "desktop/idle.h"
+#include "desktop/idle/idle_monitor.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

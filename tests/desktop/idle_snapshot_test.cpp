@@ -9,10 +9,10 @@
 #include <functional>
 #include <thread>
 
-#include "desktop/idle.h"
-#include "desktop/idle_plan.h"
-#include "desktop/idle_snapshot.h"
-#include "desktop/lock_evidence.h"
+#include "desktop/idle/idle_monitor.h"
+#include "desktop/idle/idle_plan.h"
+#include "desktop/idle/idle_snapshot.h"
+#include "desktop/idle/lock_evidence.h"
 
 namespace kelvora {
 namespace {

@@ -20,9 +20,9 @@
 #include <thread>
 #include <vector>
 
-#include "desktop/idle_snapshot.h"
+#include "desktop/idle/idle_snapshot.h"
+#include "desktop/idle/idle_wayland.h"
 #include "desktop/idle_test_bus.h"
-#include "desktop/idle_wayland.h"
 #include "ext-idle-notify-v1-server-protocol.h"
 #include "idle-server-protocol.h"
 

@@ -14,9 +14,9 @@
 #include <memory>
 #include <thread>
 
-#include "desktop/idle.h"
-#include "desktop/idle_snapshot.h"
-#include "desktop/idle_xsync.h"
+#include "desktop/idle/idle_monitor.h"
+#include "desktop/idle/idle_snapshot.h"
+#include "desktop/idle/idle_xsync.h"
 
 namespace kelvora {
 namespace {

@@ -14,10 +14,10 @@
 #include <map>
 #include <memory>
 
-#include "desktop/idle_source.h"
+#include "desktop/idle/idle_source.h"
+#include "desktop/idle/lock_state.h"
+#include "desktop/idle/lock_watch.h"
 #include "desktop/idle_test_bus.h"
-#include "desktop/lock_state.h"
-#include "desktop/lock_watch.h"
 
 namespace kelvora {
 namespace {

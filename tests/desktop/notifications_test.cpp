@@ -4,7 +4,7 @@
 
 // Notifications against a fake server on a private bus: what is posted, clicks and closes that
 // count only from the server and only for our ids, and no server at all.
-#include "desktop/notifications.h"
+#include "desktop/notifications/notifications.h"
 
 #include <gtest/gtest.h>
 

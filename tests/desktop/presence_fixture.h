@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "desktop/session_support.h"
-#include "desktop/tray_presence.h"
+#include "desktop/tray/tray_presence.h"
 
 namespace kelvora::test {
 

@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <QVariantMap>
 
-#include "desktop/single_instance.h"
+#include "desktop/instance/single_instance.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 // One copy per session: claiming, handing over, a dead copy's socket, and clients that send
 // rubbish or nothing.
-#include "desktop/single_instance.h"
+#include "desktop/instance/single_instance.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -20,7 +20,7 @@
 #include <QSystemTrayIcon>
 
 #include "desktop/session_support.h"
-#include "desktop/tray_presence.h"
+#include "desktop/tray/tray_presence.h"
 
 namespace kelvora {
 namespace {

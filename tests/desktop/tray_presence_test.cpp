@@ -4,7 +4,7 @@
 
 // The StatusNotifierWatcher followed on a private bus: late, gone, back, and a host that
 // comes and goes while the watcher stays.
-#include "desktop/tray_presence.h"
+#include "desktop/tray/tray_presence.h"
 
 #include <gtest/gtest.h>
 

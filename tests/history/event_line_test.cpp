@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "history/event_line.h"
+#include "history/event/event_line.h"
 
 namespace kelvora {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "history/csv.h"
 #include "history/day_summary.h"
-#include "history/event.h"
+#include "history/event/event.h"
 
 namespace kelvora {
 namespace {

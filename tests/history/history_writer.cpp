@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "history/recorder.h"
+#include "history/recorder/recorder.h"
 #include "history/store.h"
 
 int main(int argc, char** argv) {

@@ -14,9 +14,9 @@
 #include <functional>
 #include <thread>
 
-#include "history/event_line.h"
-#include "history/pending_rows.h"
-#include "history/recorder.h"
+#include "history/event/event_line.h"
+#include "history/recorder/pending_rows.h"
+#include "history/recorder/recorder.h"
 #include "history/store.h"
 
 namespace kelvora {

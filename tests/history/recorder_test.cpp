@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "history/recorder.h"
+#include "history/recorder/recorder.h"
 
 namespace kelvora {
 namespace {

@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "history/fault_vfs.h"
-#include "history/history_path.h"
-#include "history/recorder.h"
+#include "history/recorder/history_path.h"
+#include "history/recorder/recorder.h"
 #include "history/schema.h"
 #include "history/store.h"
 #include "settings/config.h"

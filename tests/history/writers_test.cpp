@@ -11,7 +11,7 @@
 #include <memory>
 #include <thread>
 
-#include "history/recorder.h"
+#include "history/recorder/recorder.h"
 #include "history/store.h"
 #include "stress/child_process.h"
 

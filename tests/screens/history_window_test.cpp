@@ -19,7 +19,7 @@
 #include <QTest>
 
 #include "history/store.h"
-#include "screens/history_window.h"
+#include "screens/history_window/history_window.h"
 
 namespace kelvora {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "screens/buddies/canvas.h"
 #include "screens/onboarding.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "settings/config.h"
 #include "support/temp_home.h"
 

@@ -11,7 +11,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 
 namespace kelvora {
 namespace {

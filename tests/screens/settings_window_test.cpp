@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "screens/settings_window.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "screens/widgets/step_box.h"
 #include "settings/config.h"
 #include "settings/switches.h"

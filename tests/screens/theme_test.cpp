@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 
 namespace kelvora {
 namespace {

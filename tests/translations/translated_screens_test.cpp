@@ -34,7 +34,7 @@
 #include "history/store.h"
 #include "language/language.h"
 #include "screens/break_overlay.h"
-#include "screens/history_window.h"
+#include "screens/history_window/history_window.h"
 #include "screens/onboarding.h"
 #include "screens/overlay/overlay_controls.h"
 #include "screens/settings_window.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "desktop/notifications.h"
+#include "desktop/notifications/notifications.h"
 #include "scheduling/break_timer.h"
 
 namespace kelvora {

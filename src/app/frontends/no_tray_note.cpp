@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
-#include "desktop/notifications.h"
+#include "desktop/notifications/notifications.h"
 #include "log/categories.h"
 
 namespace kelvora {

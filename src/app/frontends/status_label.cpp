@@ -10,7 +10,7 @@
 #include <QPainter>
 
 #include "screens/buddies/registry.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 
 namespace kelvora {
 namespace {

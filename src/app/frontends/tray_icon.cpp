@@ -7,24 +7,13 @@
 #include "app/frontends/tray_icon.h"
 
 #include <QPainter>
-#include <array>
-#include <string_view>
 
-#include "screens/theme.h"
+#include "screens/buddies/registry.h"
+#include "screens/theme/theme.h"
 #include "settings/setting_keys.h"
 
 namespace kelvora {
 namespace {
-
-struct DiscColour {
-  std::string_view buddy;
-  const char* colour;
-};
-constexpr std::array<DiscColour, 3> DISC_COLOURS = {{
-    {"cat", theme::CAT_ORANGE},
-    {"puppy", theme::PUPPY_TAN},
-    {"banana", theme::SUN},
-}};
 
 constexpr int ICON_SIZE = 64;
 constexpr int DISC_FROM = 4;
@@ -33,11 +22,11 @@ constexpr int DISC_TO = 60;
 }  // namespace
 
 QColor icon_colour(const Json& buddy) {
-  if (is_empty_value(buddy)) return QColor(theme::CAT_ORANGE);
+  // An empty value stands for the cat.
+  if (is_empty_value(buddy)) return QColor(buddy_tray_colour("cat"));
   if (buddy.is_string()) {
-    const std::string& id = buddy.get_ref<const std::string&>();
-    for (const DiscColour& row : DISC_COLOURS)
-      if (row.buddy == id) return QColor(row.colour);
+    if (const char* colour = buddy_tray_colour(buddy.get_ref<const std::string&>()))
+      return QColor(colour);
   }
   return QColor(theme::PINK);
 }

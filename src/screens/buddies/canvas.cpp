@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 
 namespace kelvora {
 

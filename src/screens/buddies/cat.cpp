@@ -8,7 +8,7 @@
 
 #include "screens/buddies/figure.h"
 #include "screens/buddies/registry.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 
 namespace kelvora {
 

@@ -6,43 +6,41 @@
 #include "screens/buddies/registry.h"
 
 #include <QCoreApplication>
-#include <QtGlobal>
 #include <cctype>
 
 namespace kelvora {
+
 namespace {
 
-struct BuddyName {
-  std::string_view id;
-  const char* name;
-};
-constexpr std::array<BuddyName, 3> BUDDY_NAMES = {{
-    {"cat", QT_TRANSLATE_NOOP("Buddies", "Cat")},
-    {"puppy", QT_TRANSLATE_NOOP("Buddies", "Puppy")},
-    {"banana", QT_TRANSLATE_NOOP("Buddies", "Banana")},
-}};
+// The value of `id` in `column`, or `none` when the identifier is none of the buddies.
+template <typename T>
+T find(const std::array<BuddyColumn<T>, BUDDY_REGISTRY.size()>& column, std::string_view id,
+       T none) {
+  for (const BuddyColumn<T>& row : column) {
+    if (row.id == id) return row.value;
+  }
+  return none;
+}
 
 }  // namespace
 
 std::string_view buddy_icon(std::string_view id) {
-  for (const BuddyIcon& icon : BUDDY_ICONS) {
-    if (icon.id == id) return icon.emoji;
-  }
-  return {};
+  return find(BUDDY_ICONS, id, std::string_view());
+}
+
+const char* buddy_tray_colour(std::string_view id) {
+  return find<const char*>(BUDDY_TRAY_COLOURS, id, nullptr);
 }
 
 DrawFn draw_fn(std::string_view id) {
-  for (const BuddyDrawing& drawing : DRAW_FNS) {
-    if (drawing.id == id) return drawing.draw;
-  }
-  return nullptr;
+  return find<DrawFn>(DRAW_FNS, id, nullptr);
 }
 
 std::string buddy_label(std::string_view id) {
   std::string name(id);
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  for (const BuddyName& row : BUDDY_NAMES)
-    if (row.id == id) name = QCoreApplication::translate("Buddies", row.name).toStdString();
+  if (const char* english = find<const char*>(BUDDY_NAMES, id, nullptr))
+    name = QCoreApplication::translate("Buddies", english).toStdString();
   const std::string_view emoji = buddy_icon(id);
   // A name without an emoji of its own gets no stray leading space.
   if (emoji.empty()) return name;

@@ -12,7 +12,7 @@
 #include <QPen>
 #include <QWidget>
 
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 
 namespace kelvora {
 namespace {

@@ -5,7 +5,7 @@
 // The screens' text label, colour and font set once for all of them.
 #include "screens/widgets/label.h"
 
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 
 namespace kelvora {
 

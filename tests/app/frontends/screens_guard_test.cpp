@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "desktop/notifications.h"
+#include "desktop/notifications/notifications.h"
 #include "desktop/session_support.h"
 
 namespace kelvora {

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "screens/buddies/pixel_probe.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 
 namespace kelvora {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "screens/buddies/pixel_probe.h"
 #include "screens/buddies/registry.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 
 namespace kelvora {
 namespace {

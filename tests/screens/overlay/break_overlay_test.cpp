@@ -27,7 +27,7 @@
 #include "screens/buddies/registry.h"
 #include "screens/overlay/overlay_controls.h"
 #include "screens/stretch_tips.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "settings/config.h"
 #include "settings/local_time.h"
 #include "support/temp_home.h"

@@ -18,7 +18,7 @@
 
 #include "screens/break_overlay.h"
 #include "screens/overlay/overlay_controls.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "support/temp_home.h"
 
 namespace kelvora {

@@ -16,7 +16,7 @@
 
 #include "screens/break_overlay.h"
 #include "screens/overlay/overlay_controls.h"
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "settings/config.h"
 #include "support/temp_home.h"
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "screens/theme.h"
+#include "screens/theme/theme.h"
 #include "screens/widgets/label.h"
 
 namespace kelvora {

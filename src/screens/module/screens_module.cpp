@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The module's side of screens_link.h: each entry is the whole of one role's work.
+#include <QtGlobal>
+#include <iostream>
+
+#include "history/event/event_line.h"
+#include "history/recorder/history_path.h"
+#include "history/loader/load_history.h"
+#include "history/recorder/pending_rows.h"
+#include "history/recorder/recorder.h"
+#include "module_loader/module_build.h"
+#include "modules/screens_build.h"
+#include "screens/break_choices.h"
+#include "screens/break_overlay.h"
+#include "screens/module/screens_link.h"
+#include "screens/onboarding.h"
+#include "screens/settings_window.h"
+#include "screens/widgets/font_warm_up.h"
+#include "settings/config.h"
+
+namespace kelvora {
+namespace {
+
+int break_screen(const std::string& buddy, std::int64_t seconds,
+                 const std::function<void(std::function<void()>)>& on_end_request) {
+  BreakOverlay overlay(buddy, seconds);
+  // The one read of the settings before the first frame: the tip and whether the break is strict.
+  overlay.choose(read_break_choices(load_config()));
+  // Ended from outside, the screen closes as a window manager would close it.
+  on_end_request([&overlay] {
+    if (QWidget* window = overlay.window()) window->close();
+  });
+  const Stamp shown = stamp_now();
+  overlay.show();
+  // Written after the screen is gone: the recorder waits a few seconds at most, unseen. Only now
+  // is the database's module loaded.
+  HistoryRecorder history(history_module_writer(), pending_writer(history_path()));
+  history.record(break_event(overlay.ended_by(), shown, stamp_now(), seconds, buddy));
+  return 0;
+}
+
+void settings_window() {
+  run_settings_window();
+}
+
+// Without the database's module the rows wait beside the file for the next writer that has it;
+// the loader has said why on stderr, and the tray passes that line on.
+int record_rows() {
+  if (const HistoryApi* history = history_module()) return history->record_rows(std::cin, std::cerr);
+  std::string error;
+  const auto rows = read_event_lines(std::cin, &error);
+  if (!rows || !park_rows(pending_path(history_path()), *rows, &error)) {
+    std::cerr << "kelvora: could not write the history: " << error << std::endl;
+    return 1;
+  }
+  return 0;
+}
+
+// It only reads the file, so it needs neither the running copy nor a display.
+int export_history() {
+  if (const HistoryApi* history = history_module())
+    return history->export_history(std::cout, std::cerr);
+  return 1;
+}
+
+constexpr ScreensApi API = {
+    .begin_font_warm_up = begin_font_warm_up,
+    .break_screen = break_screen,
+    .settings_window = settings_window,
+    .onboarding = show_onboarding,
+    .record_rows = record_rows,
+    .export_history = export_history,
+};
+
+}  // namespace
+}  // namespace kelvora
+
+KELVORA_MODULE_BUILD(KELVORA_SCREENS_BUILD);
+
+extern "C" Q_DECL_EXPORT const kelvora::ScreensApi* kelvora_screens_api() {
+  return &kelvora::API;
+}
