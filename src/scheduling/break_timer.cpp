@@ -16,6 +16,7 @@
 
 #include "clock/session_clock.h"
 #include "log/categories.h"
+#include "scheduling/eye_schedule.h"
 #include "scheduling/meeting.h"
 #include "scheduling/pass_facts.h"
 #include "scheduling/schedule.h"
@@ -62,6 +63,8 @@ struct Pass {
   bool idle_known = false;
   seconds locked_for{0};
   bool now_asked = false;  // "start now" on the long break's notice
+  bool eye_rest = false;   // away long enough to count as an eye break
+  bool long_started = false;  // a long break started in this pass
 
   // Asked at most once a pass, and only by a schedule whose break is near or due.
   bool snoozed() {
@@ -99,6 +102,8 @@ struct BreakTimer::State {
   std::optional<seconds> last_clock;
   std::optional<seconds> locked_since;  // on the clock, while the screen is locked
   LongBreak long_break;
+  Schedule eye;
+  bool eye_on = false;
   bool outside_hours = false;
   QDateTime work_resumes;
   // Any thread.
@@ -136,6 +141,7 @@ void restart_long(State& s) {
 // Every schedule starts again: a reset, time away, the edge of the work hours.
 void restart_all(State& s) {
   restart_long(s);
+  s.eye.count = 0s;
 }
 
 // Records that the coming long break did not show, once per due break.
@@ -218,6 +224,8 @@ void read_settings(State& s, Pass& p) {
     s.last_warning = p.settings.warning;
   }
   s.long_break.due_at = p.settings.interval;
+  s.eye_on = p.settings.eye.has_value();
+  if (p.settings.eye) s.eye.due_at = std::chrono::minutes(p.settings.eye->every);
 }
 
 // Outside the work hours nothing counts. A pass covers the second before it, so the first one
@@ -303,6 +311,10 @@ bool read_session(State& s, Pass& p, bool away_open) {
     return true;
   }
   if (!away && away_open) s.rows.end_away(s.rows.stamp());
+  // A shorter time away is enough for an eye break; the long break's count goes on.
+  p.eye_rest = p.settings.count_time_away &&
+               (p.gap > EYE_AWAY_MIN ||
+                (p.idle_known && (idle >= EYE_AWAY_MIN || p.locked_for >= EYE_AWAY_MIN)));
   return false;
 }
 
@@ -377,7 +389,10 @@ void meet_due_long_break(State& s, Pass& p, bool may_hold) {
   qCDebug(log_timer, "a break is due after %lld s of work: starting the break screen",
           secs(lb.count));
   restart_long(s);
-  if (trigger_break(s)) return;
+  if (trigger_break(s)) {
+    p.long_started = true;
+    return;
+  }
   // Not a break given: the count stays due, with no second notice, and the screen is tried again
   // a minute later, then every ten minutes.
   lb.count = lb.due_at;
@@ -405,6 +420,47 @@ void run_long_break(State& s, Pass& p) {
   if (lb.due()) meet_due_long_break(s, p, may_hold);
 }
 
+// The eye breaks' schedule for one pass: a second of work, and the due eye break shown or
+// dropped. No notice comes before one, and none is held.
+void run_eye_break(State& s, Pass& p) {
+  Schedule& eye = s.eye;
+  // The long break rests the eyes too.
+  if (p.long_started) {
+    eye.count = 0s;
+    return;
+  }
+  if (!p.settings.eye || p.eye_rest) {
+    if (p.eye_rest && eye.count > 0s)
+      qCDebug(log_timer, "time away counted as an eye break: the eye count restarts after %lld s",
+              secs(eye.count));
+    eye.count = 0s;
+    return;
+  }
+  eye.count += 1s;
+  if (!eye.due()) return;
+  // Shown or dropped, the next eye break is a full interval away.
+  const seconds worked = eye.count;
+  eye.count = 0s;
+  const EyeBreakDue due{.every = eye.due_at,
+                        .to_long_break = std::max(0s, s.long_break.left()),
+                        .snoozed = [&p] { return p.snoozed(); },
+                        .locked = p.activity.locked,
+                        .busy = p.settings.hold_when_busy ? s.hooks.busy : nullptr,
+                        .in_meeting = s.hooks.in_meeting};
+  if (const std::optional<std::string> why = eye_break_dropped(due)) {
+    qCDebug(log_timer, "the eye break is dropped: %s", why->c_str());
+    return;
+  }
+  qCDebug(log_timer, "an eye break is due after %lld s of work: starting its screen",
+          secs(worked));
+  try {
+    if (!s.hooks.start_break(eye_break_request(load_config(), p.settings.eye->seconds)))
+      qCDebug(log_timer, "the eye break's screen could not start: the eye break is dropped");
+  } catch (const std::exception& e) {
+    qCWarning(log_timer, "kelvora: could not start the eye break's screen: %s", e.what());
+  }
+}
+
 void count_pass(State& s) {
   Pass p;
   begin_pass(s, p);
@@ -416,6 +472,7 @@ void count_pass(State& s) {
   if (take_notice_answer(s, p)) return;
   if (read_session(s, p, away_open)) return;
   run_long_break(s, p);
+  run_eye_break(s, p);
 }
 
 void publish(State& s) {
@@ -435,6 +492,8 @@ void publish(State& s) {
   } else {
     status.seconds_to_break = std::max<std::int64_t>(0, lb.left().count());
   }
+  if (s.eye_on && !s.outside_hours)
+    status.seconds_to_eye_break = std::max<std::int64_t>(0, s.eye.left().count());
   std::lock_guard lock(s.status_mutex);
   s.status = std::move(status);
 }
@@ -458,7 +517,12 @@ bool BreakTimer::start() {
   if (_state->started.exchange(true)) return false;
   // Until the first pass, the status says the whole interval is to come: a --status asked right
   // after start must not read "next break in 0 s".
-  _state->long_break.due_at = seconds(interval_seconds(field(load_config(), INTERVAL)));
+  const Json record = load_config();
+  _state->long_break.due_at = seconds(interval_seconds(field(record, INTERVAL)));
+  if (const std::optional<EyeBreaks> eye = eye_breaks_on(record)) {
+    _state->eye_on = true;
+    _state->eye.due_at = std::chrono::minutes(eye->every);
+  }
   publish(*_state);
   {
     std::lock_guard lock(_state->running_mutex);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // BreakTimer: counts work seconds on a background thread and starts a break when one falls due.
+// Each kind of break (the long break, and eye breaks when they are on) is a schedule of its own.
 // Time away from the computer (no input, a locked screen, sleep) counts as a break.
 #pragma once
 
@@ -52,11 +53,14 @@ struct TimerStatus {
   std::string held_by;                // held: why, as a person reads it
   QDateTime held_since;               // held: on the wall clock
   QDateTime work_resumes;             // outside work hours: when they begin again (may be null)
+  // While eye breaks are on, in the work hours: until the coming eye break falls due.
+  std::optional<std::int64_t> seconds_to_eye_break;
 };
 
 class BreakTimer {
  public:
-  // Starts the break screen; false (or a throw) when it could not, and then no break was given.
+  // Starts the break screen of the request's kind; false (or a throw) when it could not, and then
+  // no break was given.
   using StartBreak = std::function<bool(const BreakRequest&)>;
   using Sleep = std::function<void()>;
   using MeetingTest = std::function<bool()>;

@@ -31,6 +31,9 @@ PassSettings read_pass_settings(const Json& record) {
   read.hours = read_work_hours(record, &hours_warning);
   if (read.hours && !read.hours->on) read.hours.reset();
   add_warning(hours_warning);
+  std::string eye_warning;
+  read.eye = eye_breaks_on(record, &eye_warning);
+  add_warning(eye_warning);
   // The break's length is warned about when a break asks for it.
   read.planned = std::chrono::seconds(break_seconds(field(record, BREAK_DURATION)));
   return read;

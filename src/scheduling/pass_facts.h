@@ -11,6 +11,7 @@
 #include <string>
 
 #include "settings/config.h"
+#include "settings/eye_breaks.h"
 #include "settings/work_hours.h"
 
 namespace kelvora {
@@ -22,6 +23,7 @@ struct PassSettings {
   bool warn_before_break = true;
   bool hold_when_busy = true;
   std::optional<WorkHours> hours;  // only when on
+  std::optional<EyeBreaks> eye;    // only when on
   // Every bad value's line, in the order read; empty when all are good.
   std::string warning;
 };

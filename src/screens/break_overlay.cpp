@@ -30,6 +30,7 @@
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/description.h"
 #include "screens/buddies/registry.h"
+#include "screens/eye_tips.h"
 #include "screens/screen_covers.h"
 #include "screens/stretch_tips.h"
 #include "screens/theme.h"
@@ -215,6 +216,23 @@ QString spoken_name(std::int64_t seconds) {
              : QCoreApplication::translate("BreakOverlay", "Break, %n seconds", nullptr, count);
 }
 
+// An eye break's name for a screen reader: "Eye break, 20 seconds".
+QString eye_break_spoken_name(std::int64_t seconds) {
+  const int count = static_cast<int>(seconds);
+  return count == 1
+             ? QCoreApplication::translate("BreakOverlay", "Eye break, 1 second")
+             : QCoreApplication::translate("BreakOverlay", "Eye break, %n seconds", nullptr, count);
+}
+
+// One tip of the kind's table, in the user's language.
+QString pick_tip(ScreenKind kind) {
+  if (kind == ScreenKind::eye_break)
+    return QCoreApplication::translate("EyeTips", pick_eye_tip().data());
+  const auto tip_index = QRandomGenerator::global()->bounded(static_cast<int>(STRETCH_TIPS.size()));
+  const std::string_view tip_text = STRETCH_TIPS[static_cast<std::size_t>(tip_index)];
+  return QCoreApplication::translate("StretchTips", tip_text.data());
+}
+
 }  // namespace
 
 std::string format_remaining(std::int64_t seconds) {
@@ -261,7 +279,8 @@ void BreakOverlay::build() {
   theme::set_colors(*window, theme::WHITE, theme::NAVY);
   probe_first_paint(*window);
   set_accessible_role(*window, QAccessible::Window);
-  window->setAccessibleName(spoken_name(break_seconds_));
+  window->setAccessibleName(kind_ == ScreenKind::eye_break ? eye_break_spoken_name(break_seconds_)
+                                                           : spoken_name(break_seconds_));
   // The window itself holds the focus, not a control: a focus mark shows only after a Tab.
   window->setFocus();
   new KeyGate(*window, KEYS_AFTER);
@@ -279,12 +298,8 @@ void BreakOverlay::build() {
   canvas->setAccessibleName(buddy_description(buddy_));
   window->place(figure_frame, 0.5, 0.27, canvas, blank_top_rows(*canvas));
 
-  const auto tip_index = QRandomGenerator::global()->bounded(static_cast<int>(STRETCH_TIPS.size()));
-  const std::string_view tip_text = STRETCH_TIPS[static_cast<std::size_t>(tip_index)];
   const QFont tip_font = theme::font(22);
-  QLabel* tip = make_label(
-      wrap_lines(QCoreApplication::translate("StretchTips", tip_text.data()), tip_font, 680),
-      tip_font, theme::WHITE, window);
+  QLabel* tip = make_label(wrap_lines(pick_tip(kind_), tip_font, 680), tip_font, theme::WHITE, window);
   tip->setObjectName("tip");
   tip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // Read as one sentence, not in the lines it is wrapped to.

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The full-screen break screen: buddy, stretch tip, countdown ring and the three ways out.
+// The full-screen break screen: buddy, stretch tip (an eye tip for an eye break), countdown ring
+// and the three ways out.
 #pragma once
 
 #include <QLabel>
@@ -32,6 +33,9 @@ enum class BreakEnd {
   window_closed,  // the window manager closed the window
 };
 
+// Which break the screen shows: a long break with a stretch tip, or an eye break with an eye tip.
+enum class ScreenKind { long_break, eye_break };
+
 class BreakOverlay {
  public:
   // `clock` is where the countdown learns of a sleep; empty means the session clock.
@@ -40,6 +44,9 @@ class BreakOverlay {
   ~BreakOverlay();
   BreakOverlay(const BreakOverlay&) = delete;
   BreakOverlay& operator=(const BreakOverlay&) = delete;
+
+  // The kind of break shown; a long break unless set before `build`.
+  void show_as(ScreenKind kind) { kind_ = kind; }
 
   // Builds the window, shows the first frame and runs its event loop until the window is
   // destroyed: by a way out, by the end of the countdown, or by the window manager.
@@ -73,6 +80,7 @@ class BreakOverlay {
 
  private:
   std::string buddy_;
+  ScreenKind kind_ = ScreenKind::long_break;
   std::int64_t break_seconds_;
   std::int64_t remaining_;
   std::function<void()> on_dismiss_;

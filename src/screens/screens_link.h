@@ -34,6 +34,9 @@ struct ScreensApi {
   int (*record_rows)(std::istream& in, std::ostream& err);
   // Every row of the history as CSV on `out`; 0, or 1 with one line on `err`.
   int (*export_history)(std::ostream& out, std::ostream& err);
+  // Shows one eye break's screen until it closes and records how it ended, as `break_screen`.
+  int (*eye_break_screen)(const std::string& buddy, std::int64_t seconds,
+                          const std::function<void(std::function<void()>)>& on_end_request);
 };
 
 }  // namespace kelvora

@@ -23,9 +23,10 @@
 namespace kelvora {
 namespace {
 
-int break_screen(const std::string& buddy, std::int64_t seconds,
-                 const std::function<void(std::function<void()>)>& on_end_request) {
+int show_break(ScreenKind kind, const std::string& buddy, std::int64_t seconds,
+               const std::function<void(std::function<void()>)>& on_end_request) {
   BreakOverlay overlay(buddy, seconds);
+  overlay.show_as(kind);
   // Ended from outside, the screen closes as a window manager would close it.
   on_end_request([&overlay] {
     if (QWidget* window = overlay.window()) window->close();
@@ -34,8 +35,20 @@ int break_screen(const std::string& buddy, std::int64_t seconds,
   overlay.show();
   // Written after the screen is gone: the recorder waits a few seconds at most, unseen.
   HistoryRecorder history(store_writer(), pending_writer(history_path()));
-  history.record(break_event(overlay.ended_by(), shown, stamp_now(), seconds, buddy));
+  const HistoryKind row =
+      kind == ScreenKind::eye_break ? HistoryKind::eye_break : HistoryKind::break_screen;
+  history.record(break_event(overlay.ended_by(), shown, stamp_now(), seconds, buddy, row));
   return 0;
+}
+
+int break_screen(const std::string& buddy, std::int64_t seconds,
+                 const std::function<void(std::function<void()>)>& on_end_request) {
+  return show_break(ScreenKind::long_break, buddy, seconds, on_end_request);
+}
+
+int eye_break_screen(const std::string& buddy, std::int64_t seconds,
+                     const std::function<void(std::function<void()>)>& on_end_request) {
+  return show_break(ScreenKind::eye_break, buddy, seconds, on_end_request);
 }
 
 void settings_window() {
@@ -84,6 +97,7 @@ constexpr ScreensApi API = {
     .onboarding = show_onboarding,
     .record_rows = record_rows,
     .export_history = export_history,
+    .eye_break_screen = eye_break_screen,
 };
 
 }  // namespace

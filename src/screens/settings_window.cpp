@@ -20,6 +20,7 @@
 
 #include "log/categories.h"
 #include "screens/buddies/registry.h"
+#include "screens/eye_breaks_row.h"
 #include "screens/theme.h"
 #include "screens/widgets/accessible_role.h"
 #include "screens/widgets/label.h"
@@ -233,6 +234,8 @@ void SettingsWindow::build(const Json& cfg) {
   stack->addWidget(switch_boxes_[1], 0, Qt::AlignLeft);
   stack->addWidget(switch_boxes_[2], 0, Qt::AlignLeft);
   stack->addWidget(padded(build_work_hours(cfg), {0, 8, 0, 0}));
+  eye_breaks_row_ = new EyeBreaksRow(cfg, choice_style("QCheckBox", "3px"), box_style());
+  stack->addWidget(padded(eye_breaks_row_, {0, 8, 0, 0}));
   grid->addWidget(padded(column, {8, 2, 24, 8}), 1, 2, 4, 1, Qt::AlignLeft | Qt::AlignTop);
   grid->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 5, 0, 1, 3, Qt::AlignLeft);
 
@@ -246,7 +249,10 @@ void SettingsWindow::build(const Json& cfg) {
   QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
   new DialogKeys(*root_, [this] { _save(); });
   // Tab reads the left column, then the right one, then the rows below both.
-  QWidget::setTabOrder(work_to_, switch_boxes_[3]);
+  QWidget::setTabOrder(work_to_, eye_breaks_row_->check_box());
+  QWidget::setTabOrder(eye_breaks_row_->check_box(), eye_breaks_row_->seconds_box());
+  QWidget::setTabOrder(eye_breaks_row_->seconds_box(), eye_breaks_row_->every_box());
+  QWidget::setTabOrder(eye_breaks_row_->every_box(), switch_boxes_[3]);
   QWidget::setTabOrder(switch_boxes_[3], save);
   grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 7, 0, 1, 3, Qt::AlignHCenter);
 }
@@ -489,7 +495,8 @@ void SettingsWindow::_save() {
   set_error(
       *work_hours_error_,
       no_day ? text(QT_TRANSLATE_NOOP("SettingsWindow", "Choose at least one day")) : QString());
-  if (!interval || !break_minutes || no_day) return;
+  const std::optional<EyeBreaks> eye = eye_breaks_row_->shown();
+  if (!interval || !break_minutes || no_day || !eye) return;
   try {
     update_config([&](Json& record) {
       record[MODE] = mode_var_;
@@ -504,6 +511,8 @@ void SettingsWindow::_save() {
       }
       // Hours are written once chosen; turned off, chosen hours are kept for next time.
       if (hours.on || read_work_hours(record)) record[WORK_HOURS] = work_hours_json(hours);
+      // Eye breaks likewise: written once turned on, kept when turned off.
+      if (eye->on || !field(record, EYE_BREAKS).is_null()) record[EYE_BREAKS] = eye_breaks_json(*eye);
       return true;
     });
   } catch (const ConfigWriteError& e) {

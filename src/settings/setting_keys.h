@@ -28,6 +28,8 @@ inline constexpr const char* KEEP_HISTORY = "keep_history";
 // Whether a break that falls due waits while a full-screen window or Do Not Disturb is on.
 inline constexpr const char* HOLD_WHEN_BUSY = "hold_when_busy";
 inline constexpr const char* WORK_HOURS = "work_hours";
+// Short breaks for the eyes beside the long one.
+inline constexpr const char* EYE_BREAKS = "eye_breaks";
 
 enum class SettingKind {
   text,        // free text; no warning, readers pick their own fall-back
@@ -35,6 +37,7 @@ enum class SettingKind {
   minutes,     // a number of at least 1
   on_off,      // true or false; written only once changed from the default
   work_hours,  // {"days": [...], "from": "HH:MM", "to": "HH:MM"}, optionally "on": false
+  eye_breaks,  // {"every": minutes, "seconds": seconds}, optionally "on": false
 };
 
 // The spin box's bounds; they bound only what the box offers, never what is read from the file.
@@ -74,6 +77,7 @@ inline constexpr SettingKey SETTING_KEYS[] = {
     {KEEP_HISTORY, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
     {HOLD_WHEN_BUSY, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
     {WORK_HOURS, SettingKind::work_hours, "null", false, {}, NOT_OBJECT, ANY_TIME},
+    {EYE_BREAKS, SettingKind::eye_breaks, "null", false, {}, NOT_OBJECT, "no eye breaks"},
 };
 
 // The entry for `name`; null for a key the program does not know (one added by hand).
