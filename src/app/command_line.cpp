@@ -137,8 +137,8 @@ std::string help_text() {
               QT_TRANSLATE_NOOP("Help", "a break screen with this buddy, for this many seconds")) +
           "\n";
   text += "  --eye-break BUDDY SECONDS\n" + std::string(22, ' ') +
-          help_line(QT_TRANSLATE_NOOP("Help",
-                                      "an eye break's screen with this buddy, for this many seconds")) +
+          help_line(QT_TRANSLATE_NOOP(
+              "Help", "an eye break's screen with this buddy, for this many seconds")) +
           "\n";
   return text;
 }

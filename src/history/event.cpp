@@ -121,8 +121,7 @@ std::string iso_local(const Stamp& stamp) {
 }
 
 HistoryEvent break_event(Outcome how, const Stamp& started, const Stamp& ended,
-                         std::int64_t planned_seconds, const std::string& buddy,
-                         HistoryKind kind) {
+                         std::int64_t planned_seconds, const std::string& buddy, HistoryKind kind) {
   return {kind,
           how,
           started,

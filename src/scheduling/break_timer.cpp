@@ -62,8 +62,8 @@ struct Pass {
   Activity activity;
   bool idle_known = false;
   seconds locked_for{0};
-  bool now_asked = false;  // "start now" on the long break's notice
-  bool eye_rest = false;   // away long enough to count as an eye break
+  bool now_asked = false;     // "start now" on the long break's notice
+  bool eye_rest = false;      // away long enough to count as an eye break
   bool long_started = false;  // a long break started in this pass
 
   // Asked at most once a pass, and only by a schedule whose break is near or due.
@@ -295,14 +295,13 @@ bool read_session(State& s, Pass& p, bool away_open) {
   const seconds away_after = std::max(TIME_AWAY_MIN, p.settings.planned);
   const seconds idle(p.activity.idle_seconds);
   const bool asleep = p.gap > away_after;
-  const bool away =
-      asleep || (p.idle_known && (idle >= away_after || p.locked_for >= away_after));
+  const bool away = asleep || (p.idle_known && (idle >= away_after || p.locked_for >= away_after));
   if (away && s.rows.on()) s.rows.begin_away(asleep, p.gap, p.activity, p.locked_for);
   if (away && p.settings.count_time_away) {
     if (s.long_break.count > 0s)
       qCDebug(log_timer,
               "time away counted as a break (%s for %lld s): the count restarts after %lld s",
-              asleep            ? "a gap in the passes"
+              asleep              ? "a gap in the passes"
               : p.activity.locked ? "locked"
                                   : "idle",
               secs(asleep ? p.gap : std::max(idle, p.locked_for)), secs(s.long_break.count));
@@ -451,8 +450,7 @@ void run_eye_break(State& s, Pass& p) {
     qCDebug(log_timer, "the eye break is dropped: %s", why->c_str());
     return;
   }
-  qCDebug(log_timer, "an eye break is due after %lld s of work: starting its screen",
-          secs(worked));
+  qCDebug(log_timer, "an eye break is due after %lld s of work: starting its screen", secs(worked));
   try {
     if (!s.hooks.start_break(eye_break_request(load_config(), p.settings.eye->seconds)))
       qCDebug(log_timer, "the eye break's screen could not start: the eye break is dropped");

@@ -126,7 +126,8 @@ class BreakTimer {
   // Where the count stands; safe from any thread.
   TimerStatus status() const;
 
-  // One pass of the loop on `count`, the long break's count. Exposed so a test can drive thousands of passes directly.
+  // One pass of the loop on `count`, the long break's count. Exposed so a test can drive thousands
+  // of passes directly.
   void _pass(std::int64_t& count);
   // Starts one break screen with the current settings; false when it did not start.
   bool _trigger_break();

@@ -22,12 +22,12 @@ inline constexpr std::chrono::seconds EYE_AWAY_MIN{60};
 // What a due eye break is asked about, in this order; each question only when the ones before
 // it let the break through.
 struct EyeBreakDue {
-  std::chrono::seconds every{0};             // the eye breaks' interval
-  std::chrono::seconds to_long_break{0};     // until the long break falls due (0 when it is)
-  std::function<bool()> snoozed;             // a snooze holds off every break
-  bool locked = false;                       // no screen over a locked session
+  std::chrono::seconds every{0};          // the eye breaks' interval
+  std::chrono::seconds to_long_break{0};  // until the long break falls due (0 when it is)
+  std::function<bool()> snoozed;          // a snooze holds off every break
+  bool locked = false;                    // no screen over a locked session
   std::function<std::optional<std::string>()> busy;  // a full-screen window, Do Not Disturb
-  std::function<bool()> in_meeting;          // a call app is running
+  std::function<bool()> in_meeting;                  // a call app is running
 };
 
 // Why the due eye break is dropped, as a person reads it; nullopt when it is shown. One that

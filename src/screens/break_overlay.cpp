@@ -299,7 +299,8 @@ void BreakOverlay::build() {
   window->place(figure_frame, 0.5, 0.27, canvas, blank_top_rows(*canvas));
 
   const QFont tip_font = theme::font(22);
-  QLabel* tip = make_label(wrap_lines(pick_tip(kind_), tip_font, 680), tip_font, theme::WHITE, window);
+  QLabel* tip =
+      make_label(wrap_lines(pick_tip(kind_), tip_font, 680), tip_font, theme::WHITE, window);
   tip->setObjectName("tip");
   tip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // Read as one sentence, not in the lines it is wrapped to.

@@ -54,7 +54,8 @@ EyeBreaksRow::EyeBreaksRow(const Json& cfg, const QString& check_style, const QS
 
   // The sentence is one text for the translators; the boxes stand where %1 and %2 are, and the
   // words before the first box are the check box's own.
-  const QString sentence = text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye breaks: %1 seconds every %2 minutes"));
+  const QString sentence =
+      text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye breaks: %1 seconds every %2 minutes"));
   auto* row = tight_layout<QHBoxLayout>(this);
   row->setSpacing(6);
   row->addWidget(on_);
@@ -78,8 +79,10 @@ EyeBreaksRow::EyeBreaksRow(const Json& cfg, const QString& check_style, const QS
   }
   words(sentence.mid(from));
   // A screen reader names each box by what it holds.
-  seconds_->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye break length (seconds)")));
-  every_->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Minutes between eye breaks")));
+  seconds_->setAccessibleName(
+      text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye break length (seconds)")));
+  every_->setAccessibleName(
+      text(QT_TRANSLATE_NOOP("SettingsWindow", "Minutes between eye breaks")));
   on_->setAccessibleName(sentence.arg(eye.seconds).arg(eye.every));
 
   error_ = make_label(QString(), theme::font(11), theme::PINK);

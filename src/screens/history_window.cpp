@@ -94,10 +94,10 @@ QWidget* build_numbers(const DaySummary& today) {
     ++column;
   }
   // Eye breaks beside the long ones, on a line of their own, once there are any today.
-  QLabel* eye = make_label(text(QT_TRANSLATE_NOOP("HistoryWindow", "Eye breaks: %1 taken, %2 skipped"))
-                               .arg(QLocale().toString(today.eye_taken),
-                                    QLocale().toString(today.eye_skipped)),
-                           theme::font(11), theme::SILVER);
+  QLabel* eye = make_label(
+      text(QT_TRANSLATE_NOOP("HistoryWindow", "Eye breaks: %1 taken, %2 skipped"))
+          .arg(QLocale().toString(today.eye_taken), QLocale().toString(today.eye_skipped)),
+      theme::font(11), theme::SILVER);
   eye->setObjectName(QStringLiteral("eye_breaks"));
   eye->setVisible(today.eye_taken + today.eye_skipped > 0);
   grid->addWidget(padded(eye, {0, 8, 0, 0}), 2, 0, 1, column, Qt::AlignLeft);

@@ -512,7 +512,8 @@ void SettingsWindow::_save() {
       // Hours are written once chosen; turned off, chosen hours are kept for next time.
       if (hours.on || read_work_hours(record)) record[WORK_HOURS] = work_hours_json(hours);
       // Eye breaks likewise: written once turned on, kept when turned off.
-      if (eye->on || !field(record, EYE_BREAKS).is_null()) record[EYE_BREAKS] = eye_breaks_json(*eye);
+      if (eye->on || !field(record, EYE_BREAKS).is_null())
+        record[EYE_BREAKS] = eye_breaks_json(*eye);
       return true;
     });
   } catch (const ConfigWriteError& e) {

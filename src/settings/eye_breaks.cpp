@@ -31,7 +31,8 @@ std::optional<EyeBreaks> read_eye_breaks(const Json& record, std::string* warnin
   };
   if (!value.is_object()) return fail("is not an object");
   EyeBreaks eye;
-  for (const auto& [key, target] : {std::pair{"every", &eye.every}, std::pair{"seconds", &eye.seconds}}) {
+  for (const auto& [key, target] :
+       {std::pair{"every", &eye.every}, std::pair{"seconds", &eye.seconds}}) {
     const auto number = value.find(key);
     const std::optional<std::int64_t> whole =
         number != value.end() ? whole_number(*number) : std::nullopt;

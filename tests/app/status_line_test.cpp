@@ -72,7 +72,8 @@ TEST(StatusLine, EndsWithTheComingEyeBreakWhileEyeBreaksAreOn) {
   const Case cases[] = {
       {with_eye(counting(720), 230), "next break in 12 min (14:35); eye break in 4 min"},
       {with_eye(counting(720), 45), "next break in 12 min (14:35); eye break in 45 s"},
-      {with_eye(held("Do Not Disturb", now), 60), "held: Do Not Disturb since 14:23; eye break in 1 min"},
+      {with_eye(held("Do Not Disturb", now), 60),
+       "held: Do Not Disturb since 14:23; eye break in 1 min"},
       {counting(720), "next break in 12 min (14:35)"},
   };
   for (const Case& c : cases) EXPECT_EQ(status_line(c.status, now), c.line);

@@ -186,8 +186,7 @@ TEST(HistoryEvent, DaySummaryCountsBreaksAndLongestStretch) {
   // Eye breaks are counted beside the long ones, and end no stretch of work.
   std::vector<HistoryEvent> with_eyes = day;
   for (const Outcome how : {Outcome::completed, Outcome::done, Outcome::skipped, Outcome::closed})
-    with_eyes.push_back(
-        break_event(how, at(20), at(20), 20, "cat", HistoryKind::eye_break));
+    with_eyes.push_back(break_event(how, at(20), at(20), 20, "cat", HistoryKind::eye_break));
   const DaySummary eyes = summarize_day("2026-05-04", with_eyes);
   EXPECT_EQ(eyes.eye_taken, 2);
   EXPECT_EQ(eyes.eye_skipped, 1);

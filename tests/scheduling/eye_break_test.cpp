@@ -33,8 +33,8 @@ struct Span {
 struct Case {
   const char* name;
   int passes;
-  std::vector<int> eye;   // passes that started an eye break
-  std::vector<int> long_; // passes that started a long break
+  std::vector<int> eye;    // passes that started an eye break
+  std::vector<int> long_;  // passes that started a long break
   const char* settings = EYE_2_LONG_4_5;
   std::optional<Span> meeting = {};
   std::optional<Span> busy = {};
