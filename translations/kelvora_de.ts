@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Augenpausen: %1 Sekunden alle %2 Minuten</translation>
+        <translation>Augenpausen: %1 s alle %2 Min.</translation>
     </message>
     <message>
         <source>Eye break length (seconds)</source>

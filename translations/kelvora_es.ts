@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Descansos visuales: %1 segundos cada %2 minutos</translation>
+        <translation>Descansos visuales: %1 s cada %2 min</translation>
     </message>
     <message>
         <source>Eye break length (seconds)</source>

@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Pauses pour les yeux : %1 secondes toutes les %2 minutes</translation>
+        <translation>Pauses yeux : %1 s toutes les %2 min</translation>
     </message>
     <message>
         <source>Eye break length (seconds)</source>

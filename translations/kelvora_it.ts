@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Pause per gli occhi: %1 secondi ogni %2 minuti</translation>
+        <translation>Pause occhi: %1 s ogni %2 min</translation>
     </message>
     <message>
         <source>Eye break length (seconds)</source>

@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Przerwy dla oczu: %1 sekund co %2 minut</translation>
+        <translation>Przerwy dla oczu: %1 s co %2 min</translation>
     </message>
     <message>
         <source>Eye break length (seconds)</source>

@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Pausas para os olhos: %1 segundos a cada %2 minutos</translation>
+        <translation>Pausas dos olhos: %1 s a cada %2 min</translation>
     </message>
     <message>
         <source>Eye break length (seconds)</source>

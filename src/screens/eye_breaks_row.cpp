@@ -57,7 +57,7 @@ EyeBreaksRow::EyeBreaksRow(const Json& cfg, const QString& check_style, const QS
   const QString sentence =
       text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye breaks: %1 seconds every %2 minutes"));
   auto* row = tight_layout<QHBoxLayout>(this);
-  row->setSpacing(6);
+  row->setSpacing(3);
   row->addWidget(on_);
   static const QRegularExpression place(QStringLiteral("%[12]"));
   qsizetype from = 0;

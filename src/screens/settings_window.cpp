@@ -229,13 +229,13 @@ void SettingsWindow::build(const Json& cfg) {
                   0, 2, Qt::AlignLeft);
   auto* column = new QWidget;
   auto* stack = tight_layout<QVBoxLayout>(column);
-  stack->setSpacing(8);
+  stack->setSpacing(4);
   stack->addWidget(switch_boxes_[0], 0, Qt::AlignLeft);
   stack->addWidget(switch_boxes_[1], 0, Qt::AlignLeft);
   stack->addWidget(switch_boxes_[2], 0, Qt::AlignLeft);
-  stack->addWidget(padded(build_work_hours(cfg), {0, 8, 0, 0}));
+  stack->addWidget(padded(build_work_hours(cfg), {0, 4, 0, 0}));
   eye_breaks_row_ = new EyeBreaksRow(cfg, choice_style("QCheckBox", "3px"), box_style());
-  stack->addWidget(padded(eye_breaks_row_, {0, 8, 0, 0}));
+  stack->addWidget(padded(eye_breaks_row_, {0, 2, 0, 0}));
   grid->addWidget(padded(column, {8, 2, 24, 8}), 1, 2, 4, 1, Qt::AlignLeft | Qt::AlignTop);
   grid->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 5, 0, 1, 3, Qt::AlignLeft);
 
