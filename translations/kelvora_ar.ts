@@ -513,10 +513,6 @@
         <translation>اختر يومًا واحدًا على الأقل</translation>
     </message>
     <message>
-        <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>استراحات العينين: %1 ثانية كل %2 دقيقة</translation>
-    </message>
-    <message>
         <source>Eye break length (seconds)</source>
         <translation>مدة استراحة العينين (ثوانٍ)</translation>
     </message>
@@ -527,6 +523,18 @@
     <message>
         <source>Enter whole numbers, 1 or more</source>
         <translation>أدخل أعدادًا صحيحة، 1 أو أكثر</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>استراحات العينين:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>ثانية كل</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>دقيقة</translation>
     </message>
 </context>
 <context>

@@ -497,10 +497,6 @@
         <translation>Wähl mindestens einen Tag</translation>
     </message>
     <message>
-        <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Augenpausen: %1 s alle %2 Min.</translation>
-    </message>
-    <message>
         <source>Eye break length (seconds)</source>
         <translation>Länge einer Augenpause (Sekunden)</translation>
     </message>
@@ -511,6 +507,18 @@
     <message>
         <source>Enter whole numbers, 1 or more</source>
         <translation>Gib ganze Zahlen ein, 1 oder mehr</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Augenpausen:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s alle</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Min.</translation>
     </message>
 </context>
 <context>

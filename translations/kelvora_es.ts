@@ -497,10 +497,6 @@
         <translation>Elige al menos un día</translation>
     </message>
     <message>
-        <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Descansos visuales: %1 s cada %2 min</translation>
-    </message>
-    <message>
         <source>Eye break length (seconds)</source>
         <translation>Duración del descanso visual (segundos)</translation>
     </message>
@@ -511,6 +507,18 @@
     <message>
         <source>Enter whole numbers, 1 or more</source>
         <translation>Escribe números enteros, 1 o más</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Descansos visuales:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s cada</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

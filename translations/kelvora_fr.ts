@@ -497,10 +497,6 @@
         <translation>Choisis au moins un jour</translation>
     </message>
     <message>
-        <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Pauses yeux : %1 s toutes les %2 min</translation>
-    </message>
-    <message>
         <source>Eye break length (seconds)</source>
         <translation>Durée d&apos;une pause pour les yeux (secondes)</translation>
     </message>
@@ -511,6 +507,18 @@
     <message>
         <source>Enter whole numbers, 1 or more</source>
         <translation>Saisis des nombres entiers, 1 ou plus</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Pauses yeux :</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s toutes les</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

@@ -497,10 +497,6 @@
         <translation>Scegli almeno un giorno</translation>
     </message>
     <message>
-        <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Pause occhi: %1 s ogni %2 min</translation>
-    </message>
-    <message>
         <source>Eye break length (seconds)</source>
         <translation>Durata della pausa per gli occhi (secondi)</translation>
     </message>
@@ -511,6 +507,18 @@
     <message>
         <source>Enter whole numbers, 1 or more</source>
         <translation>Inserisci numeri interi, 1 o più</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Pause occhi:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s ogni</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

@@ -493,10 +493,6 @@
         <translation>曜日を1つ以上選んでください</translation>
     </message>
     <message>
-        <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>目の休憩：%2分ごとに%1秒</translation>
-    </message>
-    <message>
         <source>Eye break length (seconds)</source>
         <translation>目の休憩の長さ（秒）</translation>
     </message>
@@ -507,6 +503,18 @@
     <message>
         <source>Enter whole numbers, 1 or more</source>
         <translation>1以上の整数を入力してください</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>目の休憩：</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>秒を</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分ごとに</translation>
     </message>
 </context>
 <context>

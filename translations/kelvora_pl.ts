@@ -501,10 +501,6 @@
         <translation>Wybierz co najmniej jeden dzień</translation>
     </message>
     <message>
-        <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Przerwy dla oczu: %1 s co %2 min</translation>
-    </message>
-    <message>
         <source>Eye break length (seconds)</source>
         <translation>Długość przerwy dla oczu (sekundy)</translation>
     </message>
@@ -515,6 +511,18 @@
     <message>
         <source>Enter whole numbers, 1 or more</source>
         <translation>Wpisz liczby całkowite, 1 lub więcej</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Przerwy dla oczu:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s co</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

@@ -497,10 +497,6 @@
         <translation>Escolha pelo menos um dia</translation>
     </message>
     <message>
-        <source>Eye breaks: %1 seconds every %2 minutes</source>
-        <translation>Pausas dos olhos: %1 s a cada %2 min</translation>
-    </message>
-    <message>
         <source>Eye break length (seconds)</source>
         <translation>Duração da pausa para os olhos (segundos)</translation>
     </message>
@@ -511,6 +507,18 @@
     <message>
         <source>Enter whole numbers, 1 or more</source>
         <translation>Digite números inteiros, 1 ou mais</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Pausas dos olhos:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s a cada</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QRegularExpression>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "log/categories.h"
@@ -52,38 +52,27 @@ EyeBreaksRow::EyeBreaksRow(const Json& cfg, const QString& check_style, const QS
   seconds_ = number_box(EYE_SECONDS_SPIN, eye.seconds, box_style, "eye_seconds_box");
   every_ = number_box(EYE_EVERY_SPIN, eye.every, box_style, "eye_every_box");
 
-  // The sentence is one text for the translators; the boxes stand where %1 and %2 are, and the
-  // words before the first box are the check box's own.
-  const QString sentence =
-      text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye breaks: %1 seconds every %2 minutes"));
+  // "Eye breaks: [20] seconds every [20] minutes": the words around the boxes are three texts,
+  // and the first one is the check box's own.
+  const QString before = text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye breaks:"));
+  const QString between = text(QT_TRANSLATE_NOOP("SettingsWindow", "seconds every"));
+  const QString after = text(QT_TRANSLATE_NOOP("SettingsWindow", "minutes"));
   auto* row = tight_layout<QHBoxLayout>(this);
   row->setSpacing(3);
+  on_->setText(before);
   row->addWidget(on_);
-  static const QRegularExpression place(QStringLiteral("%[12]"));
-  qsizetype from = 0;
-  bool first = true;
-  const auto words = [&](const QString& part) {
-    if (part.trimmed().isEmpty()) return;
-    if (first) {
-      on_->setText(part.trimmed());
-      return;
-    }
-    row->addWidget(make_label(part.trimmed(), theme::font(12), theme::SILVER));
-  };
-  for (auto match = place.globalMatch(sentence); match.hasNext();) {
-    const QRegularExpressionMatch found = match.next();
-    words(sentence.mid(from, found.capturedStart() - from));
-    first = false;
-    row->addWidget(found.captured() == QLatin1String("%1") ? seconds_ : every_);
-    from = found.capturedEnd();
-  }
-  words(sentence.mid(from));
+  row->addWidget(seconds_);
+  row->addWidget(make_label(between, theme::font(12), theme::SILVER));
+  row->addWidget(every_);
+  row->addWidget(make_label(after, theme::font(12), theme::SILVER));
   // A screen reader names each box by what it holds.
   seconds_->setAccessibleName(
       text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye break length (seconds)")));
   every_->setAccessibleName(
       text(QT_TRANSLATE_NOOP("SettingsWindow", "Minutes between eye breaks")));
-  on_->setAccessibleName(sentence.arg(eye.seconds).arg(eye.every));
+  on_->setAccessibleName(
+      QStringList{before, QString::number(eye.seconds), between, QString::number(eye.every), after}
+          .join(QLatin1Char(' ')));
 
   error_ = make_label(QString(), theme::font(11), theme::PINK);
   error_->setObjectName(QStringLiteral("eye_breaks_error"));
