@@ -79,6 +79,21 @@
         <source>time left</source>
         <translation>الوقت المتبقي</translation>
     </message>
+    <message>
+        <source>Eye break, 1 second</source>
+        <translation>استراحة للعينين، ثانية واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Eye break, %n seconds</source>
+        <translation>
+            <numerusform>استراحة للعينين، %n ثانية</numerusform>
+            <numerusform>استراحة للعينين، ثانية واحدة</numerusform>
+            <numerusform>استراحة للعينين، ثانيتان</numerusform>
+            <numerusform>استراحة للعينين، %n ثوانٍ</numerusform>
+            <numerusform>استراحة للعينين، %n ثانية</numerusform>
+            <numerusform>استراحة للعينين، %n ثانية</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -127,6 +142,57 @@
     <message>
         <source>Could not save your choice: %1</source>
         <translation>تعذّر حفظ اختيارك: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeTips</name>
+    <message>
+        <source>Look at something at least 6 metres away…</source>
+        <translation>انظر إلى شيء يبعد 6 أمتار على الأقل…</translation>
+    </message>
+    <message>
+        <source>Close your eyes and count to ten</source>
+        <translation>أغمض عينيك وعُدّ حتى عشرة</translation>
+    </message>
+    <message>
+        <source>Blink slowly ten times</source>
+        <translation>ارمش ببطء عشر مرات</translation>
+    </message>
+    <message>
+        <source>Find the farthest thing you can see from your chair. Say hi to it.</source>
+        <translation>ابحث عن أبعد شيء تراه من كرسيك. قل له مرحبًا.</translation>
+    </message>
+    <message>
+        <source>Look up from the screen. The ceiling has missed you.</source>
+        <translation>ارفع نظرك عن الشاشة. السقف اشتاق إليك.</translation>
+    </message>
+    <message>
+        <source>Roll your eyes in a slow circle. Both ways. No sarcasm needed.</source>
+        <translation>حرّك عينيك في دائرة بطيئة. في الاتجاهين. بلا سخرية.</translation>
+    </message>
+    <message>
+        <source>Cup your palms over your closed eyes. Enjoy the dark for a moment.</source>
+        <translation>غطِّ عينيك المغمضتين بكفيك. استمتع بالظلام للحظة.</translation>
+    </message>
+    <message>
+        <source>Look at your thumb at arm&apos;s length, then at something far. Switch a few times.</source>
+        <translation>انظر إلى إبهامك وذراعك ممدودة، ثم إلى شيء بعيد. بدّل بينهما بضع مرات.</translation>
+    </message>
+    <message>
+        <source>Look out the window and find something green. Trees count.</source>
+        <translation>انظر من النافذة وابحث عن شيء أخضر. الأشجار تُحسب.</translation>
+    </message>
+    <message>
+        <source>Let your gaze go soft. Nothing to read right now.</source>
+        <translation>دع نظرك يسترخي. لا شيء لتقرأه الآن.</translation>
+    </message>
+    <message>
+        <source>Trace the edges of the room with your eyes, corner to corner.</source>
+        <translation>تتبّع بعينيك حواف الغرفة، من زاوية إلى زاوية.</translation>
+    </message>
+    <message>
+        <source>Close your eyes and take three slow breaths. The screen can wait.</source>
+        <translation>أغمض عينيك وخذ ثلاثة أنفاس بطيئة. الشاشة تستطيع الانتظار.</translation>
     </message>
 </context>
 <context>
@@ -182,6 +248,10 @@
     <message>
         <source>Usage: kelvora-history [OPTION]</source>
         <translation>الاستخدام: kelvora-history [خيار]</translation>
+    </message>
+    <message>
+        <source>an eye break&apos;s screen with this buddy, for this many seconds</source>
+        <translation>شاشة استراحة للعينين مع هذا الرفيق، لهذا العدد من الثواني</translation>
     </message>
 </context>
 <context>
@@ -285,6 +355,10 @@
     <message>
         <source>The history file was found unreadable and kept as %1; a new history was started.</source>
         <translation>تعذّرت قراءة ملف السجل فحُفظ باسم %1، وبدأ سجل جديد.</translation>
+    </message>
+    <message>
+        <source>Eye breaks: %1 taken, %2 skipped</source>
+        <translation>استراحات العينين: %1 مأخوذة، %2 متخطاة</translation>
     </message>
 </context>
 <context>
@@ -471,10 +545,36 @@
         <translation>عرض نصائح Kelvora أيضًا</translation>
     </message>
     <message>
-        <source>Strict breaks: no skip or snooze on the break screen</source>
-        <translation>استراحات صارمة: لا تخطّي ولا تأجيل في شاشة الاستراحة</translation>
+        <source>Eye break length (seconds)</source>
+        <translation>مدة استراحة العينين (ثوانٍ)</translation>
+    </message>
+    <message>
+        <source>Minutes between eye breaks</source>
+        <translation>الدقائق بين استراحات العينين</translation>
+    </message>
+    <message>
+        <source>Enter whole numbers, 1 or more</source>
+        <translation>أدخل أعدادًا صحيحة، 1 أو أكثر</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>استراحات العينين:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>ثانية كل</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>دقيقة</translation>
+    </message>
+    <message>
         <source>Play a sound when a break ends</source>
         <translation>تشغيل صوت عند انتهاء الاستراحة</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>استراحات صارمة: لا تخطّي ولا تأجيل في شاشة الاستراحة</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,17 @@
         <source>time left</source>
         <translation>verbleibende Zeit</translation>
     </message>
+    <message>
+        <source>Eye break, 1 second</source>
+        <translation>Augenpause, 1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Eye break, %n seconds</source>
+        <translation>
+            <numerusform>Augenpause, %n Sekunde</numerusform>
+            <numerusform>Augenpause, %n Sekunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -115,6 +126,57 @@
     <message>
         <source>Could not save your choice: %1</source>
         <translation>Deine Wahl konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeTips</name>
+    <message>
+        <source>Look at something at least 6 metres away…</source>
+        <translation>Schau auf etwas, das mindestens 6 Meter entfernt ist…</translation>
+    </message>
+    <message>
+        <source>Close your eyes and count to ten</source>
+        <translation>Schließ die Augen und zähl bis zehn</translation>
+    </message>
+    <message>
+        <source>Blink slowly ten times</source>
+        <translation>Blinzle zehnmal langsam</translation>
+    </message>
+    <message>
+        <source>Find the farthest thing you can see from your chair. Say hi to it.</source>
+        <translation>Such dir das Entfernteste, das du von deinem Stuhl aus siehst. Sag Hallo.</translation>
+    </message>
+    <message>
+        <source>Look up from the screen. The ceiling has missed you.</source>
+        <translation>Schau vom Bildschirm auf. Die Decke hat dich vermisst.</translation>
+    </message>
+    <message>
+        <source>Roll your eyes in a slow circle. Both ways. No sarcasm needed.</source>
+        <translation>Lass die Augen langsam im Kreis wandern. In beide Richtungen. Ganz ohne Ironie.</translation>
+    </message>
+    <message>
+        <source>Cup your palms over your closed eyes. Enjoy the dark for a moment.</source>
+        <translation>Leg die hohlen Hände über die geschlossenen Augen. Genieß kurz die Dunkelheit.</translation>
+    </message>
+    <message>
+        <source>Look at your thumb at arm&apos;s length, then at something far. Switch a few times.</source>
+        <translation>Schau auf deinen Daumen am ausgestreckten Arm, dann auf etwas Fernes. Ein paarmal wechseln.</translation>
+    </message>
+    <message>
+        <source>Look out the window and find something green. Trees count.</source>
+        <translation>Schau aus dem Fenster und such etwas Grünes. Bäume zählen.</translation>
+    </message>
+    <message>
+        <source>Let your gaze go soft. Nothing to read right now.</source>
+        <translation>Lass den Blick weich werden. Gerade gibt es nichts zu lesen.</translation>
+    </message>
+    <message>
+        <source>Trace the edges of the room with your eyes, corner to corner.</source>
+        <translation>Fahr mit den Augen die Kanten des Raums ab, von Ecke zu Ecke.</translation>
+    </message>
+    <message>
+        <source>Close your eyes and take three slow breaths. The screen can wait.</source>
+        <translation>Schließ die Augen und atme dreimal langsam. Der Bildschirm kann warten.</translation>
     </message>
 </context>
 <context>
@@ -170,6 +232,10 @@
     <message>
         <source>Usage: kelvora-history [OPTION]</source>
         <translation>Aufruf: kelvora-history [OPTION]</translation>
+    </message>
+    <message>
+        <source>an eye break&apos;s screen with this buddy, for this many seconds</source>
+        <translation>der Bildschirm einer Augenpause mit diesem Buddy, für so viele Sekunden</translation>
     </message>
 </context>
 <context>
@@ -273,6 +339,10 @@
     <message>
         <source>The history file was found unreadable and kept as %1; a new history was started.</source>
         <translation>Die Verlaufsdatei war nicht lesbar und wurde als %1 aufbewahrt; ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Eye breaks: %1 taken, %2 skipped</source>
+        <translation>Augenpausen: %1 gemacht, %2 übersprungen</translation>
     </message>
 </context>
 <context>
@@ -459,10 +529,36 @@
         <translation>Auch die Tipps von Kelvora zeigen</translation>
     </message>
     <message>
-        <source>Strict breaks: no skip or snooze on the break screen</source>
-        <translation>Strenge Pausen: kein Überspringen oder Schlummern auf dem Pausenbildschirm</translation>
+        <source>Eye break length (seconds)</source>
+        <translation>Länge einer Augenpause (Sekunden)</translation>
+    </message>
+    <message>
+        <source>Minutes between eye breaks</source>
+        <translation>Minuten zwischen Augenpausen</translation>
+    </message>
+    <message>
+        <source>Enter whole numbers, 1 or more</source>
+        <translation>Gib ganze Zahlen ein, 1 oder mehr</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Augenpausen:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s alle</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
         <source>Play a sound when a break ends</source>
         <translation>Einen Ton abspielen, wenn eine Pause endet</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Strenge Pausen: kein Überspringen oder Schlummern auf dem Pausenbildschirm</translation>
     </message>
 </context>
 <context>

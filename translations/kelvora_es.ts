@@ -67,6 +67,17 @@
         <source>time left</source>
         <translation>tiempo restante</translation>
     </message>
+    <message>
+        <source>Eye break, 1 second</source>
+        <translation>Descanso visual, 1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Eye break, %n seconds</source>
+        <translation>
+            <numerusform>Descanso visual, %n segundo</numerusform>
+            <numerusform>Descanso visual, %n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -115,6 +126,57 @@
     <message>
         <source>Could not save your choice: %1</source>
         <translation>No se ha podido guardar tu elección: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeTips</name>
+    <message>
+        <source>Look at something at least 6 metres away…</source>
+        <translation>Mira algo que esté al menos a 6 metros…</translation>
+    </message>
+    <message>
+        <source>Close your eyes and count to ten</source>
+        <translation>Cierra los ojos y cuenta hasta diez</translation>
+    </message>
+    <message>
+        <source>Blink slowly ten times</source>
+        <translation>Parpadea despacio diez veces</translation>
+    </message>
+    <message>
+        <source>Find the farthest thing you can see from your chair. Say hi to it.</source>
+        <translation>Busca lo más lejano que puedas ver desde tu silla. Salúdalo.</translation>
+    </message>
+    <message>
+        <source>Look up from the screen. The ceiling has missed you.</source>
+        <translation>Levanta la vista de la pantalla. El techo te echaba de menos.</translation>
+    </message>
+    <message>
+        <source>Roll your eyes in a slow circle. Both ways. No sarcasm needed.</source>
+        <translation>Gira los ojos en un círculo lento. En ambos sentidos. Sin sarcasmo.</translation>
+    </message>
+    <message>
+        <source>Cup your palms over your closed eyes. Enjoy the dark for a moment.</source>
+        <translation>Cubre los ojos cerrados con las palmas. Disfruta un momento de la oscuridad.</translation>
+    </message>
+    <message>
+        <source>Look at your thumb at arm&apos;s length, then at something far. Switch a few times.</source>
+        <translation>Mira tu pulgar con el brazo extendido y luego algo lejano. Alterna unas cuantas veces.</translation>
+    </message>
+    <message>
+        <source>Look out the window and find something green. Trees count.</source>
+        <translation>Mira por la ventana y busca algo verde. Los árboles cuentan.</translation>
+    </message>
+    <message>
+        <source>Let your gaze go soft. Nothing to read right now.</source>
+        <translation>Deja que la mirada se relaje. Ahora no hay nada que leer.</translation>
+    </message>
+    <message>
+        <source>Trace the edges of the room with your eyes, corner to corner.</source>
+        <translation>Recorre con la mirada los bordes de la habitación, de esquina a esquina.</translation>
+    </message>
+    <message>
+        <source>Close your eyes and take three slow breaths. The screen can wait.</source>
+        <translation>Cierra los ojos y respira despacio tres veces. La pantalla puede esperar.</translation>
     </message>
 </context>
 <context>
@@ -170,6 +232,10 @@
     <message>
         <source>Usage: kelvora-history [OPTION]</source>
         <translation>Uso: kelvora-history [OPCIÓN]</translation>
+    </message>
+    <message>
+        <source>an eye break&apos;s screen with this buddy, for this many seconds</source>
+        <translation>la pantalla de un descanso visual con este compañero, durante estos segundos</translation>
     </message>
 </context>
 <context>
@@ -273,6 +339,10 @@
     <message>
         <source>The history file was found unreadable and kept as %1; a new history was started.</source>
         <translation>El archivo del historial no se podía leer y se guardó como %1; se ha empezado un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>Eye breaks: %1 taken, %2 skipped</source>
+        <translation>Descansos visuales: %1 tomados, %2 saltados</translation>
     </message>
 </context>
 <context>
@@ -459,10 +529,36 @@
         <translation>Mostrar también los consejos de Kelvora</translation>
     </message>
     <message>
-        <source>Strict breaks: no skip or snooze on the break screen</source>
-        <translation>Descansos estrictos: sin omitir ni posponer en la pantalla de descanso</translation>
+        <source>Eye break length (seconds)</source>
+        <translation>Duración del descanso visual (segundos)</translation>
+    </message>
+    <message>
+        <source>Minutes between eye breaks</source>
+        <translation>Minutos entre descansos visuales</translation>
+    </message>
+    <message>
+        <source>Enter whole numbers, 1 or more</source>
+        <translation>Escribe números enteros, 1 o más</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Descansos visuales:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s cada</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>min</translation>
+    </message>
+    <message>
         <source>Play a sound when a break ends</source>
         <translation>Reproducir un sonido al terminar un descanso</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Descansos estrictos: sin omitir ni posponer en la pantalla de descanso</translation>
     </message>
 </context>
 <context>

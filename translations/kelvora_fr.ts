@@ -67,6 +67,17 @@
         <source>time left</source>
         <translation>temps restant</translation>
     </message>
+    <message>
+        <source>Eye break, 1 second</source>
+        <translation>Pause pour les yeux, 1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Eye break, %n seconds</source>
+        <translation>
+            <numerusform>Pause pour les yeux, %n seconde</numerusform>
+            <numerusform>Pause pour les yeux, %n secondes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -115,6 +126,57 @@
     <message>
         <source>Could not save your choice: %1</source>
         <translation>Impossible d&apos;enregistrer ton choix&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeTips</name>
+    <message>
+        <source>Look at something at least 6 metres away…</source>
+        <translation>Regarde quelque chose situé à au moins 6 mètres…</translation>
+    </message>
+    <message>
+        <source>Close your eyes and count to ten</source>
+        <translation>Ferme les yeux et compte jusqu&apos;à dix</translation>
+    </message>
+    <message>
+        <source>Blink slowly ten times</source>
+        <translation>Cligne lentement des yeux dix fois</translation>
+    </message>
+    <message>
+        <source>Find the farthest thing you can see from your chair. Say hi to it.</source>
+        <translation>Trouve la chose la plus lointaine que tu vois depuis ta chaise. Dis-lui bonjour.</translation>
+    </message>
+    <message>
+        <source>Look up from the screen. The ceiling has missed you.</source>
+        <translation>Lève les yeux de l&apos;écran. Le plafond s&apos;ennuyait de toi.</translation>
+    </message>
+    <message>
+        <source>Roll your eyes in a slow circle. Both ways. No sarcasm needed.</source>
+        <translation>Fais tourner tes yeux lentement en cercle. Dans les deux sens. Sans ironie.</translation>
+    </message>
+    <message>
+        <source>Cup your palms over your closed eyes. Enjoy the dark for a moment.</source>
+        <translation>Couvre tes yeux fermés avec tes paumes. Profite un instant du noir.</translation>
+    </message>
+    <message>
+        <source>Look at your thumb at arm&apos;s length, then at something far. Switch a few times.</source>
+        <translation>Regarde ton pouce à bout de bras, puis quelque chose au loin. Alterne plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>Look out the window and find something green. Trees count.</source>
+        <translation>Regarde par la fenêtre et trouve quelque chose de vert. Les arbres comptent.</translation>
+    </message>
+    <message>
+        <source>Let your gaze go soft. Nothing to read right now.</source>
+        <translation>Laisse ton regard se détendre. Rien à lire pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Trace the edges of the room with your eyes, corner to corner.</source>
+        <translation>Suis des yeux les bords de la pièce, d&apos;un coin à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Close your eyes and take three slow breaths. The screen can wait.</source>
+        <translation>Ferme les yeux et respire lentement trois fois. L&apos;écran peut attendre.</translation>
     </message>
 </context>
 <context>
@@ -170,6 +232,10 @@
     <message>
         <source>Usage: kelvora-history [OPTION]</source>
         <translation>Utilisation&#xa0;: kelvora-history [OPTION]</translation>
+    </message>
+    <message>
+        <source>an eye break&apos;s screen with this buddy, for this many seconds</source>
+        <translation>l&apos;écran d&apos;une pause pour les yeux avec ce compagnon, pendant ce nombre de secondes</translation>
     </message>
 </context>
 <context>
@@ -273,6 +339,10 @@
     <message>
         <source>The history file was found unreadable and kept as %1; a new history was started.</source>
         <translation>Le fichier de l&apos;historique était illisible et a été conservé sous le nom %1 ; un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>Eye breaks: %1 taken, %2 skipped</source>
+        <translation>Pauses pour les yeux : %1 prises, %2 sautées</translation>
     </message>
 </context>
 <context>
@@ -459,10 +529,36 @@
         <translation>Afficher aussi les conseils de Kelvora</translation>
     </message>
     <message>
-        <source>Strict breaks: no skip or snooze on the break screen</source>
-        <translation>Pauses strictes&#xa0;: ni passer ni reporter sur l&apos;écran de pause</translation>
+        <source>Eye break length (seconds)</source>
+        <translation>Durée d&apos;une pause pour les yeux (secondes)</translation>
+    </message>
+    <message>
+        <source>Minutes between eye breaks</source>
+        <translation>Minutes entre deux pauses pour les yeux</translation>
+    </message>
+    <message>
+        <source>Enter whole numbers, 1 or more</source>
+        <translation>Saisis des nombres entiers, 1 ou plus</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Pauses yeux :</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s toutes les</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>min</translation>
+    </message>
+    <message>
         <source>Play a sound when a break ends</source>
         <translation>Jouer un son à la fin d’une pause</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Pauses strictes&#xa0;: ni passer ni reporter sur l&apos;écran de pause</translation>
     </message>
 </context>
 <context>

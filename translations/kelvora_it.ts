@@ -67,6 +67,17 @@
         <source>time left</source>
         <translation>tempo rimanente</translation>
     </message>
+    <message>
+        <source>Eye break, 1 second</source>
+        <translation>Pausa per gli occhi, 1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Eye break, %n seconds</source>
+        <translation>
+            <numerusform>Pausa per gli occhi, %n secondo</numerusform>
+            <numerusform>Pausa per gli occhi, %n secondi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -115,6 +126,57 @@
     <message>
         <source>Could not save your choice: %1</source>
         <translation>Impossibile salvare la tua scelta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeTips</name>
+    <message>
+        <source>Look at something at least 6 metres away…</source>
+        <translation>Guarda qualcosa ad almeno 6 metri di distanza…</translation>
+    </message>
+    <message>
+        <source>Close your eyes and count to ten</source>
+        <translation>Chiudi gli occhi e conta fino a dieci</translation>
+    </message>
+    <message>
+        <source>Blink slowly ten times</source>
+        <translation>Sbatti le palpebre lentamente dieci volte</translation>
+    </message>
+    <message>
+        <source>Find the farthest thing you can see from your chair. Say hi to it.</source>
+        <translation>Trova la cosa più lontana che vedi dalla sedia. Salutala.</translation>
+    </message>
+    <message>
+        <source>Look up from the screen. The ceiling has missed you.</source>
+        <translation>Alza lo sguardo dallo schermo. Il soffitto sentiva la tua mancanza.</translation>
+    </message>
+    <message>
+        <source>Roll your eyes in a slow circle. Both ways. No sarcasm needed.</source>
+        <translation>Ruota gli occhi in un cerchio lento. In entrambi i sensi. Niente sarcasmo.</translation>
+    </message>
+    <message>
+        <source>Cup your palms over your closed eyes. Enjoy the dark for a moment.</source>
+        <translation>Copri gli occhi chiusi con i palmi. Goditi il buio per un momento.</translation>
+    </message>
+    <message>
+        <source>Look at your thumb at arm&apos;s length, then at something far. Switch a few times.</source>
+        <translation>Guarda il pollice a braccio teso, poi qualcosa di lontano. Alterna qualche volta.</translation>
+    </message>
+    <message>
+        <source>Look out the window and find something green. Trees count.</source>
+        <translation>Guarda fuori dalla finestra e trova qualcosa di verde. Gli alberi valgono.</translation>
+    </message>
+    <message>
+        <source>Let your gaze go soft. Nothing to read right now.</source>
+        <translation>Lascia lo sguardo morbido. Niente da leggere adesso.</translation>
+    </message>
+    <message>
+        <source>Trace the edges of the room with your eyes, corner to corner.</source>
+        <translation>Percorri con gli occhi i bordi della stanza, da un angolo all&apos;altro.</translation>
+    </message>
+    <message>
+        <source>Close your eyes and take three slow breaths. The screen can wait.</source>
+        <translation>Chiudi gli occhi e fai tre respiri lenti. Lo schermo può aspettare.</translation>
     </message>
 </context>
 <context>
@@ -170,6 +232,10 @@
     <message>
         <source>Usage: kelvora-history [OPTION]</source>
         <translation>Uso: kelvora-history [OPZIONE]</translation>
+    </message>
+    <message>
+        <source>an eye break&apos;s screen with this buddy, for this many seconds</source>
+        <translation>la schermata di una pausa per gli occhi con questo amico, per questi secondi</translation>
     </message>
 </context>
 <context>
@@ -273,6 +339,10 @@
     <message>
         <source>The history file was found unreadable and kept as %1; a new history was started.</source>
         <translation>Il file della cronologia era illeggibile ed è stato conservato come %1; è stata avviata una nuova cronologia.</translation>
+    </message>
+    <message>
+        <source>Eye breaks: %1 taken, %2 skipped</source>
+        <translation>Pause per gli occhi: %1 fatte, %2 saltate</translation>
     </message>
 </context>
 <context>
@@ -459,10 +529,36 @@
         <translation>Mostra anche i consigli di Kelvora</translation>
     </message>
     <message>
-        <source>Strict breaks: no skip or snooze on the break screen</source>
-        <translation>Pause rigide: niente salta né rimanda nella schermata di pausa</translation>
+        <source>Eye break length (seconds)</source>
+        <translation>Durata della pausa per gli occhi (secondi)</translation>
+    </message>
+    <message>
+        <source>Minutes between eye breaks</source>
+        <translation>Minuti tra le pause per gli occhi</translation>
+    </message>
+    <message>
+        <source>Enter whole numbers, 1 or more</source>
+        <translation>Inserisci numeri interi, 1 o più</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Pause occhi:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s ogni</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>min</translation>
+    </message>
+    <message>
         <source>Play a sound when a break ends</source>
         <translation>Riproduci un suono alla fine di una pausa</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Pause rigide: niente salta né rimanda nella schermata di pausa</translation>
     </message>
 </context>
 <context>

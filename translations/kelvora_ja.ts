@@ -64,6 +64,16 @@
         <source>time left</source>
         <translation>残り時間</translation>
     </message>
+    <message>
+        <source>Eye break, 1 second</source>
+        <translation>目の休憩、1秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>Eye break, %n seconds</source>
+        <translation>
+            <numerusform>目の休憩、%n秒</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -112,6 +122,57 @@
     <message>
         <source>Could not save your choice: %1</source>
         <translation>選択を保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeTips</name>
+    <message>
+        <source>Look at something at least 6 metres away…</source>
+        <translation>6メートル以上離れたものを見てみよう…</translation>
+    </message>
+    <message>
+        <source>Close your eyes and count to ten</source>
+        <translation>目を閉じて10まで数えよう</translation>
+    </message>
+    <message>
+        <source>Blink slowly ten times</source>
+        <translation>ゆっくり10回まばたきしよう</translation>
+    </message>
+    <message>
+        <source>Find the farthest thing you can see from your chair. Say hi to it.</source>
+        <translation>椅子から見えるいちばん遠いものを探して、あいさつしよう。</translation>
+    </message>
+    <message>
+        <source>Look up from the screen. The ceiling has missed you.</source>
+        <translation>画面から目を上げよう。天井がさみしがってたよ。</translation>
+    </message>
+    <message>
+        <source>Roll your eyes in a slow circle. Both ways. No sarcasm needed.</source>
+        <translation>目をゆっくりぐるっと回そう。両方向に。呆れ顔じゃなくてね。</translation>
+    </message>
+    <message>
+        <source>Cup your palms over your closed eyes. Enjoy the dark for a moment.</source>
+        <translation>閉じた目を手のひらでそっと覆って、少しだけ暗さを楽しもう。</translation>
+    </message>
+    <message>
+        <source>Look at your thumb at arm&apos;s length, then at something far. Switch a few times.</source>
+        <translation>腕を伸ばした先の親指を見て、次に遠くを見よう。何回か繰り返して。</translation>
+    </message>
+    <message>
+        <source>Look out the window and find something green. Trees count.</source>
+        <translation>窓の外を見て、緑色のものを探そう。木もアリ。</translation>
+    </message>
+    <message>
+        <source>Let your gaze go soft. Nothing to read right now.</source>
+        <translation>視線の力を抜こう。今は読むものはなし。</translation>
+    </message>
+    <message>
+        <source>Trace the edges of the room with your eyes, corner to corner.</source>
+        <translation>部屋の縁を目でなぞろう。角から角まで。</translation>
+    </message>
+    <message>
+        <source>Close your eyes and take three slow breaths. The screen can wait.</source>
+        <translation>目を閉じて、ゆっくり3回呼吸しよう。画面は待ってくれる。</translation>
     </message>
 </context>
 <context>
@@ -167,6 +228,10 @@
     <message>
         <source>Usage: kelvora-history [OPTION]</source>
         <translation>使い方: kelvora-history [オプション]</translation>
+    </message>
+    <message>
+        <source>an eye break&apos;s screen with this buddy, for this many seconds</source>
+        <translation>このバディで、指定した秒数の目の休憩画面</translation>
     </message>
 </context>
 <context>
@@ -270,6 +335,10 @@
     <message>
         <source>The history file was found unreadable and kept as %1; a new history was started.</source>
         <translation>履歴ファイルが読み込めなかったため、%1 として保管し、新しい履歴を始めました。</translation>
+    </message>
+    <message>
+        <source>Eye breaks: %1 taken, %2 skipped</source>
+        <translation>目の休憩：%1回取った、%2回スキップ</translation>
     </message>
 </context>
 <context>
@@ -456,10 +525,36 @@
         <translation>Kelvoraのヒントも表示する</translation>
     </message>
     <message>
-        <source>Strict breaks: no skip or snooze on the break screen</source>
-        <translation>厳格な休憩：休憩画面でスキップもスヌーズもできない</translation>
+        <source>Eye break length (seconds)</source>
+        <translation>目の休憩の長さ（秒）</translation>
+    </message>
+    <message>
+        <source>Minutes between eye breaks</source>
+        <translation>目の休憩の間隔（分）</translation>
+    </message>
+    <message>
+        <source>Enter whole numbers, 1 or more</source>
+        <translation>1以上の整数を入力してください</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>目の休憩：</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>秒を</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分ごとに</translation>
+    </message>
+    <message>
         <source>Play a sound when a break ends</source>
         <translation>休憩の終わりに音を鳴らす</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>厳格な休憩：休憩画面でスキップもスヌーズもできない</translation>
     </message>
 </context>
 <context>

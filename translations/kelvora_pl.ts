@@ -70,6 +70,18 @@
         <source>time left</source>
         <translation>pozostały czas</translation>
     </message>
+    <message>
+        <source>Eye break, 1 second</source>
+        <translation>Przerwa dla oczu, 1 sekunda</translation>
+    </message>
+    <message numerus="yes">
+        <source>Eye break, %n seconds</source>
+        <translation>
+            <numerusform>Przerwa dla oczu, %n sekunda</numerusform>
+            <numerusform>Przerwa dla oczu, %n sekundy</numerusform>
+            <numerusform>Przerwa dla oczu, %n sekund</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -118,6 +130,57 @@
     <message>
         <source>Could not save your choice: %1</source>
         <translation>Nie udało się zapisać wyboru: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeTips</name>
+    <message>
+        <source>Look at something at least 6 metres away…</source>
+        <translation>Spójrz na coś oddalonego o co najmniej 6 metrów…</translation>
+    </message>
+    <message>
+        <source>Close your eyes and count to ten</source>
+        <translation>Zamknij oczy i policz do dziesięciu</translation>
+    </message>
+    <message>
+        <source>Blink slowly ten times</source>
+        <translation>Mrugnij powoli dziesięć razy</translation>
+    </message>
+    <message>
+        <source>Find the farthest thing you can see from your chair. Say hi to it.</source>
+        <translation>Znajdź najdalszą rzecz, jaką widzisz z krzesła. Pomachaj jej.</translation>
+    </message>
+    <message>
+        <source>Look up from the screen. The ceiling has missed you.</source>
+        <translation>Oderwij wzrok od ekranu. Sufit za tobą tęsknił.</translation>
+    </message>
+    <message>
+        <source>Roll your eyes in a slow circle. Both ways. No sarcasm needed.</source>
+        <translation>Zatocz oczami powolne koło. W obie strony. Bez sarkazmu.</translation>
+    </message>
+    <message>
+        <source>Cup your palms over your closed eyes. Enjoy the dark for a moment.</source>
+        <translation>Przykryj zamknięte oczy dłońmi. Pobądź chwilę w ciemności.</translation>
+    </message>
+    <message>
+        <source>Look at your thumb at arm&apos;s length, then at something far. Switch a few times.</source>
+        <translation>Patrz na kciuk na wyciągniętej ręce, potem na coś daleko. Zmień kilka razy.</translation>
+    </message>
+    <message>
+        <source>Look out the window and find something green. Trees count.</source>
+        <translation>Wyjrzyj przez okno i znajdź coś zielonego. Drzewa się liczą.</translation>
+    </message>
+    <message>
+        <source>Let your gaze go soft. Nothing to read right now.</source>
+        <translation>Rozluźnij spojrzenie. Teraz nie ma nic do czytania.</translation>
+    </message>
+    <message>
+        <source>Trace the edges of the room with your eyes, corner to corner.</source>
+        <translation>Przesuń wzrokiem po krawędziach pokoju, od rogu do rogu.</translation>
+    </message>
+    <message>
+        <source>Close your eyes and take three slow breaths. The screen can wait.</source>
+        <translation>Zamknij oczy i weź trzy powolne oddechy. Ekran poczeka.</translation>
     </message>
 </context>
 <context>
@@ -173,6 +236,10 @@
     <message>
         <source>Usage: kelvora-history [OPTION]</source>
         <translation>Użycie: kelvora-history [OPCJA]</translation>
+    </message>
+    <message>
+        <source>an eye break&apos;s screen with this buddy, for this many seconds</source>
+        <translation>ekran przerwy dla oczu z tym towarzyszem, na tyle sekund</translation>
     </message>
 </context>
 <context>
@@ -276,6 +343,10 @@
     <message>
         <source>The history file was found unreadable and kept as %1; a new history was started.</source>
         <translation>Plik historii był nieczytelny i został zachowany jako %1; rozpoczęto nową historię.</translation>
+    </message>
+    <message>
+        <source>Eye breaks: %1 taken, %2 skipped</source>
+        <translation>Przerwy dla oczu: %1 zrobione, %2 pominięte</translation>
     </message>
 </context>
 <context>
@@ -462,10 +533,36 @@
         <translation>Pokazuj też wskazówki Kelvory</translation>
     </message>
     <message>
-        <source>Strict breaks: no skip or snooze on the break screen</source>
-        <translation>Ścisłe przerwy: bez pomijania i odkładania na ekranie przerwy</translation>
+        <source>Eye break length (seconds)</source>
+        <translation>Długość przerwy dla oczu (sekundy)</translation>
+    </message>
+    <message>
+        <source>Minutes between eye breaks</source>
+        <translation>Minuty między przerwami dla oczu</translation>
+    </message>
+    <message>
+        <source>Enter whole numbers, 1 or more</source>
+        <translation>Wpisz liczby całkowite, 1 lub więcej</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Przerwy dla oczu:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s co</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>min</translation>
+    </message>
+    <message>
         <source>Play a sound when a break ends</source>
         <translation>Odtwórz dźwięk po zakończeniu przerwy</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Ścisłe przerwy: bez pomijania i odkładania na ekranie przerwy</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,17 @@
         <source>time left</source>
         <translation>tempo restante</translation>
     </message>
+    <message>
+        <source>Eye break, 1 second</source>
+        <translation>Pausa para os olhos, 1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Eye break, %n seconds</source>
+        <translation>
+            <numerusform>Pausa para os olhos, %n segundo</numerusform>
+            <numerusform>Pausa para os olhos, %n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Buddies</name>
@@ -115,6 +126,57 @@
     <message>
         <source>Could not save your choice: %1</source>
         <translation>Não foi possível salvar sua escolha: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EyeTips</name>
+    <message>
+        <source>Look at something at least 6 metres away…</source>
+        <translation>Olhe para algo a pelo menos 6 metros de distância…</translation>
+    </message>
+    <message>
+        <source>Close your eyes and count to ten</source>
+        <translation>Feche os olhos e conte até dez</translation>
+    </message>
+    <message>
+        <source>Blink slowly ten times</source>
+        <translation>Pisque devagar dez vezes</translation>
+    </message>
+    <message>
+        <source>Find the farthest thing you can see from your chair. Say hi to it.</source>
+        <translation>Encontre a coisa mais distante que você vê da sua cadeira. Dê um oi para ela.</translation>
+    </message>
+    <message>
+        <source>Look up from the screen. The ceiling has missed you.</source>
+        <translation>Tire os olhos da tela. O teto estava com saudade.</translation>
+    </message>
+    <message>
+        <source>Roll your eyes in a slow circle. Both ways. No sarcasm needed.</source>
+        <translation>Gire os olhos em um círculo lento. Nos dois sentidos. Sem sarcasmo.</translation>
+    </message>
+    <message>
+        <source>Cup your palms over your closed eyes. Enjoy the dark for a moment.</source>
+        <translation>Cubra os olhos fechados com as palmas. Aproveite o escuro por um momento.</translation>
+    </message>
+    <message>
+        <source>Look at your thumb at arm&apos;s length, then at something far. Switch a few times.</source>
+        <translation>Olhe para o polegar com o braço esticado, depois para algo distante. Alterne algumas vezes.</translation>
+    </message>
+    <message>
+        <source>Look out the window and find something green. Trees count.</source>
+        <translation>Olhe pela janela e encontre algo verde. Árvores valem.</translation>
+    </message>
+    <message>
+        <source>Let your gaze go soft. Nothing to read right now.</source>
+        <translation>Deixe o olhar relaxar. Nada para ler agora.</translation>
+    </message>
+    <message>
+        <source>Trace the edges of the room with your eyes, corner to corner.</source>
+        <translation>Percorra com os olhos as bordas do cômodo, de canto a canto.</translation>
+    </message>
+    <message>
+        <source>Close your eyes and take three slow breaths. The screen can wait.</source>
+        <translation>Feche os olhos e respire devagar três vezes. A tela pode esperar.</translation>
     </message>
 </context>
 <context>
@@ -170,6 +232,10 @@
     <message>
         <source>Usage: kelvora-history [OPTION]</source>
         <translation>Uso: kelvora-history [OPÇÃO]</translation>
+    </message>
+    <message>
+        <source>an eye break&apos;s screen with this buddy, for this many seconds</source>
+        <translation>a tela de uma pausa para os olhos com este amigo, por esta quantidade de segundos</translation>
     </message>
 </context>
 <context>
@@ -273,6 +339,10 @@
     <message>
         <source>The history file was found unreadable and kept as %1; a new history was started.</source>
         <translation>O arquivo do histórico estava ilegível e foi guardado como %1; um novo histórico foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Eye breaks: %1 taken, %2 skipped</source>
+        <translation>Pausas para os olhos: %1 feitas, %2 puladas</translation>
     </message>
 </context>
 <context>
@@ -459,10 +529,36 @@
         <translation>Mostrar também as dicas do Kelvora</translation>
     </message>
     <message>
-        <source>Strict breaks: no skip or snooze on the break screen</source>
-        <translation>Pausas rígidas: sem pular nem adiar na tela de pausa</translation>
+        <source>Eye break length (seconds)</source>
+        <translation>Duração da pausa para os olhos (segundos)</translation>
+    </message>
+    <message>
+        <source>Minutes between eye breaks</source>
+        <translation>Minutos entre pausas para os olhos</translation>
+    </message>
+    <message>
+        <source>Enter whole numbers, 1 or more</source>
+        <translation>Digite números inteiros, 1 ou mais</translation>
+    </message>
+    <message>
+        <source>Eye breaks:</source>
+        <translation>Pausas dos olhos:</translation>
+    </message>
+    <message>
+        <source>seconds every</source>
+        <translation>s a cada</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>min</translation>
+    </message>
+    <message>
         <source>Play a sound when a break ends</source>
         <translation>Tocar um som quando uma pausa terminar</translation>
+    </message>
+    <message>
+        <source>Strict breaks: no skip or snooze on the break screen</source>
+        <translation>Pausas rígidas: sem pular nem adiar na tela de pausa</translation>
     </message>
 </context>
 <context>

@@ -48,8 +48,8 @@ std::optional<std::int64_t> parse_whole_number(std::string_view text) {
 
 CommandLine parse_command_line(const std::vector<std::string>& args) {
   CommandLine line;
-  if (args.size() == 3 && args[0] == "--overlay") {
-    line.role = Role::overlay;
+  if (args.size() == 3 && (args[0] == "--overlay" || args[0] == "--eye-break")) {
+    line.role = args[0] == "--overlay" ? Role::overlay : Role::eye_break;
     line.buddy = args[1];
     if (const auto seconds = parse_whole_number(args[2])) {
       line.seconds = *seconds;
@@ -78,7 +78,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
 }
 
 std::vector<std::string> overlay_command(const BreakRequest& request) {
-  return {"--overlay", request.buddy, std::to_string(request.seconds)};
+  const char* role = request.kind == BreakKind::eye_break ? "--eye-break" : "--overlay";
+  return {role, request.buddy, std::to_string(request.seconds)};
 }
 
 std::vector<std::string> record_command() {
@@ -134,6 +135,10 @@ std::string help_text() {
   text += "  --overlay BUDDY SECONDS\n" + std::string(22, ' ') +
           help_line(
               QT_TRANSLATE_NOOP("Help", "a break screen with this buddy, for this many seconds")) +
+          "\n";
+  text += "  --eye-break BUDDY SECONDS\n" + std::string(22, ' ') +
+          help_line(QT_TRANSLATE_NOOP(
+              "Help", "an eye break's screen with this buddy, for this many seconds")) +
           "\n";
   return text;
 }

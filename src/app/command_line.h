@@ -21,6 +21,7 @@ namespace kelvora {
 
 enum class Role {
   overlay,
+  eye_break,
   settings,
   history_window,
   export_history,
@@ -42,10 +43,10 @@ struct Request {
 
 struct CommandLine {
   Role role = Role::tray;
-  std::string buddy;               // overlay only
-  std::int64_t seconds = 0;        // overlay only
+  std::string buddy;               // overlay and eye break only
+  std::int64_t seconds = 0;        // overlay and eye break only
   std::optional<Request> request;  // tray only: an action flag, carried out by the running copy
-  std::string error;               // set when the overlay's seconds are not a whole number
+  std::string error;  // set when the overlay's or eye break's seconds are not a whole number
 };
 
 // One action flag, as the launcher's actions and --help show it.
@@ -79,7 +80,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args);
 // Decimal whole number with an optional sign; nullopt on anything else or on overflow.
 std::optional<std::int64_t> parse_whole_number(std::string_view text);
 
-// The break screen's command line.
+// The break screen's command line: --overlay for a long break, --eye-break for an eye break.
 std::vector<std::string> overlay_command(const BreakRequest& request);
 // The settings window's command line.
 std::vector<std::string> settings_command();

@@ -175,7 +175,7 @@ int run(int argc, char** argv) {
   }
 
   // The break screen interrupts the user: let the font set-up run beside the toolkit's start-up.
-  if (line.role == Role::overlay) {
+  if (line.role == Role::overlay || line.role == Role::eye_break) {
     const ScreensApi* screens = screens_module();
     if (!screens) return 1;
     screens->begin_font_warm_up();
@@ -196,6 +196,10 @@ int run(int argc, char** argv) {
   switch (line.role) {
     case Role::overlay:
       return screens_module()->break_screen(
+          line.buddy, line.seconds,
+          [&app](std::function<void()> close) { on_end_request(app, std::move(close)); });
+    case Role::eye_break:
+      return screens_module()->eye_break_screen(
           line.buddy, line.seconds,
           [&app](std::function<void()> close) { on_end_request(app, std::move(close)); });
     case Role::settings: {

@@ -23,9 +23,13 @@ std::string duration_text(std::int64_t seconds) {
                       : std::to_string((seconds + 59) / 60) + " min";
 }
 
-}  // namespace
+// The coming eye break, after the long break's line, while eye breaks are on.
+std::string eye_break_suffix(const TimerStatus& status) {
+  if (!status.seconds_to_eye_break) return {};
+  return "; eye break in " + duration_text(*status.seconds_to_eye_break);
+}
 
-std::string status_line(const TimerStatus& status, const QDateTime& now) {
+std::string long_break_line(const TimerStatus& status, const QDateTime& now) {
   switch (status.phase) {
     case TimerStatus::Phase::held:
       return "held: " + status.held_by + " since " + clock_text(status.held_since, now);
@@ -41,6 +45,12 @@ std::string status_line(const TimerStatus& status, const QDateTime& now) {
   const std::int64_t seconds = status.seconds_to_break;
   return "next break in " + duration_text(seconds) + " (" + clock_text(now.addSecs(seconds), now) +
          ")";
+}
+
+}  // namespace
+
+std::string status_line(const TimerStatus& status, const QDateTime& now) {
+  return long_break_line(status, now) + eye_break_suffix(status);
 }
 
 }  // namespace kelvora

@@ -20,6 +20,12 @@ DaySummary summarize_day(const std::string& day, const std::vector<HistoryEvent>
     if (event.kind == HistoryKind::break_screen && event.outcome == Outcome::skipped)
       ++summary.skipped;
     if (event.outcome == Outcome::snoozed) ++summary.snoozed;
+    // Eye breaks are counted apart: they end no stretch of work.
+    if (event.kind == HistoryKind::eye_break) {
+      const bool eye_taken = event.outcome == Outcome::completed || event.outcome == Outcome::done;
+      summary.eye_taken += eye_taken ? 1 : 0;
+      summary.eye_skipped += event.outcome == Outcome::skipped ? 1 : 0;
+    }
     if (event.kind == HistoryKind::time_away) summary.away_seconds += event.taken_seconds;
     if (event.kind == HistoryKind::work) {
       summary.work_seconds += event.taken_seconds;

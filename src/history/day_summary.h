@@ -21,6 +21,8 @@ struct DaySummary {
   std::int64_t away_seconds = 0;     // time away
   std::int64_t work_seconds = 0;     // time at the computer
   std::int64_t longest_seconds = 0;  // the longest work without a break taken or time away
+  int eye_taken = 0;                 // eye breaks completed or ended with Done
+  int eye_skipped = 0;
   bool operator==(const DaySummary&) const = default;
 };
 

@@ -46,4 +46,8 @@ BreakRequest break_request(const Json& record) {
   return {break_buddy(field(record, BUDDY)), seconds};
 }
 
+BreakRequest eye_break_request(const Json& record, std::int64_t seconds) {
+  return {break_buddy(field(record, BUDDY)), seconds, BreakKind::eye_break};
+}
+
 }  // namespace kelvora

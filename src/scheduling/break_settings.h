@@ -23,14 +23,19 @@ std::int64_t break_seconds(const Json& break_duration, std::string* warning = nu
 // The stored buddy, or "cat" when it is empty or not text.
 std::string break_buddy(const Json& buddy);
 
-// One break: who shows it and for how long.
+enum class BreakKind { long_break, eye_break };
+
+// One break: who shows it, for how long, and which kind of break it is.
 struct BreakRequest {
   std::string buddy;
   std::int64_t seconds = 0;
+  BreakKind kind = BreakKind::long_break;
   bool operator==(const BreakRequest&) const = default;
 };
 
-// The break that `record` asks for. Warnings about bad values are printed on stderr.
+// The long break that `record` asks for. Warnings about bad values are printed on stderr.
 BreakRequest break_request(const Json& record);
+// An eye break of `seconds` with the buddy `record` names.
+BreakRequest eye_break_request(const Json& record, std::int64_t seconds);
 
 }  // namespace kelvora

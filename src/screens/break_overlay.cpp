@@ -23,6 +23,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/description.h"
 #include "screens/buddies/registry.h"
+#include "screens/eye_tips.h"
 #include "screens/own_tip_text.h"
 #include "screens/screen_covers.h"
 #include "screens/stretch_tips.h"
@@ -227,6 +229,14 @@ EndSound end_sound_if_on() {
   return on ? EndSound::play() : EndSound();
 }
 
+// An eye break's name for a screen reader: "Eye break, 20 seconds".
+QString eye_break_spoken_name(std::int64_t seconds) {
+  const int count = static_cast<int>(seconds);
+  return count == 1
+             ? QCoreApplication::translate("BreakOverlay", "Eye break, 1 second")
+             : QCoreApplication::translate("BreakOverlay", "Eye break, %n seconds", nullptr, count);
+}
+
 }  // namespace
 
 std::string format_remaining(std::int64_t seconds) {
@@ -273,7 +283,8 @@ void BreakOverlay::build() {
   theme::set_colors(*window, theme::WHITE, theme::NAVY);
   probe_first_paint(*window);
   set_accessible_role(*window, QAccessible::Window);
-  window->setAccessibleName(spoken_name(break_seconds_));
+  window->setAccessibleName(kind_ == ScreenKind::eye_break ? eye_break_spoken_name(break_seconds_)
+                                                           : spoken_name(break_seconds_));
   // The window itself holds the focus, not a control: a focus mark shows only after a Tab.
   window->setFocus();
   new KeyGate(*window, KEYS_AFTER);
@@ -291,14 +302,18 @@ void BreakOverlay::build() {
   canvas->setAccessibleName(buddy_description(buddy_));
   window->place(figure_frame, 0.5, 0.27, canvas, blank_top_rows(*canvas));
 
-  const Tip chosen = choices_ ? choices_->tip : pick_tip(STRETCH_TIPS, {}, true);
+  const Tip chosen = choices_ ? choices_->tip
+                              : pick_tip(kind_ == ScreenKind::eye_break
+                                             ? std::span<const std::string_view>(EYE_TIPS)
+                                             : std::span<const std::string_view>(STRETCH_TIPS),
+                                         {}, true);
+  const char* tips_context = kind_ == ScreenKind::eye_break ? "EyeTips" : "StretchTips";
   const QFont tip_font = theme::font(22);
   // The user's own tip as written: never translated, never read as markup, at most three lines.
   QLabel* tip = make_label(
-      chosen.own
-          ? own_tip_text(QString::fromStdString(chosen.text), tip_font, 680)
-          : wrap_lines(QCoreApplication::translate("StretchTips", chosen.text.c_str()), tip_font,
-                       680),
+      chosen.own ? own_tip_text(QString::fromStdString(chosen.text), tip_font, 680)
+                 : wrap_lines(QCoreApplication::translate(tips_context, chosen.text.c_str()),
+                              tip_font, 680),
       tip_font, theme::WHITE, window);
   if (chosen.own) tip->setTextFormat(Qt::PlainText);
   tip->setObjectName("tip");

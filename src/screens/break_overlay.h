@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The full-screen break screen: buddy, stretch tip, countdown ring and the three ways out.
+// The full-screen break screen: buddy, stretch tip (an eye tip for an eye break), countdown ring
+// and the three ways out.
 #pragma once
 
 #include <QLabel>
@@ -47,6 +48,8 @@ class BreakOverlay {
   // What the settings ask of this break: its tip and whether it is strict. Without it the screen
   // shows a built-in tip picked at random and all three ways out. Given before `build`.
   void choose(BreakChoices choices) { choices_ = std::move(choices); }
+  // The kind of break shown; a long break unless set before `build`.
+  void show_as(ScreenKind kind) { kind_ = kind; }
 
   // Builds the window, shows the first frame and runs its event loop until the window is
   // destroyed: by a way out, by the end of the countdown, or by the window manager. A countdown
@@ -82,6 +85,7 @@ class BreakOverlay {
 
  private:
   std::string buddy_;
+  ScreenKind kind_ = ScreenKind::long_break;
   std::int64_t break_seconds_;
   std::int64_t remaining_;
   std::function<void()> on_dismiss_;

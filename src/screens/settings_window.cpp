@@ -21,6 +21,7 @@
 
 #include "log/categories.h"
 #include "screens/buddies/registry.h"
+#include "screens/eye_breaks_row.h"
 #include "screens/theme/theme.h"
 #include "screens/tips_page.h"
 #include "screens/widgets/accessible_role.h"
@@ -230,8 +231,9 @@ void SettingsWindow::build(const Json& cfg) {
                          {24, 20, 24, 4}),
                   3, 0, Qt::AlignLeft);
   grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 8}), 4, 0, 1, 2, Qt::AlignLeft);
-  // The switches and work hours stand in a column of their own, and the long switch below the
-  // left side with the sound's beside it, so the window fits a small screen at a large scale.
+  // The switches, work hours and eye breaks stand in a column of their own, and the long switch
+  // with the sound's beside it in a row below both sides, so the window fits a small screen at a
+  // large scale.
   build_switches(cfg);
   grid->addWidget(padded(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "BREAKS")),
                                     theme::font(11, true), theme::PINK),
@@ -239,14 +241,20 @@ void SettingsWindow::build(const Json& cfg) {
                   0, 2, Qt::AlignLeft);
   auto* column = new QWidget;
   auto* stack = tight_layout<QVBoxLayout>(column);
-  stack->setSpacing(8);
+  stack->setSpacing(4);
   stack->addWidget(switch_boxes_[0], 0, Qt::AlignLeft);
   stack->addWidget(switch_boxes_[1], 0, Qt::AlignLeft);
   stack->addWidget(switch_boxes_[2], 0, Qt::AlignLeft);
-  stack->addWidget(padded(build_work_hours(cfg), {0, 8, 0, 0}));
+  stack->addWidget(padded(build_work_hours(cfg), {0, 4, 0, 0}));
+  eye_breaks_row_ = new EyeBreaksRow(cfg, choice_style("QCheckBox", "3px"), box_style());
+  stack->addWidget(padded(eye_breaks_row_, {0, 2, 0, 0}));
   grid->addWidget(padded(column, {8, 2, 24, 8}), 1, 2, 4, 1, Qt::AlignLeft | Qt::AlignTop);
-  grid->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 5, 0, 1, 2, Qt::AlignLeft);
-  grid->addWidget(padded(switch_boxes_[4], {8, 4, 24, 0}), 5, 2, Qt::AlignLeft);
+  auto* last_row = new QWidget;
+  auto* beside = tight_layout<QHBoxLayout>(last_row);
+  beside->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 0, Qt::AlignLeft);
+  beside->addWidget(padded(switch_boxes_[4], {0, 4, 24, 0}), 0, Qt::AlignLeft);
+  beside->addStretch(1);
+  grid->addWidget(last_row, 5, 0, 1, 3);
 
   tips_page_ = new TipsPage(cfg);
   for (QCheckBox* box : tips_page_->findChildren<QCheckBox*>())
@@ -267,9 +275,9 @@ void SettingsWindow::build(const Json& cfg) {
   page_button->setObjectName(QStringLiteral("page_button"));
   page_button->setFont(theme::font(12));
   page_button->setCursor(Qt::PointingHandCursor);
-  page_button->setStyleSheet(fill_in(
-      "QPushButton { background: %1; color: %2; border: none; padding: 4px 12px; }",
-      {theme::SLATE, theme::WHITE}));
+  page_button->setStyleSheet(
+      fill_in("QPushButton { background: %1; color: %2; border: none; padding: 4px 12px; }",
+              {theme::SLATE, theme::WHITE}));
   const auto show_page = [this, page_button](int page) {
     pages_->setCurrentIndex(page);
     page_button->setText(page == 0 ? text(QT_TRANSLATE_NOOP("SettingsWindow", "Tips…"))
@@ -286,7 +294,10 @@ void SettingsWindow::build(const Json& cfg) {
                          Qt::AlignLeft | Qt::AlignVCenter);
   outer->addWidget(bottom);
   // Tab reads the left column, then the right one, then the rows below both.
-  QWidget::setTabOrder(work_to_, switch_boxes_[3]);
+  QWidget::setTabOrder(work_to_, eye_breaks_row_->check_box());
+  QWidget::setTabOrder(eye_breaks_row_->check_box(), eye_breaks_row_->seconds_box());
+  QWidget::setTabOrder(eye_breaks_row_->seconds_box(), eye_breaks_row_->every_box());
+  QWidget::setTabOrder(eye_breaks_row_->every_box(), switch_boxes_[3]);
   QWidget::setTabOrder(switch_boxes_[3], switch_boxes_[4]);
   QWidget::setTabOrder(switch_boxes_[4], save);
   QWidget::setTabOrder(save, page_button);
@@ -530,7 +541,8 @@ void SettingsWindow::_save() {
   set_error(
       *work_hours_error_,
       no_day ? text(QT_TRANSLATE_NOOP("SettingsWindow", "Choose at least one day")) : QString());
-  if (!interval || !break_minutes || no_day) return;
+  const std::optional<EyeBreaks> eye = eye_breaks_row_->shown();
+  if (!interval || !break_minutes || no_day || !eye) return;
   try {
     update_config([&](Json& record) {
       record[MODE] = mode_var_;
@@ -546,6 +558,9 @@ void SettingsWindow::_save() {
       // Hours are written once chosen; turned off, chosen hours are kept for next time.
       if (hours.on || read_work_hours(record)) record[WORK_HOURS] = work_hours_json(hours);
       tips_page_->write_to(record);
+      // Eye breaks likewise: written once turned on, kept when turned off.
+      if (eye->on || !field(record, EYE_BREAKS).is_null())
+        record[EYE_BREAKS] = eye_breaks_json(*eye);
       return true;
     });
   } catch (const ConfigWriteError& e) {

@@ -25,6 +25,7 @@
 namespace kelvora {
 
 class TipsPage;
+class EyeBreaksRow;
 
 // The dialog, built from the settings file but neither shown nor run: `run_settings_window`
 // does both, and a test can drive the built window directly.
@@ -73,6 +74,7 @@ class SettingsWindow {
   QTimeEdit* work_from_ = nullptr;
   QTimeEdit* work_to_ = nullptr;
   QLabel* work_hours_error_ = nullptr;
+  EyeBreaksRow* eye_breaks_row_ = nullptr;
   QWidget* custom_frame_ = nullptr;
   QLabel* interval_label_ = nullptr;
   QLabel* break_label_ = nullptr;

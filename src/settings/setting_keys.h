@@ -32,11 +32,15 @@ inline constexpr const char* SOUND_AT_END = "sound_at_end";
 inline constexpr const char* WORK_HOURS = "work_hours";
 // The user's own tips for the break screen, shown as written.
 inline constexpr const char* OWN_TIPS = "own_tips";
+// The user's own tips for an eye break's screen, shown as written.
+inline constexpr const char* OWN_EYE_TIPS = "own_eye_tips";
 // Whether the break screen picks from Kelvora's tips as well as the user's own.
 inline constexpr const char* BUILTIN_TIPS = "builtin_tips";
 // Whether the break screen leaves out "skip" and "snooze 30 min" and offers its button only once
 // half the break has passed.
 inline constexpr const char* STRICT_BREAKS = "strict_breaks";
+// Short breaks for the eyes beside the long one.
+inline constexpr const char* EYE_BREAKS = "eye_breaks";
 
 enum class SettingKind {
   text,        // free text; no warning, readers pick their own fall-back
@@ -45,6 +49,7 @@ enum class SettingKind {
   on_off,      // true or false; written only once changed from the default
   work_hours,  // {"days": [...], "from": "HH:MM", "to": "HH:MM"}, optionally "on": false
   text_list,   // a list of texts; written only once changed from the default
+  eye_breaks,  // {"every": minutes, "seconds": seconds}, optionally "on": false
 };
 
 // The spin box's bounds; they bound only what the box offers, never what is read from the file.
@@ -87,8 +92,10 @@ inline constexpr SettingKey SETTING_KEYS[] = {
     {SOUND_AT_END, SettingKind::on_off, "false", false, {}, NOT_ON_OFF, "using false"},
     {WORK_HOURS, SettingKind::work_hours, "null", false, {}, NOT_OBJECT, ANY_TIME},
     {OWN_TIPS, SettingKind::text_list, "[]", false, {}, NOT_TEXT_LIST, "using none"},
+    {OWN_EYE_TIPS, SettingKind::text_list, "[]", false, {}, NOT_TEXT_LIST, "using none"},
     {BUILTIN_TIPS, SettingKind::on_off, "true", false, {}, NOT_ON_OFF, "using true"},
     {STRICT_BREAKS, SettingKind::on_off, "false", false, {}, NOT_ON_OFF, "using false"},
+    {EYE_BREAKS, SettingKind::eye_breaks, "null", false, {}, NOT_OBJECT, "no eye breaks"},
 };
 
 // The entry for `name`; null for a key the program does not know (one added by hand).

@@ -16,6 +16,9 @@ TEST(CommandLine, CommandLineTable) {
       {{}, Role::tray},
       {{"--overlay", "cat", "90"}, Role::overlay},
       {{"--overlay", "dragon", "-5"}, Role::overlay},
+      {{"--eye-break", "cat", "20"}, Role::eye_break},
+      {{"--eye-break", "cat"}, Role::tray},
+      {{"--eye-break", "cat", "20", "x"}, Role::tray},
       {{"--settings"}, Role::settings},
       {{"--overlay", "cat"}, Role::tray},
       {{"--overlay", "cat", "90", "x"}, Role::tray},
@@ -106,6 +109,19 @@ TEST(CommandLine, ChildrensCommandLinesAreTheOnesTheRolesTake) {
   EXPECT_EQ(back.seconds, -3);
   EXPECT_EQ(parse_command_line(settings_command()).role, Role::settings);
   EXPECT_EQ(parse_command_line(history_command()).role, Role::history_window);
+}
+
+TEST(CommandLine, EyeBreakScreenRoundTripsWithItsOwnRole) {
+  const BreakRequest eye{"puppy", 20, BreakKind::eye_break};
+  const std::vector<std::string> args = overlay_command(eye);
+  EXPECT_EQ(args, (std::vector<std::string>{"--eye-break", "puppy", "20"}));
+  const CommandLine back = parse_command_line(args);
+  EXPECT_EQ(back.role, Role::eye_break);
+  EXPECT_EQ(back.buddy, "puppy");
+  EXPECT_EQ(back.seconds, 20);
+  EXPECT_NE(parse_command_line({"--eye-break", "cat", "2x"}).error, "");
+  // The long break keeps its own role.
+  EXPECT_EQ(overlay_command({"cat", 120}).front(), "--overlay");
 }
 
 }  // namespace

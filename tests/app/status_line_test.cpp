@@ -59,6 +59,26 @@ TEST(StatusLine, SaysWhenTheNextBreakComesOrWhatHoldsIt) {
   for (const Case& c : cases) EXPECT_EQ(status_line(c.status, now), c.line);
 }
 
+TEST(StatusLine, EndsWithTheComingEyeBreakWhileEyeBreaksAreOn) {
+  const QDateTime now(QDate(2026, 12, 18), QTime(14, 23, 10), Qt::UTC);
+  const auto with_eye = [](TimerStatus status, std::int64_t eye) {
+    status.seconds_to_eye_break = eye;
+    return status;
+  };
+  struct Case {
+    TimerStatus status;
+    const char* line;
+  };
+  const Case cases[] = {
+      {with_eye(counting(720), 230), "next break in 12 min (14:35); eye break in 4 min"},
+      {with_eye(counting(720), 45), "next break in 12 min (14:35); eye break in 45 s"},
+      {with_eye(held("Do Not Disturb", now), 60),
+       "held: Do Not Disturb since 14:23; eye break in 1 min"},
+      {counting(720), "next break in 12 min (14:35)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(status_line(c.status, now), c.line);
+}
+
 TEST(HoldReason, OnlyAKnownBusyReadingHolds) {
   EXPECT_EQ(hold_reason(BusyReason::fullscreen), "a full-screen window");
   EXPECT_EQ(hold_reason(BusyReason::do_not_disturb), "Do Not Disturb");

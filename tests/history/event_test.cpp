@@ -183,6 +183,17 @@ TEST(HistoryEvent, DaySummaryCountsBreaksAndLongestStretch) {
   EXPECT_EQ(summary.longest_seconds, 110 * 60);
   EXPECT_EQ(summarize_day("2026-05-05", day), DaySummary{"2026-05-05"});
 
+  // Eye breaks are counted beside the long ones, and end no stretch of work.
+  std::vector<HistoryEvent> with_eyes = day;
+  for (const Outcome how : {Outcome::completed, Outcome::done, Outcome::skipped, Outcome::closed})
+    with_eyes.push_back(break_event(how, at(20), at(20), 20, "cat", HistoryKind::eye_break));
+  const DaySummary eyes = summarize_day("2026-05-04", with_eyes);
+  EXPECT_EQ(eyes.eye_taken, 2);
+  EXPECT_EQ(eyes.eye_skipped, 1);
+  EXPECT_EQ(eyes.taken, summary.taken);
+  EXPECT_EQ(eyes.skipped, summary.skipped);
+  EXPECT_EQ(eyes.longest_seconds, summary.longest_seconds);
+
   const std::vector<DaySummary> days = summarize_days("2026-05-05", 3, day);
   ASSERT_EQ(days.size(), 3u);
   EXPECT_EQ(days[0].day, "2026-05-03");
@@ -234,6 +245,8 @@ TEST(HistoryEvent, WordsRoundTripOnlyWithTheirKind) {
   EXPECT_EQ(outcome_from_word(HistoryKind::not_shown, "snoozed"), Outcome::snoozed);
   EXPECT_EQ(outcome_from_word(HistoryKind::time_away, "done"), std::nullopt);
   EXPECT_EQ(outcome_from_word(HistoryKind::work, ""), Outcome::none);
+  EXPECT_EQ(outcome_from_word(HistoryKind::eye_break, "skipped"), Outcome::skipped);
+  EXPECT_EQ(outcome_from_word(HistoryKind::eye_break, "held"), std::nullopt);
   EXPECT_EQ(kind_from_word("nap"), std::nullopt);
 }
 

@@ -96,6 +96,26 @@ TEST_F(HistoryWindowTest, TodayInNumbersAndFourteenDaysInTheChart) {
   EXPECT_EQ(described.count('\n'), 13);
 }
 
+TEST_F(HistoryWindowTest, TodaysEyeBreaksStandBesideTheLongBreaks) {
+  {
+    HistoryWindow window(path, "2026-05-06", [](QWidget&) { return false; });
+    EXPECT_FALSE(window.root()->findChild<QLabel*>("eye_breaks")->isVisibleTo(window.root()));
+  }
+  std::vector<HistoryEvent> eyes;
+  for (const Outcome how : {Outcome::completed, Outcome::done, Outcome::done, Outcome::skipped})
+    eyes.push_back(break_event(how, at(0, 20), at(0, 20), 20, "cat", HistoryKind::eye_break));
+  std::string error;
+  ASSERT_EQ(HistoryStore(path).append(eyes, &error), WriteResult::written) << error;
+  HistoryWindow window(path, "2026-05-06", [](QWidget&) { return false; });
+  QWidget* root = window.root();
+  EXPECT_EQ(text(root, "eye_breaks"), "Eye breaks: 3 taken, 1 skipped");
+  EXPECT_TRUE(root->findChild<QLabel*>("eye_breaks")->isVisibleTo(root));
+  // Not inside the long breaks' numbers.
+  EXPECT_EQ(text(root, "taken"), "2");
+  EXPECT_EQ(text(root, "skipped"), "1");
+  EXPECT_EQ(text(root, "longest"), "1 h 30 min");
+}
+
 TEST_F(HistoryWindowTest, ClearAsksFirstAndEmptiesOnlyAfterAYes) {
   bool answer = false;
   int asked = 0;

@@ -445,6 +445,47 @@ TEST_F(SettingsWindowTest, ChosenWorkHoursAreStoredAndTurnedOffKeepThem) {
   EXPECT_EQ(load_config()[WORK_HOURS]["from"], "08:15");
 }
 
+TEST_F(SettingsWindowTest, EyeBreaksShowWhatTheFileHoldsAndAreWrittenOnlyOnceTurnedOn) {
+  struct Case {
+    const char* file;
+    bool on;
+    const char* seconds;
+    const char* every;
+    const char* saved;  // eye_breaks after saving untouched; "absent" when not written
+  };
+  const Case cases[] = {
+      {R"({"buddy": "cat"})", false, "20", "20", R"("absent")"},
+      {R"({"eye_breaks": {"every": 30, "seconds": 15}})", true, "15", "30",
+       R"({"every": 30, "seconds": 15})"},
+      {R"({"eye_breaks": {"every": 3, "seconds": 200, "on": false}})", false, "200", "3",
+       R"({"every": 3, "seconds": 200, "on": false})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    open(c.file);
+    EXPECT_EQ(child<QCheckBox>(EYE_BREAKS)->isChecked(), c.on);
+    EXPECT_EQ(child<StepBox>("eye_seconds_box")->text(), c.seconds);
+    EXPECT_EQ(child<StepBox>("eye_every_box")->text(), c.every);
+    EXPECT_EQ(child<StepBox>("eye_seconds_box")->isEnabled(), c.on);
+    click("save_button");
+    EXPECT_EQ(load_config().value(EYE_BREAKS, Json("absent")), Json::parse(c.saved));
+  }
+}
+
+TEST_F(SettingsWindowTest, EyeBreaksTurnedOnAreStoredAndABadBoxIsRefused) {
+  open();
+  click(EYE_BREAKS);
+  type_into(*child<StepBox>("eye_seconds_box"), "0");
+  click("save_button");
+  EXPECT_EQ(saved_, 0);
+  EXPECT_TRUE(child<QLabel>("eye_breaks_error")->isVisible());
+  type_into(*child<StepBox>("eye_seconds_box"), "25");
+  type_into(*child<StepBox>("eye_every_box"), "90");
+  click("save_button");
+  EXPECT_EQ(saved_, 1);
+  EXPECT_EQ(load_config()[EYE_BREAKS], Json::parse(R"({"every": 90, "seconds": 25})"));
+}
+
 TEST_F(SettingsWindowTest, WorkHoursWithNoDayAreRefusedUntilADayIsChosen) {
   open();
   click(WORK_HOURS);

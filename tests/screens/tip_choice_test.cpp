@@ -11,6 +11,7 @@
 #include <set>
 
 #include "screens/break_choices.h"
+#include "screens/eye_tips.h"
 #include "screens/stretch_tips.h"
 
 namespace kelvora {
@@ -70,8 +71,10 @@ TEST(BreakChoices, TheSettingsGiveThePoolAndStrictness) {
     std::size_t pool;  // how many tips the draw is over
     bool first_own;    // the draw's first outcome is an own tip
     bool strict;
+    ScreenKind kind = ScreenKind::long_break;
   };
   const std::size_t builtin = STRETCH_TIPS.size();
+  const std::size_t eye = EYE_TIPS.size();
   const Case cases[] = {
       {"{}", builtin, false, false},
       {R"({"own_tips": ["Walk", "Sing"]})", builtin + 2, true, false},
@@ -82,10 +85,17 @@ TEST(BreakChoices, TheSettingsGiveThePoolAndStrictness) {
       {R"({"own_tips": ["Walk"], "builtin_tips": "no", "strict_breaks": 1})", builtin + 1, true,
        false},
       {R"({"strict_breaks": "true"})", builtin, false, false},
+      // An eye break draws from the eye tips and the own eye tips, never the stretch ones.
+      {"{}", eye, false, false, ScreenKind::eye_break},
+      {R"({"own_tips": ["Walk"], "own_eye_tips": ["Look far"]})", eye + 1, true, false,
+       ScreenKind::eye_break},
+      {R"({"own_eye_tips": ["Look far"], "builtin_tips": false})", 1, true, false,
+       ScreenKind::eye_break},
+      {R"({"own_eye_tips": ["Look far"]})", builtin, false, false},
   };
   for (const Case& c : cases) {
     std::size_t count = 0;
-    const BreakChoices choices = read_break_choices(Json::parse(c.record), [&](std::size_t n) {
+    const BreakChoices choices = read_break_choices(Json::parse(c.record), c.kind, [&](std::size_t n) {
       count = n;
       return std::size_t{0};
     });

@@ -351,7 +351,7 @@ TEST_F(PseudoLanguageTest, MenusHelpAndNotesHaveNoTextLeftOut) {
     const QString words = line.trimmed().startsWith('-') && line.trimmed().contains("  ")
                               ? line.trimmed().section("  ", 1).trimmed()
                               : line.trimmed();
-    if (words == "--overlay BUDDY SECONDS") continue;
+    if (words == "--overlay BUDDY SECONDS" || words == "--eye-break BUDDY SECONDS") continue;
     EXPECT_TRUE(marked(words)) << "--help line \"" << line.toStdString() << "\"";
   }
 }

@@ -16,6 +16,7 @@ namespace {
 bool belongs(HistoryKind kind, Outcome outcome) {
   switch (kind) {
     case HistoryKind::break_screen:
+    case HistoryKind::eye_break:
       return outcome <= Outcome::closed;
     case HistoryKind::time_away:
       return outcome >= Outcome::idle && outcome <= Outcome::asleep;
@@ -120,8 +121,8 @@ std::string iso_local(const Stamp& stamp) {
 }
 
 HistoryEvent break_event(Outcome how, const Stamp& started, const Stamp& ended,
-                         std::int64_t planned_seconds, const std::string& buddy) {
-  return {HistoryKind::break_screen,
+                         std::int64_t planned_seconds, const std::string& buddy, HistoryKind kind) {
+  return {kind,
           how,
           started,
           ended,

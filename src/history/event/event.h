@@ -17,7 +17,7 @@
 
 namespace kelvora {
 
-enum class HistoryKind { break_screen, time_away, not_shown, work };
+enum class HistoryKind { break_screen, time_away, not_shown, work, eye_break };
 
 // How a row ended or why it happened; which words go with which kind is in OUTCOMES_OF.
 enum class Outcome {
@@ -36,8 +36,8 @@ enum class Outcome {
 };
 
 // The words of the database and the CSV, never translated.
-inline constexpr std::array<std::string_view, 4> KIND_WORDS = {"break", "time_away", "not_shown",
-                                                               "work"};
+inline constexpr std::array<std::string_view, 5> KIND_WORDS = {"break", "time_away", "not_shown",
+                                                               "work", "eye_break"};
 inline constexpr std::array<std::string_view, 12> OUTCOME_WORDS = {
     "completed", "done",   "skipped", "snoozed", "slept", "closed",
     "idle",      "locked", "asleep",  "meeting", "held",  ""};
@@ -74,13 +74,14 @@ struct HistoryEvent {
   Stamp ended;
   std::optional<std::int64_t> planned_seconds;  // break and not shown
   std::int64_t taken_seconds = 0;  // break: spent; time away and work: the length; not shown: 0
-  std::string buddy;               // break only
+  std::string buddy;               // break and eye break only
   bool operator==(const HistoryEvent&) const = default;
 };
 
-// A break screen's row: shown from `started` until now.
+// A break screen's row: shown from `started` until now. `kind` is break_screen or eye_break.
 HistoryEvent break_event(Outcome how, const Stamp& started, const Stamp& ended,
-                         std::int64_t planned_seconds, const std::string& buddy);
+                         std::int64_t planned_seconds, const std::string& buddy,
+                         HistoryKind kind = HistoryKind::break_screen);
 // Time away from `started` until `ended`.
 HistoryEvent time_away_event(Outcome why, const Stamp& started, const Stamp& ended);
 // The same, one row per local day it touches, split at midnight as work is.

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMessageBox>
@@ -275,7 +276,16 @@ void HistoryWindow::build() {
   const auto heading = [](const char* english) {
     return make_label(text(english), theme::font(11, true), theme::PINK);
   };
-  column->addWidget(padded(heading(QT_TRANSLATE_NOOP("HistoryWindow", "TODAY")), {0, 0, 0, 8}));
+  // Eye breaks stand beside the heading, apart from the long breaks' numbers below it.
+  auto* today = new QWidget;
+  auto* today_row = tight_layout<QHBoxLayout>(today);
+  today_row->addWidget(heading(QT_TRANSLATE_NOOP("HistoryWindow", "TODAY")));
+  today_row->addStretch();
+  eye_breaks_ = make_label(QString(), theme::font(11), theme::SILVER);
+  eye_breaks_->setObjectName(QStringLiteral("eye_breaks"));
+  today_row->addWidget(eye_breaks_);
+  column->addWidget(padded(today, {0, 0, 0, 8}));
+  show_eye_breaks();
   numbers_ = padded(build_numbers(days_.back()), {0, 0, 0, 12});
   column->addWidget(numbers_);
   column->addWidget(
@@ -307,6 +317,14 @@ void HistoryWindow::build() {
   column->addWidget(padded(clear, {0, 10, 0, 0}, Qt::AlignRight), 0, Qt::AlignRight);
 }
 
+void HistoryWindow::show_eye_breaks() {
+  const DaySummary& today = days_.back();
+  eye_breaks_->setText(
+      text(QT_TRANSLATE_NOOP("HistoryWindow", "Eye breaks: %1 taken, %2 skipped"))
+          .arg(QLocale().toString(today.eye_taken), QLocale().toString(today.eye_skipped)));
+  eye_breaks_->setVisible(today.eye_taken + today.eye_skipped > 0);
+}
+
 void HistoryWindow::refresh() {
   QLayout* column = root_->layout();
   QWidget* numbers = padded(build_numbers(days_.back()), {0, 0, 0, 12});
@@ -317,6 +335,7 @@ void HistoryWindow::refresh() {
   delete chart_;
   numbers_ = numbers;
   chart_ = chart;
+  show_eye_breaks();
 }
 
 void HistoryWindow::_clear() {

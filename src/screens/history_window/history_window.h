@@ -46,6 +46,7 @@ class HistoryWindow {
   void load();
   void build();
   void refresh();
+  void show_eye_breaks();
   void show_error(const QString& text);
 
   std::string path_;
@@ -56,6 +57,8 @@ class HistoryWindow {
   QWidget* numbers_ = nullptr;
   QWidget* chart_ = nullptr;
   QLabel* error_ = nullptr;
+  // Today's eye breaks, beside the heading; hidden on a day without any.
+  QLabel* eye_breaks_ = nullptr;
   bool read_failed_ = false;
   QString kept_aside_;  // the file name of a damaged history moved aside, if any
 };

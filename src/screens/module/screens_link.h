@@ -33,6 +33,9 @@ struct ScreensApi {
   int (*record_rows)();
   // Every row of the history as CSV on standard output; 0, or 1 with one line on standard error.
   int (*export_history)();
+  // Shows one eye break's screen until it closes and records how it ended, as `break_screen`.
+  int (*eye_break_screen)(const std::string& buddy, std::int64_t seconds,
+                          const std::function<void(std::function<void()>)>& on_end_request);
 };
 
 }  // namespace kelvora

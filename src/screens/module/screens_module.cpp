@@ -7,8 +7,8 @@
 #include <iostream>
 
 #include "history/event/event_line.h"
-#include "history/recorder/history_path.h"
 #include "history/loader/load_history.h"
+#include "history/recorder/history_path.h"
 #include "history/recorder/pending_rows.h"
 #include "history/recorder/recorder.h"
 #include "module_loader/module_build.h"
@@ -24,11 +24,12 @@
 namespace kelvora {
 namespace {
 
-int break_screen(const std::string& buddy, std::int64_t seconds,
-                 const std::function<void(std::function<void()>)>& on_end_request) {
+int show_break(ScreenKind kind, const std::string& buddy, std::int64_t seconds,
+               const std::function<void(std::function<void()>)>& on_end_request) {
   BreakOverlay overlay(buddy, seconds);
+  overlay.show_as(kind);
   // The one read of the settings before the first frame: the tip and whether the break is strict.
-  overlay.choose(read_break_choices(load_config()));
+  overlay.choose(read_break_choices(load_config(), kind));
   // Ended from outside, the screen closes as a window manager would close it.
   on_end_request([&overlay] {
     if (QWidget* window = overlay.window()) window->close();
@@ -38,8 +39,20 @@ int break_screen(const std::string& buddy, std::int64_t seconds,
   // Written after the screen is gone: the recorder waits a few seconds at most, unseen. Only now
   // is the database's module loaded.
   HistoryRecorder history(history_module_writer(), pending_writer(history_path()));
-  history.record(break_event(overlay.ended_by(), shown, stamp_now(), seconds, buddy));
+  const HistoryKind row =
+      kind == ScreenKind::eye_break ? HistoryKind::eye_break : HistoryKind::break_screen;
+  history.record(break_event(overlay.ended_by(), shown, stamp_now(), seconds, buddy, row));
   return 0;
+}
+
+int break_screen(const std::string& buddy, std::int64_t seconds,
+                 const std::function<void(std::function<void()>)>& on_end_request) {
+  return show_break(ScreenKind::long_break, buddy, seconds, on_end_request);
+}
+
+int eye_break_screen(const std::string& buddy, std::int64_t seconds,
+                     const std::function<void(std::function<void()>)>& on_end_request) {
+  return show_break(ScreenKind::eye_break, buddy, seconds, on_end_request);
 }
 
 void settings_window() {
@@ -49,7 +62,8 @@ void settings_window() {
 // Without the database's module the rows wait beside the file for the next writer that has it;
 // the loader has said why on stderr, and the tray passes that line on.
 int record_rows() {
-  if (const HistoryApi* history = history_module()) return history->record_rows(std::cin, std::cerr);
+  if (const HistoryApi* history = history_module())
+    return history->record_rows(std::cin, std::cerr);
   std::string error;
   const auto rows = read_event_lines(std::cin, &error);
   if (!rows || !park_rows(pending_path(history_path()), *rows, &error)) {
@@ -73,6 +87,7 @@ constexpr ScreensApi API = {
     .onboarding = show_onboarding,
     .record_rows = record_rows,
     .export_history = export_history,
+    .eye_break_screen = eye_break_screen,
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "screens/break_overlay.h"
 #include "screens/buddies/canvas.h"
 #include "screens/buddies/registry.h"
+#include "screens/eye_tips.h"
 #include "screens/overlay/overlay_controls.h"
 #include "screens/stretch_tips.h"
 #include "screens/theme/theme.h"
@@ -463,6 +464,25 @@ TEST_F(BreakOverlayTest, EveryTipIsShownWordForWordInLinesOf680PixelsAtMost) {
     seen.insert(text);
   }
   EXPECT_EQ(seen.size(), STRETCH_TIPS.size()) << "some tip is never chosen";
+}
+
+TEST_F(BreakOverlayTest, AnEyeBreakShowsEyeTipsAndIsNamedAsOne) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 400 && seen.size() < EYE_TIPS.size(); ++i) {
+    BreakOverlay overlay("cat", 20);
+    overlay.show_as(ScreenKind::eye_break);
+    overlay.build();
+    const QStringList lines = overlay.window()->findChild<QLabel*>("tip")->text().split('\n');
+    const std::string text = lines.join(' ').toStdString();
+    ASSERT_NE(std::find(EYE_TIPS.begin(), EYE_TIPS.end(), text), EYE_TIPS.end()) << text;
+    EXPECT_EQ(overlay.window()->accessibleName(), "Eye break, 20 seconds");
+    seen.insert(text);
+  }
+  EXPECT_EQ(seen.size(), EYE_TIPS.size()) << "some eye tip is never chosen";
+  // The long break keeps its stretch tips and its name.
+  BreakOverlay long_break("cat", 120);
+  long_break.build();
+  EXPECT_EQ(long_break.window()->accessibleName(), "Break, 2 minutes");
 }
 
 // Where every part stood at 1920 x 1080 before short screens got a layout of their own; a full

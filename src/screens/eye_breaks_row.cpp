@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Kelvora authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screens/eye_breaks_row.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "log/categories.h"
+#include "screens/theme/theme.h"
+#include "screens/widgets/label.h"
+#include "screens/widgets/padded.h"
+
+namespace kelvora {
+namespace {
+
+QString text(const char* english) {
+  return QCoreApplication::translate("SettingsWindow", english);
+}
+
+StepBox* number_box(const SpinRange& range, std::int64_t value, const QString& style,
+                    const char* name) {
+  auto* box = new StepBox(range.low, range.high, range.step);
+  box->setObjectName(QLatin1String(name));
+  box->set_text(QString::number(value));
+  box->setFont(theme::font(14));
+  box->setStyleSheet(style);
+  box->set_arrow_colors(QColor(theme::WHITE), QColor(theme::MIST));
+  return box;
+}
+
+}  // namespace
+
+EyeBreaksRow::EyeBreaksRow(const Json& cfg, const QString& check_style, const QString& box_style,
+                           QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(QStringLiteral("eye_breaks_row"));
+  std::string warning;
+  const std::optional<EyeBreaks> stored = read_eye_breaks(cfg, &warning);
+  if (!warning.empty()) qCWarning(log_settings, "%s", warning.c_str());
+  EyeBreaks eye = stored.value_or(EyeBreaks{});
+  if (!stored) eye.on = false;
+
+  on_ = new QCheckBox;
+  on_->setObjectName(QLatin1String(EYE_BREAKS));
+  on_->setFont(theme::font(14));
+  on_->setStyleSheet(check_style);
+  on_->setChecked(eye.on);
+  seconds_ = number_box(EYE_SECONDS_SPIN, eye.seconds, box_style, "eye_seconds_box");
+  every_ = number_box(EYE_EVERY_SPIN, eye.every, box_style, "eye_every_box");
+
+  // "Eye breaks: [20] seconds every [20] minutes": the words around the boxes are three texts,
+  // and the first one is the check box's own.
+  const QString before = text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye breaks:"));
+  const QString between = text(QT_TRANSLATE_NOOP("SettingsWindow", "seconds every"));
+  const QString after = text(QT_TRANSLATE_NOOP("SettingsWindow", "minutes"));
+  auto* row = tight_layout<QHBoxLayout>(this);
+  row->setSpacing(3);
+  on_->setText(before);
+  row->addWidget(on_);
+  row->addWidget(seconds_);
+  row->addWidget(make_label(between, theme::font(12), theme::SILVER));
+  row->addWidget(every_);
+  row->addWidget(make_label(after, theme::font(12), theme::SILVER));
+  // A screen reader names each box by what it holds.
+  seconds_->setAccessibleName(
+      text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye break length (seconds)")));
+  every_->setAccessibleName(
+      text(QT_TRANSLATE_NOOP("SettingsWindow", "Minutes between eye breaks")));
+  on_->setAccessibleName(
+      QStringList{before, QString::number(eye.seconds), between, QString::number(eye.every), after}
+          .join(QLatin1Char(' ')));
+
+  error_ = make_label(QString(), theme::font(11), theme::PINK);
+  error_->setObjectName(QStringLiteral("eye_breaks_error"));
+  error_->hide();
+  row->addWidget(error_);
+  row->addStretch();
+  QObject::connect(on_, &QCheckBox::toggled, [this] { on_toggled(); });
+  on_toggled();
+}
+
+void EyeBreaksRow::on_toggled() {
+  const bool on = on_->isChecked();
+  seconds_->setEnabled(on);
+  every_->setEnabled(on);
+  if (!on) error_->hide();
+}
+
+std::optional<EyeBreaks> EyeBreaksRow::shown() {
+  const std::optional<std::int64_t> seconds = seconds_->whole_value();
+  const std::optional<std::int64_t> every = every_->whole_value();
+  const bool usable = seconds && *seconds >= 1 && every && *every >= 1;
+  const bool on = on_->isChecked();
+  error_->setText(text(QT_TRANSLATE_NOOP("SettingsWindow", "Enter whole numbers, 1 or more")));
+  error_->setVisible(on && !usable);
+  if (!usable) {
+    // Off, the values are kept only when they can be used again.
+    if (on) return std::nullopt;
+    return EyeBreaks{.on = false};
+  }
+  return EyeBreaks{*every, *seconds, on};
+}
+
+}  // namespace kelvora
