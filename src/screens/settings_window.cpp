@@ -252,7 +252,7 @@ void SettingsWindow::build(const Json& cfg) {
   auto* last_row = new QWidget;
   auto* beside = tight_layout<QHBoxLayout>(last_row);
   beside->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 0, Qt::AlignLeft);
-  beside->addWidget(padded(switch_boxes_[4], {0, 4, 24, 0}), 0, Qt::AlignLeft);
+  beside->addWidget(padded(switch_boxes_[4], {8, 4, 24, 0}), 0, Qt::AlignLeft);
   beside->addStretch(1);
   grid->addWidget(last_row, 5, 0, 1, 3);
 
