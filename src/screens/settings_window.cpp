@@ -226,15 +226,16 @@ void SettingsWindow::build(const Json& cfg) {
                   0, 0, Qt::AlignLeft);
   grid->addWidget(padded(build_mode_frame(), {24, 0, 24, 8}), 1, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(padded(build_custom_frame(cfg), {24, 4, 24, 4}), 2, 0, 1, 2, Qt::AlignLeft);
+  // The switches, work hours and eye breaks stand in a column of their own, the sound's switch
+  // under the break's length, and the long switch in a row below both sides, so the window fits a
+  // small screen at a large scale in every language.
+  build_switches(cfg);
+  grid->addWidget(padded(switch_boxes_[4], {24, 4, 24, 0}), 3, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(padded(make_label(QCoreApplication::translate("SettingsWindow", "BUDDY"),
                                     theme::font(11, true), theme::PINK),
-                         {24, 20, 24, 4}),
-                  3, 0, Qt::AlignLeft);
-  grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 8}), 4, 0, 1, 2, Qt::AlignLeft);
-  // The switches, work hours and eye breaks stand in a column of their own, and the long switch
-  // with the sound's beside it in a row below both sides, so the window fits a small screen at a
-  // large scale.
-  build_switches(cfg);
+                         {24, 12, 24, 4}),
+                  4, 0, Qt::AlignLeft);
+  grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 0}), 5, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(padded(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "BREAKS")),
                                     theme::font(11, true), theme::PINK),
                          {8, 24, 24, 4}),
@@ -248,13 +249,8 @@ void SettingsWindow::build(const Json& cfg) {
   stack->addWidget(padded(build_work_hours(cfg), {0, 4, 0, 0}));
   eye_breaks_row_ = new EyeBreaksRow(cfg, choice_style("QCheckBox", "3px"), box_style());
   stack->addWidget(padded(eye_breaks_row_, {0, 2, 0, 0}));
-  grid->addWidget(padded(column, {8, 2, 24, 8}), 1, 2, 4, 1, Qt::AlignLeft | Qt::AlignTop);
-  auto* last_row = new QWidget;
-  auto* beside = tight_layout<QHBoxLayout>(last_row);
-  beside->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 0, Qt::AlignLeft);
-  beside->addWidget(padded(switch_boxes_[4], {8, 4, 24, 0}), 0, Qt::AlignLeft);
-  beside->addStretch(1);
-  grid->addWidget(last_row, 5, 0, 1, 3);
+  grid->addWidget(padded(column, {8, 2, 24, 8}), 1, 2, 5, 1, Qt::AlignLeft | Qt::AlignTop);
+  grid->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 6, 0, 1, 3, Qt::AlignLeft);
 
   tips_page_ = new TipsPage(cfg);
   for (QCheckBox* box : tips_page_->findChildren<QCheckBox*>())
@@ -294,12 +290,12 @@ void SettingsWindow::build(const Json& cfg) {
                          Qt::AlignLeft | Qt::AlignVCenter);
   outer->addWidget(bottom);
   // Tab reads the left column, then the right one, then the rows below both.
+  QWidget::setTabOrder(break_box_, switch_boxes_[4]);
   QWidget::setTabOrder(work_to_, eye_breaks_row_->check_box());
   QWidget::setTabOrder(eye_breaks_row_->check_box(), eye_breaks_row_->seconds_box());
   QWidget::setTabOrder(eye_breaks_row_->seconds_box(), eye_breaks_row_->every_box());
   QWidget::setTabOrder(eye_breaks_row_->every_box(), switch_boxes_[3]);
-  QWidget::setTabOrder(switch_boxes_[3], switch_boxes_[4]);
-  QWidget::setTabOrder(switch_boxes_[4], save);
+  QWidget::setTabOrder(switch_boxes_[3], save);
   QWidget::setTabOrder(save, page_button);
 }
 

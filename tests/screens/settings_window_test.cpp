@@ -362,7 +362,8 @@ TEST_F(SettingsWindowTest, FixedSizeWithNoMaximiseButton) {
   EXPECT_TRUE(root.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(root.minimumSize(), root.maximumSize());
   EXPECT_EQ(root.size(), root.minimumSize());
-  // Every switch and work-hours control lies inside the window, beside the buddies or below them.
+  // Every switch and work-hours control lies inside the window, beside the buddies, below them or
+  // above them.
   const QRect inside = root.rect();
   QWidget* banana = child<QWidget>("buddy_banana");
   const QPoint buddies_corner = banana->mapTo(&root, QPoint(banana->width(), banana->height()));
@@ -370,8 +371,13 @@ TEST_F(SettingsWindowTest, FixedSizeWithNoMaximiseButton) {
   const QRect hold_on_window(hold->mapTo(&root, QPoint(0, 0)), hold->size());
   EXPECT_TRUE(inside.contains(hold_on_window));
   EXPECT_GE(hold_on_window.top(), buddies_corner.y());
-  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK, KEEP_HISTORY, SOUND_AT_END,
-                          WORK_HOURS, "day_mon", "day_sun", "work_from", "work_to"}) {
+  // The sound's switch stands in the left column, under the break's length and above the buddies.
+  QWidget* sound = child<QWidget>(SOUND_AT_END);
+  const QRect sound_on_window(sound->mapTo(&root, QPoint(0, 0)), sound->size());
+  EXPECT_TRUE(inside.contains(sound_on_window));
+  EXPECT_LT(sound_on_window.bottom(), banana->mapTo(&root, QPoint(0, 0)).y());
+  for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK, KEEP_HISTORY, WORK_HOURS, "day_mon",
+                          "day_sun", "work_from", "work_to"}) {
     QWidget* box = child<QWidget>(key);
     const QRect on_window(box->mapTo(&root, QPoint(0, 0)), box->size());
     EXPECT_TRUE(inside.contains(on_window)) << key;
