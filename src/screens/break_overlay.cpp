@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
-#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -191,18 +191,7 @@ int blank_top_rows(const Canvas& canvas) {
 
 // Breaks `text` at word boundaries so that no line is wider than `width` pixels in `font`.
 QString wrap_lines(const QString& text, const QFont& font, int width) {
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WordWrap);
-  layout.setTextOption(option);
-  QStringList lines;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(width);
-    lines << text.mid(line.textStart(), line.textLength()).trimmed();
-  }
-  layout.endLayout();
-  return lines.join('\n');
+  return wrapped_lines(text, font, width, QTextOption::WordWrap).join('\n');
 }
 
 // What a screen reader says the window is: "Break, 2 minutes", or seconds for a break that is not

@@ -9,13 +9,11 @@
 #include <QTextLayout>
 
 namespace kelvora {
-namespace {
-
-// The lines of one paragraph (no line break inside) wrapped to `width`.
-QStringList wrapped(const QString& paragraph, const QFont& font, int width) {
+QStringList wrapped_lines(const QString& paragraph, const QFont& font, int width,
+                          QTextOption::WrapMode mode) {
   QTextLayout layout(paragraph, font);
   QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setWrapMode(mode);
   layout.setTextOption(option);
   QStringList lines;
   layout.beginLayout();
@@ -27,15 +25,13 @@ QStringList wrapped(const QString& paragraph, const QFont& font, int width) {
   return lines;
 }
 
-}  // namespace
-
 QString own_tip_text(const QString& text, const QFont& font, int width, int max_lines) {
   QString plain = text;
   plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
   plain.replace('\t', ' ');
   QStringList lines;
   for (const QString& paragraph : plain.trimmed().split('\n')) {
-    const QStringList part = wrapped(paragraph.trimmed(), font, width);
+    const QStringList part = wrapped_lines(paragraph.trimmed(), font, width);
     // An empty line the user left between two paragraphs stays one.
     lines << (part.isEmpty() ? QStringList{QString()} : part);
   }

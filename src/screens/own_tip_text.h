@@ -8,8 +8,14 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
+#include <QTextOption>
 
 namespace kelvora {
+
+// The lines of one paragraph (no line break inside) wrapped to `width` pixels in `font`.
+QStringList wrapped_lines(const QString& paragraph, const QFont& font, int width,
+                          QTextOption::WrapMode mode = QTextOption::WrapAtWordBoundaryOrAnywhere);
 
 // The most lines an own tip takes on the break screen.
 inline constexpr int OWN_TIP_LINES = 3;
