@@ -52,8 +52,7 @@ QString settings_lock_path() {
 // as it is.
 void print_answer(const QByteArray& answer, const std::optional<Request>& request) {
   const bool bare = request && request->action == Action::status;
-  if (!answer.isEmpty())
-    print_line((bare ? "" : "kelvora: ") + answer.toStdString());
+  if (!answer.isEmpty()) print_line((bare ? "" : "kelvora: ") + answer.toStdString());
 }
 
 // Makes this start the running copy, or hands its request (settings by default) to the one that

@@ -9,8 +9,7 @@
 namespace kelvora {
 
 std::size_t random_index(std::size_t count) {
-  return static_cast<std::size_t>(
-      QRandomGenerator::global()->bounded(static_cast<quint64>(count)));
+  return static_cast<std::size_t>(QRandomGenerator::global()->bounded(static_cast<quint64>(count)));
 }
 
 Tip pick_tip(std::span<const std::string_view> builtin, const std::vector<std::string>& own,

@@ -139,8 +139,8 @@ TipsPage::TipsPage(const Json& cfg) {
   builtin_->setChecked(builtin);
   stack->addWidget(builtin_, 0, Qt::AlignLeft);
 
-  strict_ = new QCheckBox(
-      text(QT_TRANSLATE_NOOP("SettingsWindow", "Strict breaks: no skip or snooze on the break screen")));
+  strict_ = new QCheckBox(text(
+      QT_TRANSLATE_NOOP("SettingsWindow", "Strict breaks: no skip or snooze on the break screen")));
   strict_->setObjectName(QLatin1String(STRICT_BREAKS));
   strict_->setChecked(strict);
   stack->addWidget(strict_, 0, Qt::AlignLeft);
@@ -186,7 +186,8 @@ std::vector<std::string> TipsPage::tips() const {
 void TipsPage::write_to(Json& record) const {
   const std::vector<std::string> own = tips();
   if (record.contains(OWN_TIPS) || !own.empty()) record[OWN_TIPS] = own;
-  for (const auto& [key, box] : {std::pair{BUILTIN_TIPS, builtin_}, std::pair{STRICT_BREAKS, strict_}}) {
+  for (const auto& [key, box] :
+       {std::pair{BUILTIN_TIPS, builtin_}, std::pair{STRICT_BREAKS, strict_}}) {
     const bool on = box->isChecked();
     if (record.contains(key) || on != setting_default(key)) record[key] = on;
   }

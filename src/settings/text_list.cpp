@@ -18,8 +18,7 @@ bool blank(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> read_text_list(const Json& record, const char* key,
-                                        std::string* warning) {
+std::vector<std::string> read_text_list(const Json& record, const char* key, std::string* warning) {
   const SettingKey& declared = setting(key);
   const auto found = record.find(key);
   if (found == record.end() || found->is_null()) return {};

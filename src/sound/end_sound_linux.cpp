@@ -15,8 +15,8 @@ namespace {
 
 const KelvoraSoundApi* sound_module() {
   static const KelvoraSoundApi* api = []() -> const KelvoraSoundApi* {
-    const std::optional<QFunctionPointer> entry =
-        load_module({"kelvora-sound", KELVORA_SOUND_BUILD, "the sound module", KELVORA_SOUND_ENTRY});
+    const std::optional<QFunctionPointer> entry = load_module(
+        {"kelvora-sound", KELVORA_SOUND_BUILD, "the sound module", KELVORA_SOUND_ENTRY});
     if (!entry) return nullptr;
     return reinterpret_cast<const KelvoraSoundApi* (*)()>(*entry)();
   }();

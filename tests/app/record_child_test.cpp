@@ -153,8 +153,8 @@ TEST_F(RecordChild, AWriterWithoutItsModuleParksTheRowsForTheNextWriter) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(KELVORA_PROGRAM), copy));
     ASSERT_TRUE(QDir(lone.path()).mkdir(QStringLiteral("lib")));
     for (const char* module : c.beside)
-      ASSERT_TRUE(QFile::copy(modules.filePath(module), lone.filePath(QStringLiteral("lib/")
-                                                                      + module)));
+      ASSERT_TRUE(
+          QFile::copy(modules.filePath(module), lone.filePath(QStringLiteral("lib/") + module)));
     std::string error;
     EXPECT_EQ(record_child_writer(copy)(rows_, &error), WriteResult::written);
     EXPECT_NE(error.find(c.missing), std::string::npos) << error;

@@ -35,9 +35,9 @@ TEST(SettingsWindowSize, FitsWholeOnTheScreen) {
     QApplication::processEvents();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize size = window.root()->size();
-    SCOPED_TRACE(testing::Message() << page << ": screen " << screen.width() << "x"
-                                    << screen.height() << ", window " << size.width() << "x"
-                                    << size.height());
+    SCOPED_TRACE(testing::Message()
+                 << page << ": screen " << screen.width() << "x" << screen.height() << ", window "
+                 << size.width() << "x" << size.height());
     EXPECT_LE(size.width() + 2 * 8, screen.width());
     EXPECT_LE(size.height() + TITLE_AND_FRAME + PANEL, screen.height());
     window.root()->findChild<QPushButton*>("page_button")->click();

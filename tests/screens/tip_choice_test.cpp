@@ -95,10 +95,11 @@ TEST(BreakChoices, TheSettingsGiveThePoolAndStrictness) {
   };
   for (const Case& c : cases) {
     std::size_t count = 0;
-    const BreakChoices choices = read_break_choices(Json::parse(c.record), c.kind, [&](std::size_t n) {
-      count = n;
-      return std::size_t{0};
-    });
+    const BreakChoices choices =
+        read_break_choices(Json::parse(c.record), c.kind, [&](std::size_t n) {
+          count = n;
+          return std::size_t{0};
+        });
     EXPECT_EQ(count, c.pool) << c.record;
     EXPECT_EQ(choices.tip.own, c.first_own) << c.record;
     EXPECT_EQ(choices.strict, c.strict) << c.record;

@@ -38,9 +38,7 @@ class TipsPageTest : public testing::Test {
     if (!widget) ADD_FAILURE() << "no widget " << name;
     return widget;
   }
-  void click(const char* name) {
-    QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
-  }
+  void click(const char* name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
   QListWidget& list() { return *child<QListWidget>("own_tips"); }
   QStringList listed() {
     QStringList texts;
@@ -90,7 +88,9 @@ TEST_F(TipsPageTest, ShowsTheFileAndBadValuesAsTheirDefaults) {
       {"", {}, true, false},
       {R"({"own_tips": ["Drink water", "<i>Walk</i>"], "builtin_tips": false,
            "strict_breaks": true})",
-       {"Drink water", "<i>Walk</i>"}, false, true},
+       {"Drink water", "<i>Walk</i>"},
+       false,
+       true},
       {R"({"own_tips": "Drink water", "builtin_tips": "no", "strict_breaks": 1})", {}, true, false},
   };
   for (const Case& c : cases) {

@@ -44,10 +44,10 @@ TEST(TextList, ReadsTextsAsWrittenAndABadValueAsNone) {
     if (c.stored) record[OWN_TIPS] = Json::parse(c.stored);
     std::string warning;
     EXPECT_EQ(read_text_list(record, OWN_TIPS, &warning), c.texts) << (c.stored ? c.stored : "-");
-    const std::string expected =
-        c.warns ? "kelvora: setting own_tips = " + record[OWN_TIPS].dump() +
-                      " is not a list of texts; using none"
-                : std::string();
+    const std::string expected = c.warns
+                                     ? "kelvora: setting own_tips = " + record[OWN_TIPS].dump() +
+                                           " is not a list of texts; using none"
+                                     : std::string();
     EXPECT_EQ(warning, expected) << (c.stored ? c.stored : "-");
   }
 }

@@ -276,9 +276,9 @@ TEST_F(PseudoLanguageTest, SettingsWindowHasNoTextLeftOut) {
   with_tip.root()->findChild<QListWidget*>("own_tips")->setCurrentRow(0);
   const auto texts = visible_texts(*with_tip.root());
   expect_all_marked(texts);
-  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                          [](const auto& t) { return t.second == "builtin_tips"; }))
-      << "the Tips page is the one shown";
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const auto& t) {
+    return t.second == "builtin_tips";
+  })) << "the Tips page is the one shown";
 }
 
 TEST_F(PseudoLanguageTest, PickerHasNoTextLeftOut) {

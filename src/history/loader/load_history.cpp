@@ -6,8 +6,8 @@
 
 #include "history/recorder/history_path.h"
 #include "history/recorder/pending_rows.h"
-#include "modules/history_build.h"
 #include "module_loader/module_loader.h"
+#include "modules/history_build.h"
 
 namespace kelvora {
 

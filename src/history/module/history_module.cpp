@@ -11,8 +11,8 @@
 #include "history/module/history_link.h"
 #include "history/recorder/history_path.h"
 #include "history/store.h"
-#include "modules/history_build.h"
 #include "module_loader/module_build.h"
+#include "modules/history_build.h"
 
 namespace kelvora {
 namespace {
