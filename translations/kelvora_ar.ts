@@ -576,6 +576,14 @@
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>استراحات صارمة: لا تخطّي ولا تأجيل في شاشة الاستراحة</translation>
     </message>
+    <message>
+        <source>YOUR EYE TIPS</source>
+        <translation>نصائحك للعينين</translation>
+    </message>
+    <message>
+        <source>Your eye tips</source>
+        <translation>نصائحك للعينين</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

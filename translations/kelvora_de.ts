@@ -560,6 +560,14 @@
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Strenge Pausen: kein Überspringen oder Schlummern auf dem Pausenbildschirm</translation>
     </message>
+    <message>
+        <source>YOUR EYE TIPS</source>
+        <translation>DEINE AUGEN-TIPPS</translation>
+    </message>
+    <message>
+        <source>Your eye tips</source>
+        <translation>Deine Augen-Tipps</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

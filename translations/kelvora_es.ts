@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>25 min work / 5 min break</source>
-        <translation>25 min de trabajo / 5 min de descanso</translation>
+        <translation>25 min trabajo / 5 min descanso</translation>
     </message>
     <message>
         <source>Count time away as a break</source>
@@ -554,11 +554,19 @@
     </message>
     <message>
         <source>Play a sound when a break ends</source>
-        <translation>Reproducir un sonido al terminar un descanso</translation>
+        <translation>Sonar al terminar un descanso</translation>
     </message>
     <message>
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Descansos estrictos: sin omitir ni posponer en la pantalla de descanso</translation>
+    </message>
+    <message>
+        <source>YOUR EYE TIPS</source>
+        <translation>TUS CONSEJOS PARA LA VISTA</translation>
+    </message>
+    <message>
+        <source>Your eye tips</source>
+        <translation>Tus consejos para la vista</translation>
     </message>
 </context>
 <context>

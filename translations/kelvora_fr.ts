@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Count time away as a break</source>
-        <translation>Compter le temps d&apos;absence comme une pause</translation>
+        <translation>Compter l&apos;absence comme une pause</translation>
     </message>
     <message>
         <source>Warn 30 seconds before a break</source>
@@ -559,6 +559,14 @@
     <message>
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Pauses strictes&#xa0;: ni passer ni reporter sur l&apos;écran de pause</translation>
+    </message>
+    <message>
+        <source>YOUR EYE TIPS</source>
+        <translation>TES CONSEILS POUR LES YEUX</translation>
+    </message>
+    <message>
+        <source>Your eye tips</source>
+        <translation>Tes conseils pour les yeux</translation>
     </message>
 </context>
 <context>

@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Count time away as a break</source>
-        <translation>Conta il tempo lontano dal computer come pausa</translation>
+        <translation>Conta l&apos;assenza come pausa</translation>
     </message>
     <message>
         <source>Warn 30 seconds before a break</source>
@@ -559,6 +559,14 @@
     <message>
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Pause rigide: niente salta né rimanda nella schermata di pausa</translation>
+    </message>
+    <message>
+        <source>YOUR EYE TIPS</source>
+        <translation>I TUOI CONSIGLI PER GLI OCCHI</translation>
+    </message>
+    <message>
+        <source>Your eye tips</source>
+        <translation>I tuoi consigli per gli occhi</translation>
     </message>
 </context>
 <context>

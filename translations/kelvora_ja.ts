@@ -556,6 +556,14 @@
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>厳格な休憩：休憩画面でスキップもスヌーズもできない</translation>
     </message>
+    <message>
+        <source>YOUR EYE TIPS</source>
+        <translation>自分の目のヒント</translation>
+    </message>
+    <message>
+        <source>Your eye tips</source>
+        <translation>自分の目のヒント</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

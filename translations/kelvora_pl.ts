@@ -564,6 +564,14 @@
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Ścisłe przerwy: bez pomijania i odkładania na ekranie przerwy</translation>
     </message>
+    <message>
+        <source>YOUR EYE TIPS</source>
+        <translation>TWOJE WSKAZÓWKI DLA OCZU</translation>
+    </message>
+    <message>
+        <source>Your eye tips</source>
+        <translation>Twoje wskazówki dla oczu</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

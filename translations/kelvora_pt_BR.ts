@@ -560,6 +560,14 @@
         <source>Strict breaks: no skip or snooze on the break screen</source>
         <translation>Pausas rígidas: sem pular nem adiar na tela de pausa</translation>
     </message>
+    <message>
+        <source>YOUR EYE TIPS</source>
+        <translation>SUAS DICAS PARA OS OLHOS</translation>
+    </message>
+    <message>
+        <source>Your eye tips</source>
+        <translation>Suas dicas para os olhos</translation>
+    </message>
 </context>
 <context>
     <name>StretchTips</name>

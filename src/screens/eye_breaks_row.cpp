@@ -27,6 +27,8 @@ StepBox* number_box(const SpinRange& range, std::int64_t value, const QString& s
   box->setObjectName(QLatin1String(name));
   box->set_text(QString::number(value));
   box->setFont(theme::font(14));
+  // Seconds and minutes of a few digits: narrower than the minutes boxes, so the row fits.
+  box->set_width_in_chars(3);
   box->setStyleSheet(style);
   box->set_arrow_colors(QColor(theme::WHITE), QColor(theme::MIST));
   return box;
@@ -57,8 +59,11 @@ EyeBreaksRow::EyeBreaksRow(const Json& cfg, const QString& check_style, const QS
   const QString before = text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye breaks:"));
   const QString between = text(QT_TRANSLATE_NOOP("SettingsWindow", "seconds every"));
   const QString after = text(QT_TRANSLATE_NOOP("SettingsWindow", "minutes"));
-  auto* row = tight_layout<QHBoxLayout>(this);
+  auto* lines = tight_layout<QVBoxLayout>(this);
+  lines->setSpacing(2);
+  auto* row = tight_layout<QHBoxLayout>(new QWidget);
   row->setSpacing(3);
+  lines->addWidget(row->parentWidget());
   on_->setText(before);
   row->addWidget(on_);
   row->addWidget(seconds_);
@@ -77,8 +82,9 @@ EyeBreaksRow::EyeBreaksRow(const Json& cfg, const QString& check_style, const QS
   error_ = make_label(QString(), theme::font(11), theme::PINK);
   error_->setObjectName(QStringLiteral("eye_breaks_error"));
   error_->hide();
-  row->addWidget(error_);
   row->addStretch();
+  // Under the row, as under the minutes boxes, so an error does not widen the window.
+  lines->addWidget(error_, 0, Qt::AlignLeft);
   QObject::connect(on_, &QCheckBox::toggled, [this] { on_toggled(); });
   on_toggled();
 }

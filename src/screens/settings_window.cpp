@@ -285,8 +285,8 @@ void SettingsWindow::build(const Json& cfg) {
 
   auto* bottom = new QWidget;
   auto* bottom_grid = tight_layout<QGridLayout>(bottom);
-  bottom_grid->addWidget(padded(save, {0, 16, 0, 28}, Qt::AlignHCenter), 0, 0, Qt::AlignHCenter);
-  bottom_grid->addWidget(padded(page_button, {24, 16, 24, 28}), 0, 0,
+  bottom_grid->addWidget(padded(save, {0, 16, 0, 20}, Qt::AlignHCenter), 0, 0, Qt::AlignHCenter);
+  bottom_grid->addWidget(padded(page_button, {24, 16, 24, 20}), 0, 0,
                          Qt::AlignLeft | Qt::AlignVCenter);
   outer->addWidget(bottom);
   // Tab reads the left column, then the right one, then the rows below both.
@@ -303,9 +303,11 @@ QWidget* SettingsWindow::build_mode_frame() {
   auto* frame = new QWidget;
   auto* row = tight_layout<QHBoxLayout>(frame);
   mode_group_ = new QButtonGroup(frame);
+  // Space between the choices, none after the last: the column beside it keeps its own.
+  row->setSpacing(20);
   for (const ModeChoice& mode : MODES) {
     auto* column = new QWidget;
-    auto* stack = tight_layout<QVBoxLayout>(column, {0, 0, 20, 0});
+    auto* stack = tight_layout<QVBoxLayout>(column);
     auto* radio = new QRadioButton(text(mode.text));
     radio->setObjectName(QStringLiteral("mode_%1").arg(QLatin1String(mode.value)));
     radio->setFont(theme::font(14, true));
@@ -422,7 +424,7 @@ QWidget* SettingsWindow::build_work_hours(const Json& cfg) {
 
   auto* frame = new QWidget;
   auto* stack = tight_layout<QVBoxLayout>(frame);
-  stack->setSpacing(8);
+  stack->setSpacing(6);
   work_hours_box_ =
       new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Only during work hours")));
   work_hours_box_->setObjectName(QLatin1String(WORK_HOURS));

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The settings window's "Tips" page: reached inside the one window, what it shows of the file,
-// editing the list, and what "Save settings" writes of it.
+// editing the lists, and what "Save settings" writes of it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -39,15 +39,15 @@ class TipsPageTest : public testing::Test {
     return widget;
   }
   void click(const char* name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
-  QListWidget& list() { return *child<QListWidget>("own_tips"); }
-  QStringList listed() {
+  QListWidget& list(const char* name = "own_tips") { return *child<QListWidget>(name); }
+  QStringList listed(const char* name = "own_tips") {
     QStringList texts;
-    for (int row = 0; row < list().count(); ++row) texts << list().item(row)->text();
+    for (int row = 0; row < list(name).count(); ++row) texts << list(name).item(row)->text();
     return texts;
   }
   // Types `text` into the editor that is open and ends the edit with `key`.
-  void type_in_editor(const QString& text, Qt::Key key) {
-    QLineEdit* editor = list().findChild<QLineEdit*>();
+  void type_in_editor(const QString& text, Qt::Key key, const char* name = "own_tips") {
+    QLineEdit* editor = list(name).findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr) << "no editor is open";
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, key);
@@ -81,32 +81,59 @@ TEST_F(TipsPageTest, ShowsTheFileAndBadValuesAsTheirDefaults) {
   struct Case {
     const char* file;
     QStringList tips;
+    QStringList eye_tips;
     bool builtin;
     bool strict;
   };
   const Case cases[] = {
-      {"", {}, true, false},
-      {R"({"own_tips": ["Drink water", "<i>Walk</i>"], "builtin_tips": false,
-           "strict_breaks": true})",
+      {"", {}, {}, true, false},
+      {R"({"own_tips": ["Drink water", "<i>Walk</i>"], "own_eye_tips": ["Look far"],
+           "builtin_tips": false, "strict_breaks": true})",
        {"Drink water", "<i>Walk</i>"},
+       {"Look far"},
        false,
        true},
-      {R"({"own_tips": "Drink water", "builtin_tips": "no", "strict_breaks": 1})", {}, true, false},
+      {R"({"own_tips": "Drink water", "own_eye_tips": [1], "builtin_tips": "no",
+           "strict_breaks": 1})",
+       {},
+       {},
+       true,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     test::remove_config();
     open(c.file);
     EXPECT_EQ(listed(), c.tips);
+    EXPECT_EQ(listed("own_eye_tips"), c.eye_tips);
     EXPECT_EQ(child<QCheckBox>("builtin_tips")->isChecked(), c.builtin);
     EXPECT_EQ(child<QCheckBox>("strict_breaks")->isChecked(), c.strict);
   }
 }
 
+TEST_F(TipsPageTest, ALongTipTakesThreeLinesInTheListAndIsEditedWhole) {
+  const QString tip =
+      "Get up, walk to the window and look at the farthest thing you can see for a while, then "
+      "roll your shoulders, shake out your hands and drink a whole glass of water";
+  open(R"({"own_eye_tips": [")" + tip.toStdString() + R"(", "Blink"]})");
+  QListWidget& eye = list("own_eye_tips");
+  QApplication::processEvents();
+  const int line = QFontMetrics(eye.font()).lineSpacing();
+  const int height = eye.visualItemRect(eye.item(0)).height();
+  EXPECT_GT(height, 2 * line);
+  EXPECT_LT(height, 4 * line) << "cut after three lines";
+  EXPECT_LT(eye.visualItemRect(eye.item(1)).height(), 2 * line);
+  eye.setCurrentRow(0);
+  click("edit_eye_tip");
+  auto* editor = eye.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), tip);
+}
+
 TEST_F(TipsPageTest, UntouchedItWritesNoneOfItsKeys) {
   open(R"({"buddy": "cat"})");
   const Json file = saved();
-  for (const char* key : {"own_tips", "builtin_tips", "strict_breaks"})
+  for (const char* key : {"own_tips", "own_eye_tips", "builtin_tips", "strict_breaks"})
     EXPECT_FALSE(file.contains(key)) << key;
 }
 
@@ -133,9 +160,15 @@ TEST_F(TipsPageTest, AddEditRemoveAndSave) {
   click("remove_tip");
   EXPECT_EQ(listed(), QStringList({"Drink a glass of water", "Look far away"}));
 
+  // The eye break's list is edited on its own, beside the other.
+  click("add_eye_tip");
+  type_in_editor("Blink slowly", Qt::Key_Return, "own_eye_tips");
+  EXPECT_EQ(listed("own_eye_tips"), QStringList({"Blink slowly"}));
+
   click("strict_breaks");
   const Json file = saved();
   EXPECT_EQ(file["own_tips"], Json({"Drink a glass of water", "Look far away"}));
+  EXPECT_EQ(file["own_eye_tips"], Json({"Blink slowly"}));
   EXPECT_EQ(file["strict_breaks"], true);
   EXPECT_FALSE(file.contains("builtin_tips")) << "still at its default";
   EXPECT_EQ(file["my_note"], "kept");

@@ -17,10 +17,6 @@
 #include <cmath>
 
 namespace kelvora {
-namespace {
-constexpr int WIDTH_IN_CHARS = 5;
-}
-
 std::optional<std::int64_t> read_whole_number(QStringView text) {
   static const QRegularExpression whole(R"(^\s*[+-]?\d+\s*$)");
   static const QRegularExpression decimal(R"(^\s*[+-]?(\d+\.\d*|\.\d+)\s*$)");
@@ -107,12 +103,17 @@ QValidator::State StepBox::validate(QString&, int&) const {
 
 void StepBox::fixup(QString&) const {}
 
+void StepBox::set_width_in_chars(int chars) {
+  width_in_chars_ = chars;
+  updateGeometry();
+}
+
 QSize StepBox::sizeHint() const {
   ensurePolished();
   const QFontMetrics metrics(font());
   QStyleOptionSpinBox option;
   initStyleOption(&option);
-  const QSize text(metrics.horizontalAdvance(QLatin1Char('0')) * WIDTH_IN_CHARS + 6,
+  const QSize text(metrics.horizontalAdvance(QLatin1Char('0')) * width_in_chars_ + 6,
                    metrics.height() + 4);
   return style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
 }

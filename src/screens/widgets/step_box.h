@@ -30,6 +30,8 @@ class StepBox : public QAbstractSpinBox {
   void set_arrow_colors(const QColor& normal, const QColor& disabled);
 
   void set_text(const QString& text);
+  // How many digits the box is wide (five unless told).
+  void set_width_in_chars(int chars);
   // The box's text read as a whole number (see read_whole_number).
   std::optional<std::int64_t> whole_value() const;
 
@@ -48,6 +50,7 @@ class StepBox : public QAbstractSpinBox {
   int from_;
   int to_;
   int step_;
+  int width_in_chars_ = 5;
   QColor arrow_;
   QColor arrow_disabled_;
 };
