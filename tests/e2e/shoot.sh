@@ -20,8 +20,12 @@ shots_begin() {
 
 # shoot: runs kelvora with a fresh home holding `config` (none when empty) and the given
 # arguments, waits for its window titled `title`, and saves a picture of `what` ("window" or
-# "root") as $out/<file>. Extra `env` arguments for the program (a language) go in $shot_env.
+# "root") as $out/<file>. Extra `env` arguments for the program (a language) go in $shot_env;
+# $shot_wait is how long the picture waits after the window shows (1.5 s unless set), and
+# $shot_click ("x y") clicks that far from the window's bottom left corner first.
 shot_env=()
+shot_wait=1.5
+shot_click=""
 
 shoot() {
   local config=$1 title=$2 what=$3 file=$4
@@ -38,9 +42,15 @@ shoot() {
     cat "$scratch/kelvora.log" >&2
     return 1
   }
-  sleep 1.5  # let the first paint settle
   local id
   id=$(xdotool search --onlyvisible --name "$title" | head -n1)
+  if [ -n "$shot_click" ]; then
+    local cx cy X Y WIDTH HEIGHT SCREEN WINDOW
+    read -r cx cy <<<"$shot_click"
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    xdotool mousemove $((X + cx)) $((Y + HEIGHT - cy)) click 1
+  fi
+  sleep "$shot_wait"  # let the first paint settle, or the screen reach the moment wanted
   if [ "$what" = root ]; then import -window root "$out/$file"; else import -window "$id" "$out/$file"; fi
   x_stop "$pid"
   x_untrack "$pid"
