@@ -423,9 +423,10 @@ void run_long_break(State& s, Pass& p) {
 // dropped. No notice comes before one, and none is held.
 void run_eye_break(State& s, Pass& p) {
   Schedule& eye = s.eye;
-  // The long break rests the eyes too.
+  // The long break rests the eyes too: the eye count starts again once its screen has run its
+  // length, so no eye break comes over it or straight after it.
   if (p.long_started) {
-    eye.count = 0s;
+    eye.count = -p.settings.planned;
     return;
   }
   if (!p.settings.eye || p.eye_rest) {

@@ -12,7 +12,7 @@ namespace kelvora {
 
 struct Schedule {
   // Work since the count last restarted, a second a pass. Negative after a call put the break
-  // off by more than its interval.
+  // off by more than its interval, and for the eye breaks while a long break's screen is up.
   std::chrono::seconds count{0};
   // The count at which the break falls due.
   std::chrono::seconds due_at{0};

@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Eye breaks beside the long break, driven pass by pass with fake hooks and a clock that moves one
-// second a pass. Most rows use eye breaks every 2 minutes and a long break every 4.5 minutes
-// (270 s): eye breaks at 120 and 390; the one due at 240 lies within half its interval of the long
-// break at 270 and is dropped.
+// second a pass. Most rows use eye breaks every 2 minutes and a long break of 2 minutes every 4.5
+// minutes (270 s): an eye break at 120; the one due at 240 lies within half its interval of the
+// long break at 270 and is dropped; the eye count starts again as the long break's screen ends,
+// at 390.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -109,10 +110,11 @@ TEST_P(EyeBreakRules, Table) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, EyeBreakRules,
     testing::Values(
-        Case{"DueAloneAndDroppedWithinHalfItsIntervalOfTheLongBreak", 400, {120, 390}, {270}},
+        Case{"DueAloneAndDroppedWithinHalfItsIntervalOfTheLongBreak", 400, {120}, {270}},
+        // After the long break's two minutes, the next eye break is a full interval away.
         Case{"TwentyEveryTwentyWithAnHourlyLongBreak",
              2 * 3600,
-             {1200, 2400, 4800, 6000},
+             {1200, 2400, 3600 + 120 + 1200, 3600 + 120 + 2400},
              {3600, 7200},
              R"({"eye_breaks": {"every": 20, "seconds": 20}})"},
         Case{"HalfAnIntervalLeftIsStillShown",
@@ -120,9 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
              {120, 240},
              {300},
              R"({"interval": 5, "eye_breaks": {"every": 2, "seconds": 20}})"},
+        // A long break of three minutes: the eye count waits for its end, so none comes over it
+        // at 420, and the one due at 600 goes with the next long break.
+        Case{"NoEyeBreakOverTheLongBreaksScreen",
+             600,
+             {120, 240},
+             {300, 600},
+             R"({"interval": 5, "break_duration": 3, "eye_breaks": {"every": 2, "seconds": 20}})"},
         Case{"AMinuteAwayCountsAsAnEyeBreakButNotAsALongOne",
              400,
-             {160, 390},
+             {160},
              {270},
              EYE_2_LONG_4_5,
              {},
@@ -146,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The long break, held until 270, comes after its full notice at 301.
         Case{"AHoldDropsTheEyeBreakRatherThanHoldingIt",
              450,
-             {421},
+             {},
              {301},
              EYE_2_LONG_4_5,
              {},
@@ -204,8 +213,8 @@ TEST(EyeBreakHistory, AnEyeBreakEndsNoWorkStretchAndADroppedOneWritesNoRow) {
     EXPECT_EQ(row.kind, HistoryKind::work);
     work_ends.push_back(row.ended.utc - start.toSecsSinceEpoch());
   }
-  // The long break at 270 ends a stretch; the eye breaks at 120 and 390 do not, nor the one
-  // dropped at 240.
+  // The long break at 270 ends a stretch; the eye break at 120 does not, nor the one dropped at
+  // 240.
   EXPECT_EQ(work_ends, (std::vector<std::int64_t>{270, 400}));
 }
 
