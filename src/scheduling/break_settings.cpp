@@ -5,7 +5,7 @@
 // A bad value in the settings file must never stop the timer: it gets the default instead.
 #include "scheduling/break_settings.h"
 
-#include <cmath>
+#include <algorithm>
 #include "log/categories.h"
 
 #include "settings/setting_keys.h"
@@ -14,6 +14,17 @@ namespace kelvora {
 namespace {
 
 constexpr double MAX_MINUTES = 1e9;  // keeps seconds well inside 64 bits
+
+// Rounding of seconds from 60 to 6e10, where a cast is exact enough, done inline: the tray reads
+// its settings every second, and a libm call there keeps libm's pages in the idle tray.
+std::int64_t rounded_up(double seconds) {
+  const auto whole = static_cast<std::int64_t>(seconds);
+  return whole + (static_cast<double>(whole) < seconds ? 1 : 0);
+}
+
+std::int64_t rounded(double seconds) {
+  return static_cast<std::int64_t>(seconds + 0.5);
+}
 
 // The value in minutes when it is a number of at least 1, else the default (with a warning).
 double minutes_or_default(const Json& value, const char* key, std::string* warning) {
@@ -27,11 +38,11 @@ double minutes_or_default(const Json& value, const char* key, std::string* warni
 
 std::int64_t interval_seconds(const Json& interval, std::string* warning) {
   // Rounded up: a pass count reaches a fractional interval at the next whole second.
-  return static_cast<std::int64_t>(std::ceil(minutes_or_default(interval, INTERVAL, warning) * 60));
+  return rounded_up(minutes_or_default(interval, INTERVAL, warning) * 60);
 }
 
 std::int64_t break_seconds(const Json& break_duration, std::string* warning) {
-  return std::llround(minutes_or_default(break_duration, BREAK_DURATION, warning) * 60);
+  return rounded(minutes_or_default(break_duration, BREAK_DURATION, warning) * 60);
 }
 
 std::string break_buddy(const Json& buddy) {

@@ -4,7 +4,7 @@
 
 #include "settings/eye_breaks.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace kelvora {
 namespace {
@@ -15,7 +15,11 @@ constexpr double LARGEST = 1e9;
 std::optional<std::int64_t> whole_number(const Json& value) {
   if (!value.is_number()) return std::nullopt;
   const double number = value.get<double>();
-  if (number < 1 || std::floor(number) != number) return std::nullopt;
+  if (!(number >= 1)) return std::nullopt;
+  // Past 2^53 every double is whole; below it the cast is exact (no libm call on the tray's
+  // every-second path).
+  if (number < 0x1p53 && static_cast<double>(static_cast<std::int64_t>(number)) != number)
+    return std::nullopt;
   return static_cast<std::int64_t>(std::min(number, LARGEST));
 }
 
