@@ -123,7 +123,7 @@ int park_record_input() {
   std::string error;
   const std::optional<std::vector<HistoryEvent>> rows = read_event_lines(in, &error);
   if (rows && park_rows(pending_path(history_path()), *rows, &error)) return 0;
-  std::fprintf(stderr, "kelvora: could not write the history: %s\n", error.c_str());
+  qCWarning(log_history, "kelvora: could not write the history: %s", error.c_str());
   return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "history/recorder/history_path.h"
 #include "history/recorder/pending_rows.h"
 #include "history/recorder/recorder.h"
+#include "log/categories.h"
 #include "module_loader/module_build.h"
 #include "modules/screens_build.h"
 #include "screens/break_choices.h"
@@ -67,7 +68,7 @@ int record_rows() {
   std::string error;
   const auto rows = read_event_lines(std::cin, &error);
   if (!rows || !park_rows(pending_path(history_path()), *rows, &error)) {
-    std::cerr << "kelvora: could not write the history: " << error << std::endl;
+    qCWarning(log_history, "kelvora: could not write the history: %s", error.c_str());
     return 1;
   }
   return 0;
