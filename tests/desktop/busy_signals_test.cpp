@@ -53,11 +53,11 @@ struct Fakes {
     std::vector<std::unique_ptr<BusyProbe>> made;
     for (std::size_t i = 0; i < probes.size(); ++i)
       made.push_back(std::make_unique<FakeProbe>(probes[i].answers, probes[i].delay_ms, &asked[i]));
-    signals_ = std::make_unique<BusySignals>(std::move(made), WAIT, FIRST_WAIT);
+    busy_signals = std::make_unique<BusySignals>(std::move(made), WAIT, FIRST_WAIT);
   }
 
   // One reading on a thread of its own, while this thread runs the event loop.
-  Reading read_elsewhere() { return read_elsewhere(signals_->reader()); }
+  Reading read_elsewhere() { return read_elsewhere(busy_signals->reader()); }
   static Reading read_elsewhere(const BusyReader& read) {
     auto reading = std::async(std::launch::async, read);
     wait_until(
@@ -67,7 +67,7 @@ struct Fakes {
   }
 
   std::vector<int> asked;
-  std::unique_ptr<BusySignals> signals_;
+  std::unique_ptr<BusySignals> busy_signals;
 };
 
 TEST(BusySignals, OneReadingFromTheAnswersOfAllSignals) {
@@ -104,7 +104,7 @@ TEST(BusySignals, ASilentSignalIsNoHoldAndIsNotAskedAgainWhileItsQuestionIsOpen)
 TEST(BusySignals, AnAnswerLaterThanTheFirstWaitCountsAtTheNextReading) {
   Fakes fakes({{{FULL}, int(FIRST_WAIT.count()) * 2}});
   EXPECT_EQ(fakes.read_elsewhere(), std::nullopt);
-  ASSERT_TRUE(wait_until([&] { return fakes.signals_->reader()() == FULL; }, 3000));
+  ASSERT_TRUE(wait_until([&] { return fakes.busy_signals->reader()() == FULL; }, 3000));
 }
 
 TEST(BusySignals, WhileASlowSignalIsAskedAgainItsLastAnswerStands) {
@@ -112,18 +112,18 @@ TEST(BusySignals, WhileASlowSignalIsAskedAgainItsLastAnswerStands) {
   Fakes fakes({{{DND, NONE}, int(WAIT.count()) * 4}});
   EXPECT_EQ(fakes.read_elsewhere(), DND);
   EXPECT_EQ(fakes.read_elsewhere(), DND);
-  ASSERT_TRUE(wait_until([&] { return fakes.signals_->reader()() == NONE; }, 3000));
+  ASSERT_TRUE(wait_until([&] { return fakes.busy_signals->reader()() == NONE; }, 3000));
 }
 
 TEST(BusySignals, ReadOnTheGuiThreadItTakesTheAnswersThatComeAtOnce) {
   Fakes fakes({{{DND}}});
-  EXPECT_EQ(fakes.signals_->reader()(), DND);
+  EXPECT_EQ(fakes.busy_signals->reader()(), DND);
 }
 
 TEST(BusySignals, AReaderThatOutlivesItsSignalsReadsNothing) {
   Fakes fakes({{{FULL}}});
-  const BusyReader read = fakes.signals_->reader();
-  fakes.signals_.reset();
+  const BusyReader read = fakes.busy_signals->reader();
+  fakes.busy_signals.reset();
   EXPECT_EQ(Fakes::read_elsewhere(read), std::nullopt);
 }
 

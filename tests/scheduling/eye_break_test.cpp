@@ -33,8 +33,8 @@ struct Span {
 struct Case {
   const char* name;
   int passes;
-  std::vector<int> eye;    // passes that started an eye break
-  std::vector<int> long_;  // passes that started a long break
+  std::vector<int> eye;          // passes that started an eye break
+  std::vector<int> long_passes;  // passes that started a long break
   const char* settings = EYE_2_LONG_4_5;
   std::optional<Span> meeting = {};
   std::optional<Span> busy = {};
@@ -47,11 +47,11 @@ void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name;
 }
 
-const auto at_pass = [](int when, std::function<void(BreakTimer&)> what) {
+auto at_pass(int when, std::function<void(BreakTimer&)> what) {
   return [when, what](BreakTimer& timer, int pass) {
     if (pass == when) what(timer);
   };
-};
+}
 
 class EyeBreakRules : public testing::TestWithParam<Case> {
  protected:
@@ -99,9 +99,9 @@ TEST_P(EyeBreakRules, Table) {
     timer._pass(count);
   }
   EXPECT_EQ(eye, c.eye);
-  EXPECT_EQ(long_breaks, c.long_);
+  EXPECT_EQ(long_breaks, c.long_passes);
   // Only long breaks have a notice.
-  EXPECT_EQ(notices, static_cast<int>(c.long_.size()));
+  EXPECT_EQ(notices, static_cast<int>(c.long_passes.size()));
   for (const BreakRequest& request : eye_requests)
     EXPECT_EQ(request, (BreakRequest{"cat", 20, BreakKind::eye_break}));
 }

@@ -101,11 +101,11 @@ TEST_P(Holds, Rules) {
   set_config("snooze_until", nullptr);
 }
 
-const auto at_pass = [](int when, std::function<void(BreakTimer&, std::uint64_t)> what) {
+auto at_pass(int when, std::function<void(BreakTimer&, std::uint64_t)> what) {
   return [when, what](BreakTimer& timer, int pass, std::uint64_t noticed_break) {
     if (pass == when) what(timer, noticed_break);
   };
-};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Holds,

@@ -99,10 +99,12 @@ TEST_P(TimeAway, Rules) {
   EXPECT_EQ(notices, c.notices);
 }
 
-const auto start_now = [](BreakTimer& t, std::uint64_t noticed) { t.start_now(noticed); };
-const auto five_more_minutes = [](BreakTimer& t, std::uint64_t noticed) {
+void start_now(BreakTimer& t, std::uint64_t noticed) {
+  t.start_now(noticed);
+}
+void five_more_minutes(BreakTimer& t, std::uint64_t noticed) {
   t.postpone(300, noticed);
-};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TimeAway,

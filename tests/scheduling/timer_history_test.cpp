@@ -42,8 +42,12 @@ struct Step {
   std::int64_t wall_step = 0;
 };
 
-const auto time_away_off = [](BreakTimer&) { set_config("count_time_away", false); };
-const auto notice_off = [](BreakTimer&) { set_config("warn_before_break", false); };
+void time_away_off(BreakTimer&) {
+  set_config("count_time_away", false);
+}
+void notice_off(BreakTimer&) {
+  set_config("warn_before_break", false);
+}
 
 struct Case {
   const char* name;
