@@ -526,7 +526,7 @@ bool BreakTimer::start() {
     std::lock_guard lock(_state->running_mutex);
     _state->running = true;
   }
-  _state->thread = std::thread(run_loop, _state);
+  _state->thread = std::thread(_run_loop, _state);
   return true;
 }
 
@@ -580,7 +580,7 @@ TimerStatus BreakTimer::status() const {
   return _state->status;
 }
 
-void BreakTimer::_pass(std::int64_t& count) {
+void BreakTimer::pass(std::int64_t& count) {
   _state->long_break.count = seconds(count);
   pass(*_state);
   count = _state->long_break.count.count();
@@ -589,7 +589,7 @@ bool BreakTimer::_trigger_break() {
   return trigger_break(*_state);
 }
 
-void BreakTimer::run_loop(const std::shared_ptr<State>& state) {
+void BreakTimer::_run_loop(const std::shared_ptr<State>& state) {
   while (!state->stop) pass(*state);
   std::lock_guard lock(state->running_mutex);
   state->running = false;

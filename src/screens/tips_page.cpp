@@ -76,25 +76,25 @@ TipsPage::TipsPage(const Json& cfg) {
                               theme::font(11, true), theme::PINK),
                    0, Qt::AlignLeft);
 
-  list_ = new QListWidget;
-  list_->setObjectName(QLatin1String(OWN_TIPS));
-  list_->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Your tips")));
-  list_->setFont(theme::font(12));
-  list_->setStyleSheet(list_style());
+  _list = new QListWidget;
+  _list->setObjectName(QLatin1String(OWN_TIPS));
+  _list->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Your tips")));
+  _list->setFont(theme::font(12));
+  _list->setStyleSheet(list_style());
   // A long tip wraps in the list, as on the break screen, rather than running off its edge.
-  list_->setWordWrap(true);
-  list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-  const QFontMetrics metrics(list_->font());
+  _list->setWordWrap(true);
+  _list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+  const QFontMetrics metrics(_list->font());
   // As wide as the window, which the settings page sets.
-  list_->setMinimumWidth(metrics.averageCharWidth() * LIST_MIN_WIDTH_EM);
-  list_->setFixedHeight((metrics.height() + 6) * LIST_LINES + 8);
-  for (const std::string& tip : stored) add_item(QString::fromStdString(tip));
+  _list->setMinimumWidth(metrics.averageCharWidth() * LIST_MIN_WIDTH_EM);
+  _list->setFixedHeight((metrics.height() + 6) * LIST_LINES + 8);
+  for (const std::string& tip : stored) _add_item(QString::fromStdString(tip));
 
   // The buttons beside the list rather than below it: the page is no taller than the settings.
   auto* editing = new QWidget;
   auto* row = tight_layout<QHBoxLayout>(editing);
   row->setSpacing(8);
-  row->addWidget(list_, 1);
+  row->addWidget(_list, 1);
   auto* column = tight_layout<QVBoxLayout>(new QWidget);
   column->setSpacing(8);
   const auto button = [&column](const char* name, const char* english) {
@@ -107,77 +107,77 @@ TipsPage::TipsPage(const Json& cfg) {
     return b;
   };
   QPushButton* add = button("add_tip", QT_TRANSLATE_NOOP("SettingsWindow", "Add tip"));
-  edit_ = button("edit_tip", QT_TRANSLATE_NOOP("SettingsWindow", "Edit"));
-  remove_ = button("remove_tip", QT_TRANSLATE_NOOP("SettingsWindow", "Remove"));
+  _edit = button("edit_tip", QT_TRANSLATE_NOOP("SettingsWindow", "Edit"));
+  _remove = button("remove_tip", QT_TRANSLATE_NOOP("SettingsWindow", "Remove"));
   column->addStretch(1);
   row->addWidget(column->parentWidget());
   stack->addWidget(editing);
 
   QObject::connect(add, &QPushButton::clicked, this, [this] {
-    QListWidgetItem* item = add_item(QString());
-    list_->setCurrentItem(item);
-    list_->setFocus();
-    list_->editItem(item);
+    QListWidgetItem* item = _add_item(QString());
+    _list->setCurrentItem(item);
+    _list->setFocus();
+    _list->editItem(item);
   });
-  QObject::connect(edit_, &QPushButton::clicked, this, [this] {
-    if (QListWidgetItem* item = list_->currentItem()) {
-      list_->setFocus();
-      list_->editItem(item);
+  QObject::connect(_edit, &QPushButton::clicked, this, [this] {
+    if (QListWidgetItem* item = _list->currentItem()) {
+      _list->setFocus();
+      _list->editItem(item);
     }
   });
-  QObject::connect(remove_, &QPushButton::clicked, this, [this] {
-    delete list_->currentItem();
-    update_buttons();
+  QObject::connect(_remove, &QPushButton::clicked, this, [this] {
+    delete _list->currentItem();
+    _update_buttons();
   });
-  QObject::connect(list_, &QListWidget::currentItemChanged, this, [this] { update_buttons(); });
+  QObject::connect(_list, &QListWidget::currentItemChanged, this, [this] { _update_buttons(); });
   // Once the editor has closed and its text is in the item.
-  QObject::connect(list_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-                   [this] { QTimer::singleShot(0, this, [this] { drop_blank_items(); }); });
+  QObject::connect(_list->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+                   [this] { QTimer::singleShot(0, this, [this] { _drop_blank_items(); }); });
 
-  builtin_ = new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Also show Kelvora's tips")));
-  builtin_->setObjectName(QLatin1String(BUILTIN_TIPS));
-  builtin_->setChecked(builtin);
-  stack->addWidget(builtin_, 0, Qt::AlignLeft);
+  _builtin = new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Also show Kelvora's tips")));
+  _builtin->setObjectName(QLatin1String(BUILTIN_TIPS));
+  _builtin->setChecked(builtin);
+  stack->addWidget(_builtin, 0, Qt::AlignLeft);
 
-  strict_ = new QCheckBox(text(
+  _strict = new QCheckBox(text(
       QT_TRANSLATE_NOOP("SettingsWindow", "Strict breaks: no skip or snooze on the break screen")));
-  strict_->setObjectName(QLatin1String(STRICT_BREAKS));
-  strict_->setChecked(strict);
-  stack->addWidget(strict_, 0, Qt::AlignLeft);
-  for (QCheckBox* box : {builtin_, strict_}) box->setFont(theme::font(14));
+  _strict->setObjectName(QLatin1String(STRICT_BREAKS));
+  _strict->setChecked(strict);
+  stack->addWidget(_strict, 0, Qt::AlignLeft);
+  for (QCheckBox* box : {_builtin, _strict}) box->setFont(theme::font(14));
   stack->addStretch(1);
-  update_buttons();
+  _update_buttons();
 }
 
-QListWidgetItem* TipsPage::add_item(const QString& tip) {
-  auto* item = new QListWidgetItem(tip, list_);
+QListWidgetItem* TipsPage::_add_item(const QString& tip) {
+  auto* item = new QListWidgetItem(tip, _list);
   item->setFlags(item->flags() | Qt::ItemIsEditable);
   item->setToolTip(tip);
   return item;
 }
 
-void TipsPage::drop_blank_items() {
-  for (int row = list_->count() - 1; row >= 0; --row) {
-    QListWidgetItem* item = list_->item(row);
+void TipsPage::_drop_blank_items() {
+  for (int row = _list->count() - 1; row >= 0; --row) {
+    QListWidgetItem* item = _list->item(row);
     if (blank(item->text())) {
       delete item;
     } else {
       item->setToolTip(item->text());
     }
   }
-  update_buttons();
+  _update_buttons();
 }
 
-void TipsPage::update_buttons() {
-  const bool chosen = list_->currentItem() != nullptr;
-  edit_->setEnabled(chosen);
-  remove_->setEnabled(chosen);
+void TipsPage::_update_buttons() {
+  const bool chosen = _list->currentItem() != nullptr;
+  _edit->setEnabled(chosen);
+  _remove->setEnabled(chosen);
 }
 
 std::vector<std::string> TipsPage::tips() const {
   std::vector<std::string> tips;
-  for (int row = 0; row < list_->count(); ++row) {
-    const QString tip = list_->item(row)->text();
+  for (int row = 0; row < _list->count(); ++row) {
+    const QString tip = _list->item(row)->text();
     if (!blank(tip)) tips.push_back(tip.toStdString());
   }
   return tips;
@@ -187,7 +187,7 @@ void TipsPage::write_to(Json& record) const {
   const std::vector<std::string> own = tips();
   if (record.contains(OWN_TIPS) || !own.empty()) record[OWN_TIPS] = own;
   for (const auto& [key, box] :
-       {std::pair{BUILTIN_TIPS, builtin_}, std::pair{STRICT_BREAKS, strict_}}) {
+       {std::pair{BUILTIN_TIPS, _builtin}, std::pair{STRICT_BREAKS, _strict}}) {
     const bool on = box->isChecked();
     if (record.contains(key) || on != setting_default(key)) record[key] = on;
   }

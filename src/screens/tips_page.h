@@ -31,15 +31,15 @@ class TipsPage : public QWidget {
   void write_to(Json& record) const;
 
  private:
-  QListWidgetItem* add_item(const QString& text);
-  void drop_blank_items();
-  void update_buttons();
+  QListWidgetItem* _add_item(const QString& text);
+  void _drop_blank_items();
+  void _update_buttons();
 
-  QListWidget* list_ = nullptr;
-  QPushButton* edit_ = nullptr;
-  QPushButton* remove_ = nullptr;
-  QCheckBox* builtin_ = nullptr;
-  QCheckBox* strict_ = nullptr;
+  QListWidget* _list = nullptr;
+  QPushButton* _edit = nullptr;
+  QPushButton* _remove = nullptr;
+  QCheckBox* _builtin = nullptr;
+  QCheckBox* _strict = nullptr;
 };
 
 }  // namespace kelvora

@@ -29,19 +29,19 @@ const Reading DND = BusyReason::do_not_disturb;
 class FakeProbe final : public BusyProbe {
  public:
   FakeProbe(std::vector<Reading> answers, int delay_ms, int* asked)
-      : answers_(std::move(answers)), delay_ms_(delay_ms), asked_(asked) {}
+      : _answers(std::move(answers)), _delay_ms(delay_ms), _asked(asked) {}
   const char* name() const override { return "fake"; }
   void ask(Answer answer) override {
-    const Reading value = answers_[std::min<std::size_t>(*asked_, answers_.size() - 1)];
-    ++*asked_;
-    if (delay_ms_ == 0) return answer(value);
-    if (delay_ms_ > 0) QTimer::singleShot(delay_ms_, [answer, value] { answer(value); });
+    const Reading value = _answers[std::min<std::size_t>(*_asked, _answers.size() - 1)];
+    ++*_asked;
+    if (_delay_ms == 0) return answer(value);
+    if (_delay_ms > 0) QTimer::singleShot(_delay_ms, [answer, value] { answer(value); });
   }
 
  private:
-  std::vector<Reading> answers_;
-  int delay_ms_;
-  int* asked_;
+  std::vector<Reading> _answers;
+  int _delay_ms;
+  int* _asked;
 };
 
 struct Fakes {
@@ -71,13 +71,13 @@ struct Fakes {
 };
 
 TEST(BusySignals, OneReadingFromTheAnswersOfAllSignals) {
-  const int SLOW = int(WAIT.count()) * 3;  // slower than the wait, within the first wait
+  const int slow = int(WAIT.count()) * 3;  // slower than the wait, within the first wait
   struct Case {
     const char* what;
     std::vector<Fakes::Probe> probes;
     Reading expected;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"no signal at all", {}, std::nullopt},
       {"all say not busy", {{{NONE}}, {{NONE}}}, NONE},
       {"one says busy", {{{NONE}}, {{FULL}}}, FULL},
@@ -85,10 +85,10 @@ TEST(BusySignals, OneReadingFromTheAnswersOfAllSignals) {
       {"a signal that cannot tell", {{{std::nullopt}}}, std::nullopt},
       {"one cannot tell, one says not busy", {{{std::nullopt}}, {{NONE}}}, NONE},
       {"answers that come later, within the wait", {{{NONE}, 20}, {{FULL}, 50}}, FULL},
-      {"a first answer slower than the wait", {{{DND}, SLOW}}, DND},
+      {"a first answer slower than the wait", {{{DND}, slow}}, DND},
       {"a silent signal beside a busy one", {{{NONE}, -1}, {{DND}, 10}}, DND},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Fakes fakes(c.probes);
     EXPECT_EQ(fakes.read_elsewhere(), c.expected);

@@ -96,7 +96,7 @@ TEST_P(EyeBreakRules, Table) {
   std::int64_t count = 0;
   for (pass_no = 1; pass_no <= c.passes; ++pass_no) {
     if (c.act) c.act(timer, pass_no);
-    timer._pass(count);
+    timer.pass(count);
   }
   EXPECT_EQ(eye, c.eye);
   EXPECT_EQ(long_breaks, c.long_passes);
@@ -196,7 +196,7 @@ TEST(EyeBreakHistory, AnEyeBreakEndsNoWorkStretchAndADroppedOneWritesNoRow) {
                         },
                     .wall_clock = [&] { return start.addSecs(pass_no); }});
   std::int64_t count = 0;
-  for (pass_no = 1; pass_no <= 400; ++pass_no) timer._pass(count);
+  for (pass_no = 1; pass_no <= 400; ++pass_no) timer.pass(count);
   pass_no = 400;
   timer.finish();
   std::vector<std::int64_t> work_ends;
@@ -218,11 +218,11 @@ TEST(EyeBreakStatus, CountsDownToTheNextEyeBreakWhileOn) {
                     .in_meeting = [] { return false; },
                     .clock = [&] { return std::int64_t{pass_no}; }});
   std::int64_t count = 0;
-  for (pass_no = 1; pass_no <= 100; ++pass_no) timer._pass(count);
+  for (pass_no = 1; pass_no <= 100; ++pass_no) timer.pass(count);
   EXPECT_EQ(timer.status().seconds_to_eye_break, 20);
   EXPECT_EQ(timer.status().seconds_to_break, 170);
   set_config("eye_breaks", Json::parse(R"({"every": 2, "seconds": 20, "on": false})"));
-  timer._pass(count);
+  timer.pass(count);
   EXPECT_EQ(timer.status().seconds_to_eye_break, std::nullopt);
 }
 

@@ -26,55 +26,57 @@ class TipsPageTest : public testing::Test {
  protected:
   void SetUp() override { test::remove_config(); }
 
-  void open(const std::string& file = {}) {
+  void _open(const std::string& file = {}) {
     if (!file.empty()) test::write_config_bytes(file);
-    window_ = std::make_unique<SettingsWindow>();
-    window_->root()->show();
-    click("page_button");
+    _window = std::make_unique<SettingsWindow>();
+    _window->root()->show();
+    _click("page_button");
   }
   template <typename T = QWidget>
-  T* child(const char* name) {
-    T* widget = window_->root()->findChild<T*>(QLatin1String(name));
+  T* _child(const char* name) {
+    T* widget = _window->root()->findChild<T*>(QLatin1String(name));
     if (!widget) ADD_FAILURE() << "no widget " << name;
     return widget;
   }
-  void click(const char* name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
-  QListWidget& list() { return *child<QListWidget>("own_tips"); }
-  QStringList listed() {
+  void _click(const char* name) {
+    QTest::mouseClick(_child<QAbstractButton>(name), Qt::LeftButton);
+  }
+  QListWidget& _list() { return *_child<QListWidget>("own_tips"); }
+  QStringList _listed() {
     QStringList texts;
-    for (int row = 0; row < list().count(); ++row) texts << list().item(row)->text();
+    for (int row = 0; row < _list().count(); ++row) texts << _list().item(row)->text();
     return texts;
   }
   // Types `text` into the editor that is open and ends the edit with `key`.
-  void type_in_editor(const QString& text, Qt::Key key) {
-    QLineEdit* editor = list().findChild<QLineEdit*>();
+  void _type_in_editor(const QString& text, Qt::Key key) {
+    QLineEdit* editor = _list().findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr) << "no editor is open";
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, key);
     QApplication::processEvents();
   }
-  Json saved() {
-    click("save_button");
+  Json _saved() {
+    _click("save_button");
     return Json::parse(test::read_config_bytes());
   }
 
-  std::unique_ptr<SettingsWindow> window_;
+  std::unique_ptr<SettingsWindow> _window;
 };
 
 TEST_F(TipsPageTest, IsAPageOfTheOneWindowAndTheButtonGoesBack) {
-  open();
-  auto* pages = window_->root()->findChild<QStackedWidget*>();
+  _open();
+  auto* pages = _window->root()->findChild<QStackedWidget*>();
   ASSERT_NE(pages, nullptr);
   EXPECT_EQ(pages->currentWidget()->objectName(), "tips_page");
-  EXPECT_TRUE(list().isVisible());
-  EXPECT_FALSE(child("interval_box")->isVisible());
-  const QSize size = window_->root()->size();
-  click("page_button");
+  EXPECT_TRUE(_list().isVisible());
+  EXPECT_FALSE(_child("interval_box")->isVisible());
+  const QSize size = _window->root()->size();
+  _click("page_button");
   EXPECT_EQ(pages->currentWidget()->objectName(), "settings_page");
-  EXPECT_FALSE(list().isVisible());
-  EXPECT_EQ(window_->root()->size(), size) << "the window keeps its size between its pages";
+  EXPECT_FALSE(_list().isVisible());
+  EXPECT_EQ(_window->root()->size(), size) << "the window keeps its size between its pages";
   for (QWidget* top : QApplication::topLevelWidgets())
-    EXPECT_FALSE(top->isVisible() && top != window_->root()) << top->objectName().toStdString();
+    EXPECT_FALSE(top->isVisible() && top != _window->root()) << top->objectName().toStdString();
 }
 
 TEST_F(TipsPageTest, ShowsTheFileAndBadValuesAsTheirDefaults) {
@@ -96,59 +98,59 @@ TEST_F(TipsPageTest, ShowsTheFileAndBadValuesAsTheirDefaults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     test::remove_config();
-    open(c.file);
-    EXPECT_EQ(listed(), c.tips);
-    EXPECT_EQ(child<QCheckBox>("builtin_tips")->isChecked(), c.builtin);
-    EXPECT_EQ(child<QCheckBox>("strict_breaks")->isChecked(), c.strict);
+    _open(c.file);
+    EXPECT_EQ(_listed(), c.tips);
+    EXPECT_EQ(_child<QCheckBox>("builtin_tips")->isChecked(), c.builtin);
+    EXPECT_EQ(_child<QCheckBox>("strict_breaks")->isChecked(), c.strict);
   }
 }
 
 TEST_F(TipsPageTest, UntouchedItWritesNoneOfItsKeys) {
-  open(R"({"buddy": "cat"})");
-  const Json file = saved();
+  _open(R"({"buddy": "cat"})");
+  const Json file = _saved();
   for (const char* key : {"own_tips", "builtin_tips", "strict_breaks"})
     EXPECT_FALSE(file.contains(key)) << key;
 }
 
 TEST_F(TipsPageTest, AddEditRemoveAndSave) {
-  open(R"({"buddy": "cat", "own_tips": ["Drink water", "Walk"], "my_note": "kept"})");
-  EXPECT_FALSE(child("edit_tip")->isEnabled()) << "nothing is chosen yet";
+  _open(R"({"buddy": "cat", "own_tips": ["Drink water", "Walk"], "my_note": "kept"})");
+  EXPECT_FALSE(_child("edit_tip")->isEnabled()) << "nothing is chosen yet";
 
-  click("add_tip");
-  type_in_editor("Look far away", Qt::Key_Return);
+  _click("add_tip");
+  _type_in_editor("Look far away", Qt::Key_Return);
   // A tip added and left blank is gone when its editor closes.
-  click("add_tip");
-  type_in_editor("   ", Qt::Key_Return);
-  click("add_tip");
-  type_in_editor("half written", Qt::Key_Escape);
-  EXPECT_EQ(listed(), QStringList({"Drink water", "Walk", "Look far away"}));
+  _click("add_tip");
+  _type_in_editor("   ", Qt::Key_Return);
+  _click("add_tip");
+  _type_in_editor("half written", Qt::Key_Escape);
+  EXPECT_EQ(_listed(), QStringList({"Drink water", "Walk", "Look far away"}));
 
-  list().setCurrentRow(0);
-  click("edit_tip");
-  QLineEdit* editor = list().findChild<QLineEdit*>();
+  _list().setCurrentRow(0);
+  _click("edit_tip");
+  QLineEdit* editor = _list().findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   editor->selectAll();
-  type_in_editor("Drink a glass of water", Qt::Key_Return);
-  list().setCurrentRow(1);
-  click("remove_tip");
-  EXPECT_EQ(listed(), QStringList({"Drink a glass of water", "Look far away"}));
+  _type_in_editor("Drink a glass of water", Qt::Key_Return);
+  _list().setCurrentRow(1);
+  _click("remove_tip");
+  EXPECT_EQ(_listed(), QStringList({"Drink a glass of water", "Look far away"}));
 
-  click("strict_breaks");
-  const Json file = saved();
+  _click("strict_breaks");
+  const Json file = _saved();
   EXPECT_EQ(file["own_tips"], Json({"Drink a glass of water", "Look far away"}));
   EXPECT_EQ(file["strict_breaks"], true);
   EXPECT_FALSE(file.contains("builtin_tips")) << "still at its default";
   EXPECT_EQ(file["my_note"], "kept");
-  EXPECT_FALSE(window_->root()->isVisible()) << "saved from the Tips page, the window closes";
+  EXPECT_FALSE(_window->root()->isVisible()) << "saved from the Tips page, the window closes";
 }
 
 TEST_F(TipsPageTest, EmptiedListAndDefaultsOnceWrittenStayWritten) {
-  open(R"({"own_tips": ["Walk"], "builtin_tips": false, "strict_breaks": true})");
-  list().setCurrentRow(0);
-  click("remove_tip");
-  click("builtin_tips");
-  click("strict_breaks");
-  const Json file = saved();
+  _open(R"({"own_tips": ["Walk"], "builtin_tips": false, "strict_breaks": true})");
+  _list().setCurrentRow(0);
+  _click("remove_tip");
+  _click("builtin_tips");
+  _click("strict_breaks");
+  const Json file = _saved();
   EXPECT_EQ(file["own_tips"], Json::array());
   EXPECT_EQ(file["builtin_tips"], true);
   EXPECT_EQ(file["strict_breaks"], false);

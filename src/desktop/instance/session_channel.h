@@ -22,8 +22,8 @@ inline constexpr int CONNECT_TIMEOUT_MS = 1000;
 
 // What a client's first bytes (at most MAX_REQUEST_BYTES + 1 of them) call for.
 struct Reading {
-  enum class Step { WAIT, TAKE, DROP };
-  Step step = Step::WAIT;
+  enum class Step { wait, take, drop };
+  Step step = Step::wait;
   QByteArray line;            // with TAKE: the request, without its "\n"
   const char* why = nullptr;  // with DROP: ends "kelvora: ignored a request ..."
 };
@@ -52,7 +52,7 @@ QString channel_folder(const QString& app_id, QString* error);
 // cannot be named.
 QString channel_in(const QString& folder, const QString& app_id, QString* error);
 
-enum class Presence { ANSWERS, BUSY, NONE, OTHER_ACCOUNT };
+enum class Presence { answers, busy, none, other_account };
 // ANSWERS when a running copy accepts a connection on `path`, BUSY when one is there but its
 // queue stays full, NONE when nothing listens (no socket, or a dead copy's that refuses),
 // OTHER_ACCOUNT when what answers belongs to another user.
@@ -68,7 +68,7 @@ using Take = std::function<void(const QByteArray& request,
 // is still its own. Null, with the reason in `error`, when it cannot listen.
 QObject* listen(const QString& path, QObject* parent, Take take, QString* error);
 
-enum class Sent { ANSWERED, REFUSED, SILENT };
+enum class Sent { answered, refused, silent };
 // Sends `line` (already ended by "\n") and reads back the answer line, waiting at most
 // `timeout_ms` in all. REFUSED when nothing listens or the copy closed without answering;
 // SILENT, with the reason in `error`, when no answer came in time.

@@ -14,11 +14,11 @@ extern "C" {
 struct KelvoraWaylandIdle;
 
 enum KelvoraWaylandIdleEvent {
-  KELVORA_WAYLAND_IDLE,         // no input for the notice time
-  KELVORA_WAYLAND_RESUMED,      // input again
-  KELVORA_WAYLAND_GAP_IDLE,     // no input for the gap time
-  KELVORA_WAYLAND_GAP_RESUMED,  // input again after that
-  KELVORA_WAYLAND_SYNCED,       // the compositor answered a sync
+  kelvora_wayland_idle,         // no input for the notice time
+  kelvora_wayland_resumed,      // input again
+  kelvora_wayland_gap_idle,     // no input for the gap time
+  kelvora_wayland_gap_resumed,  // input again after that
+  kelvora_wayland_synced,       // the compositor answered a sync
 };
 
 using KelvoraWaylandIdleHandler = void (*)(void* context, KelvoraWaylandIdleEvent event);

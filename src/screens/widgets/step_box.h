@@ -45,11 +45,11 @@ class StepBox : public QAbstractSpinBox {
   void fixup(QString& input) const override;
 
  private:
-  int from_;
-  int to_;
-  int step_;
-  QColor arrow_;
-  QColor arrow_disabled_;
+  int _from;
+  int _to;
+  int _step;
+  QColor _arrow;
+  QColor _arrow_disabled;
 };
 
 }  // namespace kelvora
