@@ -496,7 +496,7 @@ void publish(State& s) {
   s.status = std::move(status);
 }
 
-void pass(State& s) {
+void run_pass(State& s) {
   count_pass(s);
   publish(s);
 }
@@ -582,7 +582,7 @@ TimerStatus BreakTimer::status() const {
 
 void BreakTimer::pass(std::int64_t& count) {
   _state->long_break.count = seconds(count);
-  pass(*_state);
+  run_pass(*_state);
   count = _state->long_break.count.count();
 }
 bool BreakTimer::_trigger_break() {
@@ -590,7 +590,7 @@ bool BreakTimer::_trigger_break() {
 }
 
 void BreakTimer::_run_loop(const std::shared_ptr<State>& state) {
-  while (!state->stop) pass(*state);
+  while (!state->stop) run_pass(*state);
   std::lock_guard lock(state->running_mutex);
   state->running = false;
   state->running_changed.notify_all();

@@ -90,8 +90,8 @@ class BreakOverlay {
   std::int64_t _remaining;
   std::function<void()> _on_dismiss;
   SessionClock _clock;
-  std::optional<std::int64_t> _last_step_ms;  // on `clock_`, at the step before
-  std::optional<BreakEnd> _ended;             // set by `end_as` alone
+  std::optional<std::int64_t> _last_step_ms;  // on `_clock`, at the step before
+  std::optional<BreakEnd> _ended;             // set by `_end_as` alone
   std::optional<BreakChoices> _choices;
   bool _strict = false;
   // The sound of a break that ran out: the process waits for it when the screen is destroyed.

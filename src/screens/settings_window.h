@@ -51,7 +51,7 @@ class SettingsWindow {
   QWidget* _build_mode_frame();
   QWidget* _build_custom_frame(const Json& cfg);
   QWidget* _build_buddy_frame();
-  // The switches' boxes, placed by `build`.
+  // The switches' boxes, placed by `_build`.
   void _build_switches(const Json& cfg);
   QWidget* _build_work_hours(const Json& cfg);
   // The hours as the controls show them, `on` as the choice is ticked.

@@ -28,7 +28,7 @@ MutterIdleSource::MutterIdleSource(QDBusConnection bus, std::shared_ptr<IdleSnap
   _snapshot->set_unknown();
   // Naming the service makes Qt deliver only signals sent by its current owner.
   _bus.connect(SERVICE, PATH, INTERFACE, QStringLiteral("WatchFired"), this,
-               SLOT(on_watch_fired(uint)));
+               SLOT(_on_watch_fired(uint)));
   _owner_watcher =
       new QDBusServiceWatcher(SERVICE, _bus, QDBusServiceWatcher::WatchForOwnerChange, this);
   connect(_owner_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,

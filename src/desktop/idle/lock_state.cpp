@@ -57,8 +57,8 @@ LockState::LockState(QDBusConnection session_bus, QDBusConnection system_bus, QS
   connect(&_recheck_timer, &QTimer::timeout, this, &LockState::_recheck);
   if (_session_bus.isConnected()) {
     _watch_screen_saver(freedesktop, FREEDESKTOP_SERVICE, FREEDESKTOP_PATH,
-                        SLOT(on_freedesktop_active(bool)));
-    _watch_screen_saver(gnome, GNOME_SERVICE, GNOME_PATH, SLOT(on_gnome_active(bool)));
+                        SLOT(_on_freedesktop_active(bool)));
+    _watch_screen_saver(gnome, GNOME_SERVICE, GNOME_PATH, SLOT(_on_gnome_active(bool)));
   }
   if (_system_bus.isConnected()) _find_logind_session();
 }
@@ -119,7 +119,7 @@ void LockState::_find_logind_session() {
         _logind_path = path.path();
         _system_bus.connect(LOGIND_SERVICE, _logind_path, PROPERTIES,
                             QStringLiteral("PropertiesChanged"), this,
-                            SLOT(on_logind_properties(QString, QVariantMap, QStringList)));
+                            SLOT(_on_logind_properties(QString, QVariantMap, QStringList)));
         _ask_logind();
       },
       [] {});

@@ -24,8 +24,8 @@ inline constexpr int CONNECT_TIMEOUT_MS = 1000;
 struct Reading {
   enum class Step { wait, take, drop };
   Step step = Step::wait;
-  QByteArray line;            // with TAKE: the request, without its "\n"
-  const char* why = nullptr;  // with DROP: ends "kelvora: ignored a request ..."
+  QByteArray line;            // with `take`: the request, without its "\n"
+  const char* why = nullptr;  // with `drop`: ends "kelvora: ignored a request ..."
 };
 Reading read_request(const QByteArray& seen);
 
@@ -53,9 +53,9 @@ QString channel_folder(const QString& app_id, QString* error);
 QString channel_in(const QString& folder, const QString& app_id, QString* error);
 
 enum class Presence { answers, busy, none, other_account };
-// ANSWERS when a running copy accepts a connection on `path`, BUSY when one is there but its
-// queue stays full, NONE when nothing listens (no socket, or a dead copy's that refuses),
-// OTHER_ACCOUNT when what answers belongs to another user.
+// `answers` when a running copy accepts a connection on `path`, `busy` when one is there but its
+// queue stays full, `none` when nothing listens (no socket, or a dead copy's that refuses),
+// `other_account` when what answers belongs to another user.
 Presence probe(const QString& path);
 
 // Called with each well-formed request and the function that answers it (once; harmless after
@@ -70,8 +70,8 @@ QObject* listen(const QString& path, QObject* parent, Take take, QString* error)
 
 enum class Sent { answered, refused, silent };
 // Sends `line` (already ended by "\n") and reads back the answer line, waiting at most
-// `timeout_ms` in all. REFUSED when nothing listens or the copy closed without answering;
-// SILENT, with the reason in `error`, when no answer came in time.
+// `timeout_ms` in all. `refused` when nothing listens or the copy closed without answering;
+// `silent`, with the reason in `error`, when no answer came in time.
 Sent send_request(const QString& path, const QByteArray& line, int timeout_ms, QByteArray* answer,
                   QString* error);
 

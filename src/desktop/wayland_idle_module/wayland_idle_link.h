@@ -34,7 +34,7 @@ struct KelvoraWaylandIdleApi {
   int (*fd)(const KelvoraWaylandIdle* idle);
   // Reads and handles what the compositor sent, never blocking; false once the connection is lost.
   bool (*dispatch)(KelvoraWaylandIdle* idle);
-  // Asks for a KELVORA_WAYLAND_SYNCED once everything sent before it has been handled.
+  // Asks for a kelvora_wayland_synced once everything sent before it has been handled.
   bool (*sync)(KelvoraWaylandIdle* idle);
   // A second notice after `gap_ms` without input; 0 takes it back.
   bool (*watch_gap)(KelvoraWaylandIdle* idle, std::uint32_t gap_ms);

@@ -310,11 +310,11 @@ void HistoryWindow::_build() {
   aside->setVisible(!_kept_aside.isEmpty());
   column->addWidget(aside);
 
-  auto* clear = new QPushButton(text(QT_TRANSLATE_NOOP("HistoryWindow", "Clear history…")));
-  clear->setObjectName(QStringLiteral("clear_button"));
-  theme::style_primary_button(*clear, 13, 16, 8);
-  QObject::connect(clear, &QPushButton::clicked, [this] { clear(); });
-  column->addWidget(padded(clear, {0, 10, 0, 0}, Qt::AlignRight), 0, Qt::AlignRight);
+  auto* clear_button = new QPushButton(text(QT_TRANSLATE_NOOP("HistoryWindow", "Clear history…")));
+  clear_button->setObjectName(QStringLiteral("clear_button"));
+  theme::style_primary_button(*clear_button, 13, 16, 8);
+  QObject::connect(clear_button, &QPushButton::clicked, [this] { clear(); });
+  column->addWidget(padded(clear_button, {0, 10, 0, 0}, Qt::AlignRight), 0, Qt::AlignRight);
 }
 
 void HistoryWindow::_show_eye_breaks() {
