@@ -8,7 +8,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-desktops package package-check test-asan fuzz bench format clean translations screenshots
+.PHONY: all deps build run test test-desktops package package-check test-asan fuzz bench format lint clean translations screenshots
 
 all: build
 
@@ -67,6 +67,12 @@ translations:
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# How names are written (.clang-tidy), checked with clang-tidy over every source the build
+# compiles; fails on any warning. A few minutes. LINT_FILES=<regex> checks only the matching files.
+lint: build
+	@test -f $(BUILD)/compile_commands.json || cmake -S . -B $(BUILD) -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+	@JOBS=$(JOBS) LINT_FILES='$(LINT_FILES)' scripts/lint $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (int pass = 1; pass <= 86'400; ++pass) {
       if (pass % 600 == 0) changes[next++ % changes.size()]();
-      timer._pass(count);
+      timer.pass(count);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::printf(

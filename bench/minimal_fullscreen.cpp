@@ -21,14 +21,14 @@ namespace {
 
 class OneRectangle : public QWidget {
  public:
-  explicit OneRectangle(bool text) : text_(text) {}
+  explicit OneRectangle(bool text) : _text(text) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0x19, 0x29, 0x3E));
     painter.fillRect(width() / 2 - 300, height() / 4 - 200, 600, 400, QColor(0xF9, 0x60, 0xB1));
-    if (text_) {
+    if (_text) {
       painter.setPen(Qt::white);
       painter.setFont(QFont("Helvetica", 22));
       painter.drawText(rect(), Qt::AlignCenter, "Stand up. Touch your toes. Or your knees.");
@@ -36,7 +36,7 @@ class OneRectangle : public QWidget {
   }
 
  private:
-  bool text_;
+  bool _text;
 };
 
 }  // namespace

@@ -26,7 +26,7 @@ void BM_TimerPass(benchmark::State& state) {
                              .in_meeting = [] { return false; }});
   std::int64_t count = 0;
   for (auto _ : state) {
-    timer._pass(count);
+    timer.pass(count);
     if (count > 3000) count = 0;
   }
 }

@@ -30,17 +30,17 @@ void check_request(const QByteArray& seen) {
   const qsizetype end = seen.indexOf('\n');
   const QByteArray line = end >= 0 ? seen.left(end) : seen;
   switch (reading.step) {
-    case platform::Reading::Step::TAKE:
+    case platform::Reading::Step::take:
       FUZZ_CHECK(end >= 0 && reading.line == line && SingleInstance::is_well_formed(line));
       if (const auto request = kelvora::parse_request(line.toStdString()))
         FUZZ_CHECK(kelvora::request_line(*request) == line.toStdString());
       break;
-    case platform::Reading::Step::DROP:
+    case platform::Reading::Step::drop:
       FUZZ_CHECK(reading.why != nullptr);
       FUZZ_CHECK(!printable(line) || (end >= 0 && line.isEmpty()) ||
                  (end < 0 && seen.size() > SingleInstance::MAX_REQUEST_BYTES));
       break;
-    case platform::Reading::Step::WAIT:
+    case platform::Reading::Step::wait:
       FUZZ_CHECK(end < 0 && printable(seen) && seen.size() <= SingleInstance::MAX_REQUEST_BYTES);
       break;
   }

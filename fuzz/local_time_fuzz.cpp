@@ -17,9 +17,9 @@ namespace {
 using kelvora::LocalDateTime;
 
 int days_in_month(int year, int month) {
-  static const int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : DAYS[month - 1];
+  return month == 2 && leap ? 29 : days[month - 1];
 }
 
 bool in_range(const LocalDateTime& t) {

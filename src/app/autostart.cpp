@@ -37,11 +37,11 @@ std::string escape_value(const std::string& value) {
 // with `"`, `` ` ``, `$` and `\` escaped inside the quotes, and `%` doubled so that no field
 // code is seen.
 std::string exec_argument(const std::string& arg) {
-  static constexpr std::string_view reserved = " \t\"'\\><~|&;$*?#()`";
+  static constexpr std::string_view RESERVED = " \t\"'\\><~|&;$*?#()`";
   std::string quoted;
   bool needs_quotes = false;
   for (const char c : arg) {
-    if (reserved.find(c) != std::string_view::npos) needs_quotes = true;
+    if (RESERVED.find(c) != std::string_view::npos) needs_quotes = true;
     if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
     quoted += c;
     if (c == '%') quoted += '%';

@@ -65,7 +65,7 @@ DisplayCheck::DisplayCheck() {
   previous = qInstallMessageHandler(hold_message);
 }
 
-void DisplayCheck::passed() {
+void DisplayCheck::_passed() {
   std::vector<Held>* messages = nullptr;
   {
     const std::unique_lock lock(held_lock);
@@ -82,7 +82,7 @@ void DisplayCheck::passed() {
 }
 
 GuiApplication::GuiApplication(int& argc, char** argv) : DisplayCheck(), QApplication(argc, argv) {
-  passed();
+  _passed();
 }
 
 }  // namespace kelvora

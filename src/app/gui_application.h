@@ -17,7 +17,7 @@ class DisplayCheck {
  protected:
   DisplayCheck();
   // Ends the check, once the application object is there.
-  void passed();
+  void _passed();
 };
 
 class GuiApplication : private DisplayCheck, public QApplication {

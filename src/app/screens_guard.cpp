@@ -107,7 +107,7 @@ struct ScreensGuard::Shared {
     std::lock_guard lock(mutex);
     if (guard)
       QMetaObject::invokeMethod(
-          guard, [guard = guard, use, trouble] { guard->tell(use, trouble); },
+          guard, [guard = guard, use, trouble] { guard->_tell(use, trouble); },
           Qt::QueuedConnection);
   }
   bool ready(ScreensUse use, bool asked = false) {
@@ -133,7 +133,7 @@ bool ScreensGuard::ready(ScreensUse use) {
   return _shared->ready(use);
 }
 
-void ScreensGuard::tell(ScreensUse use, const ScreensTrouble& trouble) {
+void ScreensGuard::_tell(ScreensUse use, const ScreensTrouble& trouble) {
   // Where no server answers, the stderr line already said it.
   _notifications.show(trouble_summary(use), trouble_body(trouble), {}, [](std::optional<uint>) {});
 }

@@ -63,7 +63,7 @@ class ScreensGuard : public QObject {
 
  private:
   struct Shared;
-  void tell(ScreensUse use, const ScreensTrouble& trouble);
+  void _tell(ScreensUse use, const ScreensTrouble& trouble);
   Notifications& _notifications;
   std::shared_ptr<Shared> _shared;
 };

@@ -326,7 +326,7 @@ bool HistoryStore::clear(std::string* error) {
   return result == WriteResult::written;
 }
 
-std::optional<std::vector<HistoryEvent>> HistoryStore::read_database(
+std::optional<std::vector<HistoryEvent>> HistoryStore::_read_database(
     std::string* error, const std::string& first_day, const std::string& last_day) const {
   std::vector<HistoryEvent> rows;
   if (!QFileInfo::exists(QString::fromStdString(_path))) return rows;
@@ -387,7 +387,7 @@ std::optional<std::vector<HistoryEvent>> HistoryStore::read_database(
 std::optional<std::vector<HistoryEvent>> HistoryStore::read(std::string* error,
                                                             const std::string& first_day,
                                                             const std::string& last_day) const {
-  std::optional<std::vector<HistoryEvent>> rows = read_database(error, first_day, last_day);
+  std::optional<std::vector<HistoryEvent>> rows = _read_database(error, first_day, last_day);
   if (!rows) return rows;
   // Rows parked while the file was locked are part of the history already; a row also in the
   // file (taken in since, its pending file not yet removed), or parked twice, counts once.

@@ -43,9 +43,9 @@ class HistoryStore {
   bool clear(std::string* error);
 
  private:
-  std::optional<std::vector<HistoryEvent>> read_database(std::string* error,
-                                                         const std::string& first_day,
-                                                         const std::string& last_day) const;
+  std::optional<std::vector<HistoryEvent>> _read_database(std::string* error,
+                                                          const std::string& first_day,
+                                                          const std::string& last_day) const;
   std::string _path;
 };
 

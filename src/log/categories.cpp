@@ -24,11 +24,11 @@ Q_LOGGING_CATEGORY(log_tray, "kelvora.tray", QtInfoMsg)
 
 namespace {
 
-QtMessageHandler _qt_handler = nullptr;
+QtMessageHandler qt_handler = nullptr;
 
-void _name_foreign_categories(QtMsgType type, const QMessageLogContext& context,
-                              const QString& message) {
-  _qt_handler(type, context, with_foreign_category(type, context.category, message));
+void name_foreign_categories(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+  qt_handler(type, context, with_foreign_category(type, context.category, message));
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ QString with_foreign_category(QtMsgType type, const char* category, const QStrin
 void use_message_pattern() {
   if (qEnvironmentVariableIsSet("QT_MESSAGE_PATTERN")) return;
   qSetMessagePattern(QString::fromLatin1(MESSAGE_PATTERN));
-  if (!_qt_handler) _qt_handler = qInstallMessageHandler(_name_foreign_categories);
+  if (!qt_handler) qt_handler = qInstallMessageHandler(name_foreign_categories);
 }
 
 }  // namespace kelvora

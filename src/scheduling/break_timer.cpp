@@ -497,7 +497,7 @@ void publish(State& s) {
   s.status = std::move(status);
 }
 
-void pass(State& s) {
+void run_pass(State& s) {
   count_pass(s);
   publish(s);
 }
@@ -527,7 +527,7 @@ bool BreakTimer::start() {
     std::lock_guard lock(_state->running_mutex);
     _state->running = true;
   }
-  _state->thread = std::thread(run_loop, _state);
+  _state->thread = std::thread(_run_loop, _state);
   return true;
 }
 
@@ -581,17 +581,17 @@ TimerStatus BreakTimer::status() const {
   return _state->status;
 }
 
-void BreakTimer::_pass(std::int64_t& count) {
+void BreakTimer::pass(std::int64_t& count) {
   _state->long_break.count = seconds(count);
-  pass(*_state);
+  run_pass(*_state);
   count = _state->long_break.count.count();
 }
 bool BreakTimer::_trigger_break() {
   return trigger_break(*_state);
 }
 
-void BreakTimer::run_loop(const std::shared_ptr<State>& state) {
-  while (!state->stop) pass(*state);
+void BreakTimer::_run_loop(const std::shared_ptr<State>& state) {
+  while (!state->stop) run_pass(*state);
   std::lock_guard lock(state->running_mutex);
   state->running = false;
   state->running_changed.notify_all();

@@ -128,7 +128,7 @@ class BreakTimer {
 
   // One pass of the loop on `count`, the long break's count. Exposed so a test can drive thousands
   // of passes directly.
-  void _pass(std::int64_t& count);
+  void pass(std::int64_t& count);
   // Starts one break screen with the current settings; false when it did not start.
   bool _trigger_break();
 
@@ -137,7 +137,7 @@ class BreakTimer {
   struct State;
 
  private:
-  static void run_loop(const std::shared_ptr<State>& state);
+  static void _run_loop(const std::shared_ptr<State>& state);
 
   std::shared_ptr<State> _state;
 };

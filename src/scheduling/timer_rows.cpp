@@ -54,14 +54,14 @@ void TimerRows::place_pass(std::chrono::seconds now_s, std::chrono::seconds gap)
     const Stamp after{last + anchor, wall.offsetFromUtc()};
     _away_end += anchor - *_wall_anchor;
     _wall_anchor = anchor;
-    restamp_open(before, after);
+    _restamp_open(before, after);
   }
   _pass_stamp = {now + *_wall_anchor, wall.offsetFromUtc()};
   const std::lock_guard lock(_open_mutex);
   _last_pass = {_pass_stamp, wall_seconds};
 }
 
-void TimerRows::restamp_open(const Stamp& before, const Stamp& after) {
+void TimerRows::_restamp_open(const Stamp& before, const Stamp& after) {
   std::optional<Stamp> work, away;
   Outcome why = Outcome::idle;
   {

@@ -61,7 +61,7 @@ class TimerRows {
 
  private:
   // Ends what is open at `before` and opens the same again at `after`.
-  void restamp_open(const Stamp& before, const Stamp& after);
+  void _restamp_open(const Stamp& before, const Stamp& after);
 
   Record _record;
   WallClock _wall_clock;

@@ -71,23 +71,23 @@ class OverlayWindow : public QWidget {
   // `child` at the fractions (fx, fy), below the parts placed before it. When `content` is given,
   // `child` is a frame showing it, and its top `blank_top` rows hold nothing and may be cut off.
   void place(QWidget* child, double fx, double fy, QWidget* content = nullptr, int blank_top = 0) {
-    placements_.push_back({child, fx, fy, content, blank_top, false});
+    _placements.push_back({child, fx, fy, content, blank_top, false});
     place_all();
   }
   // `child` centred on the part placed before it, above it and outside the column.
   void place_over(QWidget* child) {
-    placements_.push_back({child, 0, 0, nullptr, 0, true});
+    _placements.push_back({child, 0, 0, nullptr, 0, true});
     place_all();
   }
 
   void place_all() {
-    for (const Placement& p : placements_)
+    for (const Placement& p : _placements)
       if (!p.child) return;
-    std::vector<QRect> rects = pinned();
-    const bool compact = !apart(rects);
-    if (compact) rects = column();
-    for (std::size_t i = 0; i < placements_.size(); ++i) {
-      const Placement& p = placements_[i];
+    std::vector<QRect> rects = _pinned();
+    const bool compact = !_apart(rects);
+    if (compact) rects = _column();
+    for (std::size_t i = 0; i < _placements.size(); ++i) {
+      const Placement& p = _placements[i];
       p.child->setGeometry(rects[i]);
       if (p.content) p.content->move(0, compact ? -p.blank_top : 0);
     }
@@ -113,63 +113,63 @@ class OverlayWindow : public QWidget {
     bool over;
   };
 
-  static QSize natural_size(const QWidget& widget) {
+  static QSize _natural_size(const QWidget& widget) {
     const QSize hint = widget.sizeHint();
     return hint.isValid() ? hint.expandedTo(widget.minimumSize()).boundedTo(widget.maximumSize())
                           : widget.size();
   }
-  QSize full_size(const Placement& p) const {
-    return p.content ? p.content->size() : natural_size(*p.child);
+  QSize _full_size(const Placement& p) const {
+    return p.content ? p.content->size() : _natural_size(*p.child);
   }
-  static QRect centred(QSize size, QPoint centre) {
+  static QRect _centred(QSize size, QPoint centre) {
     return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
             size.height()};
   }
-  int at(double fraction, int extent) const { return static_cast<int>(extent * fraction + 0.5); }
+  int _at(double fraction, int extent) const { return static_cast<int>(extent * fraction + 0.5); }
 
   // Every part at its fractions, at full size.
-  std::vector<QRect> pinned() const {
+  std::vector<QRect> _pinned() const {
     std::vector<QRect> rects;
-    for (const Placement& p : placements_) {
+    for (const Placement& p : _placements) {
       const QPoint centre = p.over ? rects.back().center() + QPoint(1, 1)
-                                   : QPoint(at(p.fx, width()), at(p.fy, height()));
-      rects.push_back(centred(full_size(p), centre));
+                                   : QPoint(_at(p.fx, width()), _at(p.fy, height()));
+      rects.push_back(_centred(_full_size(p), centre));
     }
     return rects;
   }
 
   // One column with even gaps above, between and below the parts, the figures without their
   // empty top rows.
-  std::vector<QRect> column() const {
+  std::vector<QRect> _column() const {
     int total = 0;
     int parts = 0;
-    for (const Placement& p : placements_) {
+    for (const Placement& p : _placements) {
       if (p.over) continue;
-      total += full_size(p).height() - (p.content ? p.blank_top : 0);
+      total += _full_size(p).height() - (p.content ? p.blank_top : 0);
       ++parts;
     }
     const int gap = std::max(0, (height() - total) / (parts + 1));
     std::vector<QRect> rects;
     int y = gap;
-    for (const Placement& p : placements_) {
+    for (const Placement& p : _placements) {
       if (p.over) {
-        rects.push_back(centred(natural_size(*p.child), rects.back().center() + QPoint(1, 1)));
+        rects.push_back(_centred(_natural_size(*p.child), rects.back().center() + QPoint(1, 1)));
         continue;
       }
-      QSize size = full_size(p);
+      QSize size = _full_size(p);
       if (p.content) size.rheight() -= p.blank_top;
-      rects.emplace_back(at(p.fx, width()) - size.width() / 2, y, size.width(), size.height());
+      rects.emplace_back(_at(p.fx, width()) - size.width() / 2, y, size.width(), size.height());
       y += size.height() + gap;
     }
     return rects;
   }
 
   // Whether every part of the column lies whole on the window and clear of its neighbours.
-  bool apart(const std::vector<QRect>& rects) const {
+  bool _apart(const std::vector<QRect>& rects) const {
     const QRect window(0, 0, width(), height());
     const QRect* previous = nullptr;
     for (std::size_t i = 0; i < rects.size(); ++i) {
-      if (placements_[i].over) continue;
+      if (_placements[i].over) continue;
       if (!window.contains(rects[i])) return false;
       if (previous && rects[i].top() - previous->bottom() - 1 < MIN_GAP) return false;
       previous = &rects[i];
@@ -177,7 +177,7 @@ class OverlayWindow : public QWidget {
     return true;
   }
 
-  std::vector<Placement> placements_;
+  std::vector<Placement> _placements;
 };
 
 // The rows at the top of `canvas` that none of its shapes reaches, less a row for the edge
@@ -241,14 +241,14 @@ std::string format_remaining(std::int64_t seconds) {
 
 BreakOverlay::BreakOverlay(std::string buddy, std::int64_t break_seconds,
                            std::function<void()> on_dismiss, SessionClock clock)
-    : buddy_(std::move(buddy)),
-      break_seconds_(break_seconds),
-      remaining_(break_seconds),
-      on_dismiss_(std::move(on_dismiss)),
-      clock_(clock ? std::move(clock) : SessionClock(session_clock_ms)) {}
+    : _buddy(std::move(buddy)),
+      _break_seconds(break_seconds),
+      _remaining(break_seconds),
+      _on_dismiss(std::move(on_dismiss)),
+      _clock(clock ? std::move(clock) : SessionClock(session_clock_ms)) {}
 
 BreakOverlay::~BreakOverlay() {
-  delete root_.data();
+  delete _root.data();
 }
 
 void BreakOverlay::build() {
@@ -259,7 +259,7 @@ void BreakOverlay::build() {
   // screen that never shows it.
   QApplication::setFont(theme::font(LINK_POINTS));
   auto* window = new OverlayWindow;
-  root_ = window;
+  _root = window;
   window->setWindowTitle(QGuiApplication::applicationDisplayName());
   window->setAttribute(Qt::WA_DeleteOnClose);  // a window-manager close destroys it
   // The flag first: changing flags re-creates the native window and would undo the geometry.
@@ -272,8 +272,8 @@ void BreakOverlay::build() {
   theme::set_colors(*window, theme::WHITE, theme::NAVY);
   probe_first_paint(*window);
   set_accessible_role(*window, QAccessible::Window);
-  window->setAccessibleName(kind_ == ScreenKind::eye_break ? eye_break_spoken_name(break_seconds_)
-                                                           : spoken_name(break_seconds_));
+  window->setAccessibleName(_kind == ScreenKind::eye_break ? eye_break_spoken_name(_break_seconds)
+                                                           : spoken_name(_break_seconds));
   // The window itself holds the focus, not a control: a focus mark shows only after a Tab.
   window->setFocus();
   new KeyGate(*window, KEYS_AFTER);
@@ -285,18 +285,18 @@ void BreakOverlay::build() {
   auto* canvas = new Canvas(600, 420, figure_frame);
   canvas->setObjectName(QStringLiteral("figure"));
   // An identifier edited into the settings file by hand still gets a buddy: the cat.
-  DrawFn draw = draw_fn(buddy_);
+  DrawFn draw = draw_fn(_buddy);
   (draw ? draw : draw_cat)(*canvas, 300, 280);
   set_accessible_role(*canvas, QAccessible::Graphic);
-  canvas->setAccessibleName(buddy_description(buddy_));
+  canvas->setAccessibleName(buddy_description(_buddy));
   window->place(figure_frame, 0.5, 0.27, canvas, blank_top_rows(*canvas));
 
-  const Tip chosen = choices_ ? choices_->tip
-                              : pick_tip(kind_ == ScreenKind::eye_break
+  const Tip chosen = _choices ? _choices->tip
+                              : pick_tip(_kind == ScreenKind::eye_break
                                              ? std::span<const std::string_view>(EYE_TIPS)
                                              : std::span<const std::string_view>(STRETCH_TIPS),
                                          {}, true);
-  const char* tips_context = kind_ == ScreenKind::eye_break ? "EyeTips" : "StretchTips";
+  const char* tips_context = _kind == ScreenKind::eye_break ? "EyeTips" : "StretchTips";
   const QFont tip_font = theme::font(22);
   // The user's own tip as written: never translated, never read as markup, at most three lines.
   QLabel* tip = make_label(
@@ -311,32 +311,32 @@ void BreakOverlay::build() {
   tip->setAccessibleName(tip->text().split('\n').join(' '));
   window->place(tip, 0.5, 0.58);
 
-  ring_canvas_ = new Canvas(120, 120, window);
-  ring_canvas_->setObjectName(QStringLiteral("ring"));
-  set_accessible_role(*ring_canvas_, QAccessible::Graphic);
-  ring_canvas_->setAccessibleName(QCoreApplication::translate("BreakOverlay", "countdown ring"));
-  window->place(ring_canvas_, 0.5, 0.72);
+  _ring_canvas = new Canvas(120, 120, window);
+  _ring_canvas->setObjectName(QStringLiteral("ring"));
+  set_accessible_role(*_ring_canvas, QAccessible::Graphic);
+  _ring_canvas->setAccessibleName(QCoreApplication::translate("BreakOverlay", "countdown ring"));
+  window->place(_ring_canvas, 0.5, 0.72);
 
   // Created after the ring so it lies above it; its Navy box hides the ring where they meet.
-  timer_label_ = make_label(QString(), theme::font(28, true), theme::SUN, window);
-  timer_label_->setObjectName(QStringLiteral("timer"));
-  timer_label_->setAccessibleDescription(QCoreApplication::translate("BreakOverlay", "time left"));
-  window->place_over(timer_label_);
+  _timer_label = make_label(QString(), theme::font(28, true), theme::SUN, window);
+  _timer_label->setObjectName(QStringLiteral("timer"));
+  _timer_label->setAccessibleDescription(QCoreApplication::translate("BreakOverlay", "time left"));
+  window->place_over(_timer_label);
 
   // A strict break offers no way out until half of it has passed (see `_tick`). The button's
   // place is kept empty from the start, so nothing moves when it comes.
-  strict_ = choices_ && choices_->strict;
-  if (strict_) {
-    done_slot_ = new QWidget(window);
-    done_slot_->setObjectName(QStringLiteral("done_slot"));
-    std::unique_ptr<QPushButton> probe(make_done_button(nullptr));
-    done_slot_->setFixedSize(probe->sizeHint());
-    window->place(done_slot_, 0.5, 0.83);
+  _strict = _choices && _choices->strict;
+  if (_strict) {
+    _done_slot = new QWidget(window);
+    _done_slot->setObjectName(QStringLiteral("done_slot"));
+    std::unique_ptr<QPushButton> probe(_make_done_button(nullptr));
+    _done_slot->setFixedSize(probe->sizeHint());
+    window->place(_done_slot, 0.5, 0.83);
     _tick();
     return;
   }
-  done_button_ = make_done_button(window);
-  window->place(done_button_, 0.5, 0.83);
+  _done_button = _make_done_button(window);
+  window->place(_done_button, 0.5, 0.83);
 
   auto* links = new QWidget(window);
   links->setObjectName("links");
@@ -365,7 +365,7 @@ void BreakOverlay::build() {
   _tick();
 }
 
-QPushButton* BreakOverlay::make_done_button(QWidget* parent) {
+QPushButton* BreakOverlay::_make_done_button(QWidget* parent) {
   auto* done =
       new QPushButton(QCoreApplication::translate("BreakOverlay", "Done — back to work"), parent);
   done->setObjectName(QStringLiteral("done"));
@@ -376,14 +376,14 @@ QPushButton* BreakOverlay::make_done_button(QWidget* parent) {
 }
 
 void BreakOverlay::show() {
-  if (!root_ && !ended_) build();
-  if (!ended_ && root_) {
+  if (!_root && !_ended) build();
+  if (!_ended && _root) {
     QEventLoop loop;
-    QObject::connect(root_, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QObject::connect(_root, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      show_covering(*root_, *screen);
+      show_covering(*_root, *screen);
       // Focus, not a grab: where the window manager refuses, the keys stay with the work.
-      root_->activateWindow();
+      _root->activateWindow();
     } else {
       // Nothing to cover: the break still lasts its time, so the process ends as it would.
       qCWarning(log_screens, "kelvora: no screen to show the break on; it runs unseen");
@@ -391,17 +391,17 @@ void BreakOverlay::show() {
     loop.exec();
   }
   // Gone without a way out of ours: the window manager closed the window.
-  end_as(BreakEnd::window_closed);
+  _end_as(BreakEnd::window_closed);
   // A screen that closed before the loop ran still has its deletion pending.
-  delete root_.data();
+  delete _root.data();
   // Someone who stepped away hears that the break is over; the window is gone by now, and the
   // process stays, unseen, while the sound plays (see the destructor).
-  if (ended_ == BreakEnd::counted_down) end_sound_ = end_sound_if_on();
+  if (_ended == BreakEnd::counted_down) _end_sound = end_sound_if_on();
 }
 
 Outcome BreakOverlay::ended_by() const {
-  if (!ended_) return Outcome::closed;
-  switch (*ended_) {
+  if (!_ended) return Outcome::closed;
+  switch (*_ended) {
     case BreakEnd::counted_down:
       return Outcome::completed;
     case BreakEnd::done:
@@ -419,75 +419,75 @@ Outcome BreakOverlay::ended_by() const {
 }
 
 void BreakOverlay::_tick() {
-  if (ended_ || !root_) return;
+  if (_ended || !_root) return;
   // A sleep of the computer is rest. A step comes a second after the one before, a little later
   // under load; only a gap of a whole second more counts as a sleep, so the countdown keeps its
   // pace otherwise.
-  const std::int64_t now_ms = clock_();
-  if (last_step_ms_) {
-    const std::int64_t asleep_ms = now_ms - *last_step_ms_ - STEP_MS;
+  const std::int64_t now_ms = _clock();
+  if (_last_step_ms) {
+    const std::int64_t asleep_ms = now_ms - *_last_step_ms - STEP_MS;
     if (asleep_ms >= STEP_MS) {
-      remaining_ -= asleep_ms / 1000;
-      if (remaining_ <= 0) {
+      _remaining -= asleep_ms / 1000;
+      if (_remaining <= 0) {
         _dismiss(BreakEnd::slept);
         return;
       }
     }
   }
-  last_step_ms_ = now_ms;
-  timer_label_->setText(QString::fromStdString(format_remaining(remaining_)));
+  _last_step_ms = now_ms;
+  _timer_label->setText(QString::fromStdString(format_remaining(_remaining)));
   // A strict break's button comes once the time shown is half the break or less. It is made only
   // then, so neither Tab nor a screen reader finds it before.
-  if (strict_ && !done_button_ && done_slot_ && remaining_ > 0 &&
-      remaining_ * 2 <= break_seconds_) {
-    done_button_ = make_done_button(done_slot_);
-    done_button_->setGeometry(done_slot_->rect());
-    done_button_->show();
+  if (_strict && !_done_button && _done_slot && _remaining > 0 &&
+      _remaining * 2 <= _break_seconds) {
+    _done_button = _make_done_button(_done_slot);
+    _done_button->setGeometry(_done_slot->rect());
+    _done_button->show();
   }
-  static_cast<OverlayWindow*>(root_.data())->place_all();
+  static_cast<OverlayWindow*>(_root.data())->place_all();
 
-  ring_canvas_->delete_all();
+  _ring_canvas->delete_all();
   // A length of 0 has no fraction; it closes below in this same step, so the ring is never seen.
   const double fraction =
-      break_seconds_ > 0 ? static_cast<double>(remaining_) / static_cast<double>(break_seconds_)
+      _break_seconds > 0 ? static_cast<double>(_remaining) / static_cast<double>(_break_seconds)
                          : 0;
   const double sweep = fraction * 360.0;
   ShapeOptions track;
   track.outline = theme::SLATE;
   track.width = 8;
-  ring_canvas_->create_oval(10, 10, 110, 110, track);
+  _ring_canvas->create_oval(10, 10, 110, 110, track);
   if (sweep > 0) {
     ShapeOptions arc;
     arc.outline = theme::SUN;
     arc.width = 8;
     arc.start = 90;
     arc.extent = -sweep;
-    ring_canvas_->create_arc(10, 10, 110, 110, arc);
+    _ring_canvas->create_arc(10, 10, 110, 110, arc);
   }
 
-  if (remaining_ <= 0) {
+  if (_remaining <= 0) {
     _dismiss(BreakEnd::counted_down);
     return;
   }
-  remaining_ -= 1;
-  QTimer::singleShot(STEP_MS, Qt::PreciseTimer, root_, [this] { _tick(); });
+  _remaining -= 1;
+  QTimer::singleShot(STEP_MS, Qt::PreciseTimer, _root, [this] { _tick(); });
 }
 
-bool BreakOverlay::end_as(BreakEnd how) {
-  if (ended_) return false;
-  ended_ = how;
+bool BreakOverlay::_end_as(BreakEnd how) {
+  if (_ended) return false;
+  _ended = how;
   return true;
 }
 
 void BreakOverlay::_dismiss(BreakEnd how) {
-  if (!end_as(how)) return;
-  if (root_) {
+  if (!_end_as(how)) return;
+  if (_root) {
     // Hidden at once; deleted once control is back in the event loop, because this may run
     // inside an event handler of one of the window's own children.
-    root_->hide();
-    root_->deleteLater();
+    _root->hide();
+    _root->deleteLater();
   }
-  if (on_dismiss_) on_dismiss_();
+  if (_on_dismiss) _on_dismiss();
 }
 
 void BreakOverlay::_snooze_and_dismiss(int minutes) {

@@ -47,9 +47,9 @@ class BreakOverlay {
 
   // What the settings ask of this break: its tip and whether it is strict. Without it the screen
   // shows a built-in tip picked at random and all three ways out. Given before `build`.
-  void choose(BreakChoices choices) { choices_ = std::move(choices); }
+  void choose(BreakChoices choices) { _choices = std::move(choices); }
   // The kind of break shown; a long break unless set before `build`.
-  void show_as(ScreenKind kind) { kind_ = kind; }
+  void show_as(ScreenKind kind) { _kind = kind; }
 
   // Builds the window, shows the first frame and runs its event loop until the window is
   // destroyed: by a way out, by the end of the countdown, or by the window manager. A countdown
@@ -63,13 +63,13 @@ class BreakOverlay {
   // The window; null before `build` and once it has been destroyed. Its parts carry object
   // names: "figure", "tip", "ring", "timer", "done", "links", "skip", "snooze". A strict break
   // has neither links nor "skip" and "snooze", and "done" only from half-way.
-  QWidget* window() const { return root_.data(); }
+  QWidget* window() const { return _root.data(); }
   // Whether the screen has closed through one of its ways out or the end of the countdown.
-  bool dismissed() const { return ended_ && *ended_ != BreakEnd::window_closed; }
+  bool dismissed() const { return _ended && *_ended != BreakEnd::window_closed; }
   // How the screen ended; nullopt while it is open.
-  std::optional<BreakEnd> ended() const { return ended_; }
+  std::optional<BreakEnd> ended() const { return _ended; }
   // The seconds that the next step of the countdown shows.
-  std::int64_t remaining() const { return remaining_; }
+  std::int64_t remaining() const { return _remaining; }
   // How the screen ended, in the history's words: `closed` when no way out was taken (the window
   // was closed from outside, or the screen is still open). The overlay role records it.
   Outcome ended_by() const;
@@ -84,29 +84,29 @@ class BreakOverlay {
   void _snooze_and_dismiss(int minutes);
 
  private:
-  std::string buddy_;
-  ScreenKind kind_ = ScreenKind::long_break;
-  std::int64_t break_seconds_;
-  std::int64_t remaining_;
-  std::function<void()> on_dismiss_;
-  SessionClock clock_;
-  std::optional<std::int64_t> last_step_ms_;  // on `clock_`, at the step before
-  std::optional<BreakEnd> ended_;             // set by `end_as` alone
-  std::optional<BreakChoices> choices_;
-  bool strict_ = false;
+  std::string _buddy;
+  ScreenKind _kind = ScreenKind::long_break;
+  std::int64_t _break_seconds;
+  std::int64_t _remaining;
+  std::function<void()> _on_dismiss;
+  SessionClock _clock;
+  std::optional<std::int64_t> _last_step_ms;  // on `_clock`, at the step before
+  std::optional<BreakEnd> _ended;             // set by `_end_as` alone
+  std::optional<BreakChoices> _choices;
+  bool _strict = false;
   // The sound of a break that ran out: the process waits for it when the screen is destroyed.
-  EndSound end_sound_;
+  EndSound _end_sound;
   // Guarded pointers: the window manager may destroy the window without asking us.
-  QPointer<QWidget> root_;
-  QPointer<Canvas> ring_canvas_;
-  QPointer<QLabel> timer_label_;
-  QPointer<QWidget> done_button_;
-  QPointer<QWidget> done_slot_;  // a strict break's place for the button, empty until half-way
+  QPointer<QWidget> _root;
+  QPointer<Canvas> _ring_canvas;
+  QPointer<QLabel> _timer_label;
+  QPointer<QWidget> _done_button;
+  QPointer<QWidget> _done_slot;  // a strict break's place for the button, empty until half-way
 
   // Records how the screen ended, once; false when it had ended already.
-  bool end_as(BreakEnd how);
+  bool _end_as(BreakEnd how);
   // Creates "Done — back to work" in `parent`.
-  QPushButton* make_done_button(QWidget* parent);
+  QPushButton* _make_done_button(QWidget* parent);
 };
 
 }  // namespace kelvora

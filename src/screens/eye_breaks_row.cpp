@@ -46,13 +46,13 @@ EyeBreaksRow::EyeBreaksRow(const Json& cfg, const QString& check_style, const QS
   EyeBreaks eye = stored.value_or(EyeBreaks{});
   if (!stored) eye.on = false;
 
-  on_ = new QCheckBox;
-  on_->setObjectName(QLatin1String(EYE_BREAKS));
-  on_->setFont(theme::font(14));
-  on_->setStyleSheet(check_style);
-  on_->setChecked(eye.on);
-  seconds_ = number_box(EYE_SECONDS_SPIN, eye.seconds, box_style, "eye_seconds_box");
-  every_ = number_box(EYE_EVERY_SPIN, eye.every, box_style, "eye_every_box");
+  _on = new QCheckBox;
+  _on->setObjectName(QLatin1String(EYE_BREAKS));
+  _on->setFont(theme::font(14));
+  _on->setStyleSheet(check_style);
+  _on->setChecked(eye.on);
+  _seconds = number_box(EYE_SECONDS_SPIN, eye.seconds, box_style, "eye_seconds_box");
+  _every = number_box(EYE_EVERY_SPIN, eye.every, box_style, "eye_every_box");
 
   // "Eye breaks: [20] seconds every [20] minutes": the words around the boxes are three texts,
   // and the first one is the check box's own.
@@ -64,45 +64,45 @@ EyeBreaksRow::EyeBreaksRow(const Json& cfg, const QString& check_style, const QS
   auto* row = tight_layout<QHBoxLayout>(new QWidget);
   row->setSpacing(3);
   lines->addWidget(row->parentWidget());
-  on_->setText(before);
-  row->addWidget(on_);
-  row->addWidget(seconds_);
+  _on->setText(before);
+  row->addWidget(_on);
+  row->addWidget(_seconds);
   row->addWidget(make_label(between, theme::font(12), theme::SILVER));
-  row->addWidget(every_);
+  row->addWidget(_every);
   row->addWidget(make_label(after, theme::font(12), theme::SILVER));
   // A screen reader names each box by what it holds.
-  seconds_->setAccessibleName(
+  _seconds->setAccessibleName(
       text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye break length (seconds)")));
-  every_->setAccessibleName(
+  _every->setAccessibleName(
       text(QT_TRANSLATE_NOOP("SettingsWindow", "Minutes between eye breaks")));
-  on_->setAccessibleName(
+  _on->setAccessibleName(
       QStringList{before, QString::number(eye.seconds), between, QString::number(eye.every), after}
           .join(QLatin1Char(' ')));
 
-  error_ = make_label(QString(), theme::font(11), theme::PINK);
-  error_->setObjectName(QStringLiteral("eye_breaks_error"));
-  error_->hide();
+  _error = make_label(QString(), theme::font(11), theme::PINK);
+  _error->setObjectName(QStringLiteral("eye_breaks_error"));
+  _error->hide();
   row->addStretch();
   // Under the row, as under the minutes boxes, so an error does not widen the window.
-  lines->addWidget(error_, 0, Qt::AlignLeft);
-  QObject::connect(on_, &QCheckBox::toggled, [this] { on_toggled(); });
-  on_toggled();
+  lines->addWidget(_error, 0, Qt::AlignLeft);
+  QObject::connect(_on, &QCheckBox::toggled, [this] { _on_toggled(); });
+  _on_toggled();
 }
 
-void EyeBreaksRow::on_toggled() {
-  const bool on = on_->isChecked();
-  seconds_->setEnabled(on);
-  every_->setEnabled(on);
-  if (!on) error_->hide();
+void EyeBreaksRow::_on_toggled() {
+  const bool on = _on->isChecked();
+  _seconds->setEnabled(on);
+  _every->setEnabled(on);
+  if (!on) _error->hide();
 }
 
 std::optional<EyeBreaks> EyeBreaksRow::shown() {
-  const std::optional<std::int64_t> seconds = seconds_->whole_value();
-  const std::optional<std::int64_t> every = every_->whole_value();
+  const std::optional<std::int64_t> seconds = _seconds->whole_value();
+  const std::optional<std::int64_t> every = _every->whole_value();
   const bool usable = seconds && *seconds >= 1 && every && *every >= 1;
-  const bool on = on_->isChecked();
-  error_->setText(text(QT_TRANSLATE_NOOP("SettingsWindow", "Enter whole numbers, 1 or more")));
-  error_->setVisible(on && !usable);
+  const bool on = _on->isChecked();
+  _error->setText(text(QT_TRANSLATE_NOOP("SettingsWindow", "Enter whole numbers, 1 or more")));
+  _error->setVisible(on && !usable);
   if (!usable) {
     // Off, the values are kept only when they can be used again.
     if (on) return std::nullopt;

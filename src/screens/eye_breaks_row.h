@@ -28,17 +28,17 @@ class EyeBreaksRow : public QWidget {
   // whole number of at least 1 while the check box is ticked.
   std::optional<EyeBreaks> shown();
 
-  QCheckBox* check_box() const { return on_; }
-  StepBox* seconds_box() const { return seconds_; }
-  StepBox* every_box() const { return every_; }
+  QCheckBox* check_box() const { return _on; }
+  StepBox* seconds_box() const { return _seconds; }
+  StepBox* every_box() const { return _every; }
 
  private:
-  void on_toggled();
+  void _on_toggled();
 
-  QCheckBox* on_ = nullptr;
-  StepBox* seconds_ = nullptr;
-  StepBox* every_ = nullptr;
-  QLabel* error_ = nullptr;
+  QCheckBox* _on = nullptr;
+  StepBox* _seconds = nullptr;
+  StepBox* _every = nullptr;
+  QLabel* _error = nullptr;
 };
 
 }  // namespace kelvora

@@ -51,29 +51,29 @@ QLabel* centred_label(const QString& text, int points, bool bold, const char* co
 class PickerKeys : public QObject {
  public:
   PickerKeys(QWidget& window, std::vector<QPushButton*> buttons)
-      : QObject(&window), buttons_(std::move(buttons)) {
+      : QObject(&window), _buttons(std::move(buttons)) {
     window.installEventFilter(this);
-    for (QPushButton* button : buttons_) button->installEventFilter(this);
+    for (QPushButton* button : _buttons) button->installEventFilter(this);
   }
 
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const auto focused = std::find(buttons_.begin(), buttons_.end(), QApplication::focusWidget());
-    const int at = focused == buttons_.end() ? -1 : static_cast<int>(focused - buttons_.begin());
-    const int last = static_cast<int>(buttons_.size()) - 1;
+    const auto focused = std::find(_buttons.begin(), _buttons.end(), QApplication::focusWidget());
+    const int at = focused == _buttons.end() ? -1 : static_cast<int>(focused - _buttons.begin());
+    const int last = static_cast<int>(_buttons.size()) - 1;
     switch (key->key()) {
       case Qt::Key_Left:
       case Qt::Key_Up:
-        buttons_[static_cast<std::size_t>(std::max(0, at - 1))]->setFocus(Qt::TabFocusReason);
+        _buttons[static_cast<std::size_t>(std::max(0, at - 1))]->setFocus(Qt::TabFocusReason);
         return true;
       case Qt::Key_Right:
       case Qt::Key_Down:
-        buttons_[static_cast<std::size_t>(std::min(last, at + 1))]->setFocus(Qt::TabFocusReason);
+        _buttons[static_cast<std::size_t>(std::min(last, at + 1))]->setFocus(Qt::TabFocusReason);
         return true;
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        if (at >= 0) buttons_[static_cast<std::size_t>(at)]->click();
+        if (at >= 0) _buttons[static_cast<std::size_t>(at)]->click();
         return true;
       default:
         return false;
@@ -81,24 +81,24 @@ class PickerKeys : public QObject {
   }
 
  private:
-  std::vector<QPushButton*> buttons_;
+  std::vector<QPushButton*> _buttons;
 };
 
 }  // namespace
 
 BuddyPicker::BuddyPicker() {
-  window_ = std::make_unique<QWidget>();
-  window_->setObjectName(QStringLiteral("picker_root"));
-  set_accessible_role(*window_, QAccessible::Window);
-  window_->setWindowTitle(QGuiApplication::applicationDisplayName());
-  theme::set_colors(*window_, theme::WHITE, theme::NAVY);
+  _window = std::make_unique<QWidget>();
+  _window->setObjectName(QStringLiteral("picker_root"));
+  set_accessible_role(*_window, QAccessible::Window);
+  _window->setWindowTitle(QGuiApplication::applicationDisplayName());
+  theme::set_colors(*_window, theme::WHITE, theme::NAVY);
   // On the primary screen itself, whose corner need not be 0,0 when there are several.
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    window_->setScreen(screen);
-    window_->setGeometry(screen->geometry());
+    _window->setScreen(screen);
+    _window->setGeometry(screen->geometry());
   }
 
-  auto* stack = tight_layout<QVBoxLayout>(window_.get());
+  auto* stack = tight_layout<QVBoxLayout>(_window.get());
   // The window keeps the screen's size even on a screen too small for the three columns.
   stack->setSizeConstraint(QLayout::SetNoConstraint);
   stack->addWidget(
@@ -118,27 +118,27 @@ BuddyPicker::BuddyPicker() {
   auto* columns = tight_layout<QHBoxLayout>(row);
   std::vector<QPushButton*> buttons;
   for (const std::string_view b : BUDDIES) {
-    QWidget* column = build_column(b);
+    QWidget* column = _build_column(b);
     buttons.push_back(column->findChild<QPushButton*>());
     columns->addWidget(column);
   }
   stack->addWidget(row, 0, Qt::AlignHCenter);
-  new PickerKeys(*window_, std::move(buttons));
+  new PickerKeys(*_window, std::move(buttons));
   // The window itself holds the focus, so no button shows a focus mark until a key is used.
-  window_->setFocus();
+  _window->setFocus();
 
-  error_ = centred_label(QString(), 14, false, theme::PINK);
-  error_->setObjectName(QStringLiteral("pick_error"));
-  error_->setWordWrap(true);
-  error_->setFixedWidth(3 * (CANVAS_WIDTH + 80));
-  error_->hide();
-  stack->addWidget(padded(error_, {0, 24, 0, 0}, Qt::AlignHCenter), 0, Qt::AlignHCenter);
+  _error = centred_label(QString(), 14, false, theme::PINK);
+  _error->setObjectName(QStringLiteral("pick_error"));
+  _error->setWordWrap(true);
+  _error->setFixedWidth(3 * (CANVAS_WIDTH + 80));
+  _error->hide();
+  stack->addWidget(padded(_error, {0, 24, 0, 0}, Qt::AlignHCenter), 0, Qt::AlignHCenter);
   stack->addStretch(1);
 }
 
 BuddyPicker::~BuddyPicker() = default;
 
-QWidget* BuddyPicker::build_column(std::string_view b) {
+QWidget* BuddyPicker::_build_column(std::string_view b) {
   const QString id = QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
   auto* column = new QWidget;
   column->setObjectName(QStringLiteral("column_%1").arg(id));
@@ -170,10 +170,10 @@ QWidget* BuddyPicker::build_column(std::string_view b) {
 }
 
 void BuddyPicker::run() {
-  window_->showFullScreen();
-  window_->activateWindow();
-  run_until_closed(*window_);
-  window_.reset();
+  _window->showFullScreen();
+  _window->activateWindow();
+  run_until_closed(*_window);
+  _window.reset();
 }
 
 void BuddyPicker::pick(std::string_view b) {
@@ -184,13 +184,13 @@ void BuddyPicker::pick(std::string_view b) {
       return true;
     });
   } catch (const ConfigWriteError& e) {
-    error_->setText(QCoreApplication::translate("BuddyPicker", "Could not save your choice: %1")
+    _error->setText(QCoreApplication::translate("BuddyPicker", "Could not save your choice: %1")
                         .arg(QString::fromUtf8(e.what())));
-    error_->show();
+    _error->show();
     return;
   }
-  choice_ = std::move(written);
-  window_->close();
+  _choice = std::move(written);
+  _window->close();
 }
 
 int show_onboarding(const std::function<int(const Json&)>& on_complete) {

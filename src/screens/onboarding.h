@@ -26,7 +26,7 @@ class BuddyPicker {
   BuddyPicker& operator=(const BuddyPicker&) = delete;
 
   // The window; null once `run` has destroyed it.
-  QWidget* window() const { return window_.get(); }
+  QWidget* window() const { return _window.get(); }
 
   // Shows the window full screen and runs its event loop until it is closed, then destroys it.
   void run();
@@ -36,14 +36,14 @@ class BuddyPicker {
   void pick(std::string_view b);
 
   // The record that `pick` wrote; empty while nothing has been picked.
-  const std::optional<Json>& choice() const { return choice_; }
+  const std::optional<Json>& choice() const { return _choice; }
 
  private:
-  QWidget* build_column(std::string_view b);
+  QWidget* _build_column(std::string_view b);
 
-  std::unique_ptr<QWidget> window_;
-  QLabel* error_ = nullptr;
-  std::optional<Json> choice_;
+  std::unique_ptr<QWidget> _window;
+  QLabel* _error = nullptr;
+  std::optional<Json> _choice;
 };
 
 // Shows the full-screen picker and runs its event loop. When a buddy was picked, calls

@@ -39,93 +39,93 @@ QWidget* make_cover(QScreen& screen) {
 }  // namespace
 
 ScreenCovers::ScreenCovers(QWidget& owner)
-    : QObject(&owner), owner_(owner), primary_(QGuiApplication::primaryScreen()) {
+    : QObject(&owner), _owner(owner), _primary(QGuiApplication::primaryScreen()) {
   owner.installEventFilter(this);
   connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
-    watch(screen);
+    _watch(screen);
     cover(screen);
   });
   // Handled at once, not later: right after this signal the toolkit moves the windows still on
   // the removed screen to the primary one, where a cover would hide the break screen.
   connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScreenCovers::uncover);
   connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &ScreenCovers::follow_primary);
-  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  for (QScreen* screen : QGuiApplication::screens()) _watch(screen);
 }
 
 ScreenCovers::~ScreenCovers() {
-  clear();
+  _clear();
 }
 
 void ScreenCovers::cover(QScreen* screen) {
-  if (!shown_ || !wants_cover(screen)) return;
-  const auto it = std::find_if(covers_.begin(), covers_.end(),
+  if (!_shown || !_wants_cover(screen)) return;
+  const auto it = std::find_if(_covers.begin(), _covers.end(),
                                [screen](const auto& entry) { return entry.first == screen; });
-  if (it != covers_.end() && it->second) {
+  if (it != _covers.end() && it->second) {
     if (it->second->geometry() != screen->geometry()) cover_screen(*it->second, *screen);
     return;
   }
-  if (it != covers_.end()) covers_.erase(it);
-  covers_.emplace_back(screen, make_cover(*screen));
+  if (it != _covers.end()) _covers.erase(it);
+  _covers.emplace_back(screen, make_cover(*screen));
 }
 
 void ScreenCovers::uncover(QScreen* screen) {
-  const auto it = std::find_if(covers_.begin(), covers_.end(),
+  const auto it = std::find_if(_covers.begin(), _covers.end(),
                                [screen](const auto& entry) { return entry.first == screen; });
-  if (it == covers_.end()) return;
+  if (it == _covers.end()) return;
   delete it->second.data();
-  covers_.erase(it);
+  _covers.erase(it);
 }
 
 void ScreenCovers::follow_primary(QScreen* primary) {
-  primary_ = primary;
-  refresh();
+  _primary = primary;
+  _refresh();
 }
 
 bool ScreenCovers::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &owner_) {
+  if (watched == &_owner) {
     if (event->type() == QEvent::Show) {
-      shown_ = true;
-      refresh();
+      _shown = true;
+      _refresh();
     } else if (event->type() == QEvent::Hide) {
-      shown_ = false;
-      clear();
+      _shown = false;
+      _clear();
     }
   }
   return false;
 }
 
-bool ScreenCovers::wants_cover(QScreen* screen) const {
+bool ScreenCovers::_wants_cover(QScreen* screen) const {
   // A screen overlapping the primary one mirrors it, at least in part. A cover there would be
   // always on top just like the break screen, and might be stacked over it; leave it uncovered.
-  return screen && primary_ && screen != primary_ &&
-         !screen->geometry().intersects(primary_->geometry());
+  return screen && _primary && screen != _primary &&
+         !screen->geometry().intersects(_primary->geometry());
 }
 
-void ScreenCovers::watch(QScreen* screen) {
+void ScreenCovers::_watch(QScreen* screen) {
   // A screen that is moved (say, from mirroring the primary to beside it) may now need a cover,
   // or its cover a new place; the primary's own change moves the break screen.
-  connect(screen, &QScreen::geometryChanged, this, &ScreenCovers::refresh, Qt::UniqueConnection);
+  connect(screen, &QScreen::geometryChanged, this, &ScreenCovers::_refresh, Qt::UniqueConnection);
 }
 
-void ScreenCovers::refresh() {
-  if (!shown_) return;
-  if (primary_ && owner_.geometry() != primary_->geometry()) cover_screen(owner_, *primary_);
+void ScreenCovers::_refresh() {
+  if (!_shown) return;
+  if (_primary && _owner.geometry() != _primary->geometry()) cover_screen(_owner, *_primary);
   const QList<QScreen*> screens = QGuiApplication::screens();
-  for (auto it = covers_.begin(); it != covers_.end();) {
+  for (auto it = _covers.begin(); it != _covers.end();) {
     // A screen that is gone is tested by its address only, never touched.
-    if (screens.contains(it->first) && wants_cover(it->first)) {
+    if (screens.contains(it->first) && _wants_cover(it->first)) {
       ++it;
     } else {
       delete it->second.data();
-      it = covers_.erase(it);
+      it = _covers.erase(it);
     }
   }
   for (QScreen* screen : screens) cover(screen);
 }
 
-void ScreenCovers::clear() {
-  for (auto& [screen, window] : covers_) delete window.data();
-  covers_.clear();
+void ScreenCovers::_clear() {
+  for (auto& [screen, window] : _covers) delete window.data();
+  _covers.clear();
 }
 
 }  // namespace kelvora

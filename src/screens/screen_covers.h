@@ -42,15 +42,15 @@ class ScreenCovers : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool wants_cover(QScreen* screen) const;
-  void watch(QScreen* screen);
-  void refresh();
-  void clear();
+  bool _wants_cover(QScreen* screen) const;
+  void _watch(QScreen* screen);
+  void _refresh();
+  void _clear();
 
-  QWidget& owner_;
-  QPointer<QScreen> primary_;
-  bool shown_ = false;
-  std::vector<std::pair<QScreen*, QPointer<QWidget>>> covers_;
+  QWidget& _owner;
+  QPointer<QScreen> _primary;
+  bool _shown = false;
+  std::vector<std::pair<QScreen*, QPointer<QWidget>>> _covers;
 };
 
 }  // namespace kelvora

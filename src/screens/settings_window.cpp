@@ -154,7 +154,7 @@ void set_error(QLabel& label, const QString& text) {
 class DialogKeys : public QObject {
  public:
   DialogKeys(QWidget& window, std::function<void()> on_enter)
-      : QObject(&window), window_(window), on_enter_(std::move(on_enter)) {
+      : QObject(&window), _window(window), _on_enter(std::move(on_enter)) {
     window.installEventFilter(this);
   }
 
@@ -163,10 +163,10 @@ class DialogKeys : public QObject {
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        on_enter_();
+        _on_enter();
         return true;
       case Qt::Key_Escape:
-        window_.close();
+        _window.close();
         return true;
       default:
         return false;
@@ -174,8 +174,8 @@ class DialogKeys : public QObject {
   }
 
  private:
-  QWidget& window_;
-  std::function<void()> on_enter_;
+  QWidget& _window;
+  std::function<void()> _on_enter;
 };
 
 }  // namespace
@@ -186,56 +186,56 @@ void run_settings_window(std::function<void()> on_save) {
   run_until_closed(*window.root());
 }
 
-SettingsWindow::SettingsWindow(std::function<void()> on_save) : on_save_(std::move(on_save)) {
-  build(load_config());
+SettingsWindow::SettingsWindow(std::function<void()> on_save) : _on_save(std::move(on_save)) {
+  _build(load_config());
   _on_mode_change();
 }
 
 SettingsWindow::~SettingsWindow() = default;
 
-void SettingsWindow::build(const Json& cfg) {
-  mode_var_ = text_value(cfg.value(MODE, Json(STANDARD)));
-  buddy_var_ = text_value(cfg.value(BUDDY, Json("cat")));
+void SettingsWindow::_build(const Json& cfg) {
+  _mode_var = text_value(cfg.value(MODE, Json(STANDARD)));
+  _buddy_var = text_value(cfg.value(BUDDY, Json("cat")));
 
-  root_ = std::make_unique<QWidget>();
-  root_->setObjectName(QStringLiteral("settings_root"));
-  set_accessible_role(*root_, QAccessible::Dialog);
-  root_->setWindowTitle(QCoreApplication::translate("SettingsWindow", "Kelvora — Settings"));
+  _root = std::make_unique<QWidget>();
+  _root->setObjectName(QStringLiteral("settings_root"));
+  set_accessible_role(*_root, QAccessible::Dialog);
+  _root->setWindowTitle(QCoreApplication::translate("SettingsWindow", "Kelvora — Settings"));
   // A fixed size offers nothing to maximise: without the hint the title bar shows no such
   // button, and the fixed size (minimum equal to maximum) tells the window manager the same.
-  root_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+  _root->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                         Qt::WindowCloseButtonHint);
-  theme::set_colors(*root_, theme::WHITE, theme::NAVY);
+  theme::set_colors(*_root, theme::WHITE, theme::NAVY);
 
   // Two pages in the one window, the settings and the tips, above the error line and the buttons
   // that both share. The window is exactly as large as its larger page, and stays so when an
   // error line appears.
-  auto* outer = tight_layout<QVBoxLayout>(root_.get());
+  auto* outer = tight_layout<QVBoxLayout>(_root.get());
   outer->setSizeConstraint(QLayout::SetFixedSize);
-  pages_ = new QStackedWidget;
-  outer->addWidget(pages_);
+  _pages = new QStackedWidget;
+  outer->addWidget(_pages);
   auto* settings_page = new QWidget;
   settings_page->setObjectName(QStringLiteral("settings_page"));
-  pages_->addWidget(settings_page);
+  _pages->addWidget(settings_page);
   auto* grid = tight_layout<QGridLayout>(settings_page);
 
   grid->addWidget(padded(make_label(QCoreApplication::translate("SettingsWindow", "MODE"),
                                     theme::font(11, true), theme::PINK),
                          {24, 24, 24, 4}),
                   0, 0, Qt::AlignLeft);
-  grid->addWidget(padded(build_mode_frame(), {24, 0, 24, 8}), 1, 0, 1, 2, Qt::AlignLeft);
-  grid->addWidget(padded(build_custom_frame(cfg), {24, 4, 24, 4}), 2, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(padded(_build_mode_frame(), {24, 0, 24, 8}), 1, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(padded(_build_custom_frame(cfg), {24, 4, 24, 4}), 2, 0, 1, 2, Qt::AlignLeft);
   // The switches, work hours and eye breaks stand in a column of their own, the sound's switch
   // under the break's length, and the long switch in a row below both sides, so the window fits a
   // small screen at a large scale in every language.
-  build_switches(cfg);
-  grid->addWidget(padded(switch_boxes_[4], {24, 4, 24, 0}), 3, 0, 1, 2, Qt::AlignLeft);
+  _build_switches(cfg);
+  grid->addWidget(padded(_switch_boxes[4], {24, 4, 24, 0}), 3, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(padded(make_label(QCoreApplication::translate("SettingsWindow", "BUDDY"),
                                     theme::font(11, true), theme::PINK),
                          {24, 12, 24, 4}),
                   4, 0, Qt::AlignLeft);
-  grid->addWidget(padded(build_buddy_frame(), {24, 0, 24, 0}), 5, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(padded(_build_buddy_frame(), {24, 0, 24, 0}), 5, 0, 1, 2, Qt::AlignLeft);
   grid->addWidget(padded(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "BREAKS")),
                                     theme::font(11, true), theme::PINK),
                          {8, 24, 24, 4}),
@@ -243,29 +243,29 @@ void SettingsWindow::build(const Json& cfg) {
   auto* column = new QWidget;
   auto* stack = tight_layout<QVBoxLayout>(column);
   stack->setSpacing(4);
-  stack->addWidget(switch_boxes_[0], 0, Qt::AlignLeft);
-  stack->addWidget(switch_boxes_[1], 0, Qt::AlignLeft);
-  stack->addWidget(switch_boxes_[2], 0, Qt::AlignLeft);
-  stack->addWidget(padded(build_work_hours(cfg), {0, 4, 0, 0}));
-  eye_breaks_row_ = new EyeBreaksRow(cfg, choice_style("QCheckBox", "3px"), box_style());
-  stack->addWidget(padded(eye_breaks_row_, {0, 2, 0, 0}));
+  stack->addWidget(_switch_boxes[0], 0, Qt::AlignLeft);
+  stack->addWidget(_switch_boxes[1], 0, Qt::AlignLeft);
+  stack->addWidget(_switch_boxes[2], 0, Qt::AlignLeft);
+  stack->addWidget(padded(_build_work_hours(cfg), {0, 4, 0, 0}));
+  _eye_breaks_row = new EyeBreaksRow(cfg, choice_style("QCheckBox", "3px"), box_style());
+  stack->addWidget(padded(_eye_breaks_row, {0, 2, 0, 0}));
   grid->addWidget(padded(column, {8, 2, 24, 8}), 1, 2, 5, 1, Qt::AlignLeft | Qt::AlignTop);
-  grid->addWidget(padded(switch_boxes_[3], {24, 4, 24, 0}), 6, 0, 1, 3, Qt::AlignLeft);
+  grid->addWidget(padded(_switch_boxes[3], {24, 4, 24, 0}), 6, 0, 1, 3, Qt::AlignLeft);
 
-  tips_page_ = new TipsPage(cfg);
-  for (QCheckBox* box : tips_page_->findChildren<QCheckBox*>())
+  _tips_page = new TipsPage(cfg);
+  for (QCheckBox* box : _tips_page->findChildren<QCheckBox*>())
     box->setStyleSheet(choice_style("QCheckBox", "3px"));
-  pages_->addWidget(tips_page_);
+  _pages->addWidget(_tips_page);
 
-  save_error_ = make_error_label("save_error");
-  save_error_->setWordWrap(true);
-  outer->addWidget(padded(save_error_, {24, 0, 24, 0}), 0, Qt::AlignLeft);
+  _save_error = make_error_label("save_error");
+  _save_error->setWordWrap(true);
+  outer->addWidget(padded(_save_error, {24, 0, 24, 0}), 0, Qt::AlignLeft);
 
   auto* save = new QPushButton(QCoreApplication::translate("SettingsWindow", "Save settings"));
   save->setObjectName(QStringLiteral("save_button"));
   theme::style_primary_button(*save, 14, 20, 10);
   QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
-  new DialogKeys(*root_, [this] { _save(); });
+  new DialogKeys(*_root, [this] { _save(); });
   // The other page, from the row of the save button: its own place, so neither page grows.
   auto* page_button = new QPushButton;
   page_button->setObjectName(QStringLiteral("page_button"));
@@ -275,13 +275,13 @@ void SettingsWindow::build(const Json& cfg) {
       fill_in("QPushButton { background: %1; color: %2; border: none; padding: 4px 12px; }",
               {theme::SLATE, theme::WHITE}));
   const auto show_page = [this, page_button](int page) {
-    pages_->setCurrentIndex(page);
+    _pages->setCurrentIndex(page);
     page_button->setText(page == 0 ? text(QT_TRANSLATE_NOOP("SettingsWindow", "Tips…"))
                                    : text(QT_TRANSLATE_NOOP("SettingsWindow", "Back")));
   };
   show_page(0);
   QObject::connect(page_button, &QPushButton::clicked,
-                   [this, show_page] { show_page(1 - pages_->currentIndex()); });
+                   [this, show_page] { show_page(1 - _pages->currentIndex()); });
 
   auto* bottom = new QWidget;
   auto* bottom_grid = tight_layout<QGridLayout>(bottom);
@@ -290,19 +290,19 @@ void SettingsWindow::build(const Json& cfg) {
                          Qt::AlignLeft | Qt::AlignVCenter);
   outer->addWidget(bottom);
   // Tab reads the left column, then the right one, then the rows below both.
-  QWidget::setTabOrder(break_box_, switch_boxes_[4]);
-  QWidget::setTabOrder(work_to_, eye_breaks_row_->check_box());
-  QWidget::setTabOrder(eye_breaks_row_->check_box(), eye_breaks_row_->seconds_box());
-  QWidget::setTabOrder(eye_breaks_row_->seconds_box(), eye_breaks_row_->every_box());
-  QWidget::setTabOrder(eye_breaks_row_->every_box(), switch_boxes_[3]);
-  QWidget::setTabOrder(switch_boxes_[3], save);
+  QWidget::setTabOrder(_break_box, _switch_boxes[4]);
+  QWidget::setTabOrder(_work_to, _eye_breaks_row->check_box());
+  QWidget::setTabOrder(_eye_breaks_row->check_box(), _eye_breaks_row->seconds_box());
+  QWidget::setTabOrder(_eye_breaks_row->seconds_box(), _eye_breaks_row->every_box());
+  QWidget::setTabOrder(_eye_breaks_row->every_box(), _switch_boxes[3]);
+  QWidget::setTabOrder(_switch_boxes[3], save);
   QWidget::setTabOrder(save, page_button);
 }
 
-QWidget* SettingsWindow::build_mode_frame() {
+QWidget* SettingsWindow::_build_mode_frame() {
   auto* frame = new QWidget;
   auto* row = tight_layout<QHBoxLayout>(frame);
-  mode_group_ = new QButtonGroup(frame);
+  _mode_group = new QButtonGroup(frame);
   // Space between the choices, none after the last: the column beside it keeps its own.
   row->setSpacing(20);
   for (const ModeChoice& mode : MODES) {
@@ -312,13 +312,13 @@ QWidget* SettingsWindow::build_mode_frame() {
     radio->setObjectName(QStringLiteral("mode_%1").arg(QLatin1String(mode.value)));
     radio->setFont(theme::font(14, true));
     radio->setStyleSheet(choice_style("QRadioButton", "8px"));
-    radio->setChecked(mode_var_ == mode.value);
-    mode_group_->addButton(radio);
+    radio->setChecked(_mode_var == mode.value);
+    _mode_group->addButton(radio);
     const std::string value = mode.value;
     // Toggled rather than clicked: a screen reader's toggle action checks the button too.
     QObject::connect(radio, &QRadioButton::toggled, [this, value](bool checked) {
       if (!checked) return;
-      mode_var_ = value;
+      _mode_var = value;
       _on_mode_change();
     });
     stack->addWidget(radio, 0, Qt::AlignLeft);
@@ -330,75 +330,75 @@ QWidget* SettingsWindow::build_mode_frame() {
   return frame;
 }
 
-QWidget* SettingsWindow::build_custom_frame(const Json& cfg) {
-  custom_frame_ = new QWidget;
-  custom_frame_->setObjectName(QStringLiteral("custom_frame"));
-  auto* grid = tight_layout<QGridLayout>(custom_frame_);
+QWidget* SettingsWindow::_build_custom_frame(const Json& cfg) {
+  _custom_frame = new QWidget;
+  _custom_frame->setObjectName(QStringLiteral("custom_frame"));
+  auto* grid = tight_layout<QGridLayout>(_custom_frame);
 
-  interval_label_ =
+  _interval_label =
       make_label(QCoreApplication::translate("SettingsWindow", "Work interval (minutes)"),
                  theme::font(12), theme::SILVER);
-  break_label_ =
+  _break_label =
       make_label(QCoreApplication::translate("SettingsWindow", "Break duration (minutes)"),
                  theme::font(12), theme::SILVER);
   // Greyed to Mist while Pomodoro holds the values.
-  for (QLabel* label : {interval_label_, break_label_}) {
+  for (QLabel* label : {_interval_label, _break_label}) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(theme::MIST));
     label->setPalette(palette);
   }
 
-  interval_box_ = minutes_box(INTERVAL);
-  interval_box_->setObjectName(QStringLiteral("interval_box"));
-  interval_box_->set_text(minutes_text(cfg, INTERVAL));
-  break_box_ = minutes_box(BREAK_DURATION);
-  break_box_->setObjectName(QStringLiteral("break_box"));
-  break_box_->set_text(minutes_text(cfg, BREAK_DURATION));
+  _interval_box = minutes_box(INTERVAL);
+  _interval_box->setObjectName(QStringLiteral("interval_box"));
+  _interval_box->set_text(minutes_text(cfg, INTERVAL));
+  _break_box = minutes_box(BREAK_DURATION);
+  _break_box->setObjectName(QStringLiteral("break_box"));
+  _break_box->set_text(minutes_text(cfg, BREAK_DURATION));
   // Named by their labels, for a screen reader and for the labels' mnemonic.
   for (const auto& [label, box] :
-       {std::pair{interval_label_, interval_box_}, std::pair{break_label_, break_box_}}) {
+       {std::pair{_interval_label, _interval_box}, std::pair{_break_label, _break_box}}) {
     label->setBuddy(box);
     box->setAccessibleName(label->text());
   }
-  for (StepBox* box : {interval_box_, break_box_}) {
+  for (StepBox* box : {_interval_box, _break_box}) {
     box->setFont(theme::font(14));
     box->setStyleSheet(box_style());
     box->set_arrow_colors(QColor(theme::WHITE), QColor(theme::MIST));
   }
 
-  interval_error_ = make_error_label("interval_error");
-  break_error_ = make_error_label("break_error");
+  _interval_error = make_error_label("interval_error");
+  _break_error = make_error_label("break_error");
 
-  grid->addWidget(padded(interval_label_, {0, 0, 0, 0}), 0, 0, Qt::AlignLeft);
-  grid->addWidget(padded(interval_box_, {12, 0, 0, 0}), 0, 1, Qt::AlignHCenter);
-  grid->addWidget(padded(interval_error_, {12, 0, 0, 0}), 0, 2, Qt::AlignLeft);
-  grid->addWidget(padded(break_label_, {0, 8, 0, 0}), 1, 0, Qt::AlignLeft);
-  grid->addWidget(padded(break_box_, {12, 8, 0, 0}), 1, 1, Qt::AlignHCenter);
-  grid->addWidget(padded(break_error_, {12, 8, 0, 0}), 1, 2, Qt::AlignLeft);
-  return custom_frame_;
+  grid->addWidget(padded(_interval_label, {0, 0, 0, 0}), 0, 0, Qt::AlignLeft);
+  grid->addWidget(padded(_interval_box, {12, 0, 0, 0}), 0, 1, Qt::AlignHCenter);
+  grid->addWidget(padded(_interval_error, {12, 0, 0, 0}), 0, 2, Qt::AlignLeft);
+  grid->addWidget(padded(_break_label, {0, 8, 0, 0}), 1, 0, Qt::AlignLeft);
+  grid->addWidget(padded(_break_box, {12, 8, 0, 0}), 1, 1, Qt::AlignHCenter);
+  grid->addWidget(padded(_break_error, {12, 8, 0, 0}), 1, 2, Qt::AlignLeft);
+  return _custom_frame;
 }
 
-QWidget* SettingsWindow::build_buddy_frame() {
+QWidget* SettingsWindow::_build_buddy_frame() {
   auto* frame = new QWidget;
   auto* row = tight_layout<QHBoxLayout>(frame);
-  buddy_group_ = new QButtonGroup(frame);
+  _buddy_group = new QButtonGroup(frame);
   for (const std::string_view id : BUDDIES) {
     auto* radio = new QRadioButton(QString::fromStdString(buddy_label(id)));
     radio->setObjectName(QStringLiteral("buddy_%1").arg(QLatin1String(id.data(), id.size())));
     radio->setFont(theme::with_emoji(theme::font(14)));
     radio->setStyleSheet(choice_style("QRadioButton", "8px"));
-    radio->setChecked(buddy_var_ == id);
-    buddy_group_->addButton(radio);
+    radio->setChecked(_buddy_var == id);
+    _buddy_group->addButton(radio);
     const std::string value(id);
     QObject::connect(radio, &QRadioButton::toggled, [this, value](bool checked) {
-      if (checked) buddy_var_ = value;
+      if (checked) _buddy_var = value;
     });
     row->addWidget(padded(radio, {0, 0, 18, 0}));
   }
   return frame;
 }
 
-void SettingsWindow::build_switches(const Json& cfg) {
+void SettingsWindow::_build_switches(const Json& cfg) {
   for (std::size_t i = 0; i < std::size(SWITCHES); ++i) {
     std::string warning;
     const bool on = switch_on(cfg, SWITCHES[i].key, &warning);
@@ -408,11 +408,11 @@ void SettingsWindow::build_switches(const Json& cfg) {
     box->setFont(theme::font(14));
     box->setStyleSheet(choice_style("QCheckBox", "3px"));
     box->setChecked(on);
-    switch_boxes_[i] = box;
+    _switch_boxes[i] = box;
   }
 }
 
-QWidget* SettingsWindow::build_work_hours(const Json& cfg) {
+QWidget* SettingsWindow::_build_work_hours(const Json& cfg) {
   std::string warning;
   const std::optional<WorkHours> stored = read_work_hours(cfg, &warning);
   if (!warning.empty()) qCWarning(log_settings, "%s", warning.c_str());
@@ -425,20 +425,20 @@ QWidget* SettingsWindow::build_work_hours(const Json& cfg) {
   auto* frame = new QWidget;
   auto* stack = tight_layout<QVBoxLayout>(frame);
   stack->setSpacing(6);
-  work_hours_box_ =
+  _work_hours_box =
       new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Only during work hours")));
-  work_hours_box_->setObjectName(QLatin1String(WORK_HOURS));
-  work_hours_box_->setFont(theme::font(14));
-  work_hours_box_->setStyleSheet(choice_style("QCheckBox", "3px"));
-  work_hours_box_->setChecked(hours.on);
-  QObject::connect(work_hours_box_, &QCheckBox::toggled, [this] { on_work_hours_toggled(); });
-  stack->addWidget(work_hours_box_, 0, Qt::AlignLeft);
+  _work_hours_box->setObjectName(QLatin1String(WORK_HOURS));
+  _work_hours_box->setFont(theme::font(14));
+  _work_hours_box->setStyleSheet(choice_style("QCheckBox", "3px"));
+  _work_hours_box->setChecked(hours.on);
+  QObject::connect(_work_hours_box, &QCheckBox::toggled, [this] { _on_work_hours_toggled(); });
+  stack->addWidget(_work_hours_box, 0, Qt::AlignLeft);
 
   auto* days = new QWidget;
   auto* day_row = tight_layout<QHBoxLayout>(days, {20, 0, 0, 0});
   day_row->setSpacing(4);
   const QLocale locale;
-  for (std::size_t i = 0; i < day_buttons_.size(); ++i) {
+  for (std::size_t i = 0; i < _day_buttons.size(); ++i) {
     auto* day = new QPushButton(locale.dayName(static_cast<int>(i) + 1, QLocale::ShortFormat));
     day->setObjectName(QStringLiteral("day_%1").arg(QLatin1String(WORK_DAYS[i])));
     day->setToolTip(locale.dayName(static_cast<int>(i) + 1));
@@ -448,7 +448,7 @@ QWidget* SettingsWindow::build_work_hours(const Json& cfg) {
     day->setStyleSheet(day_style());
     day->setCursor(Qt::PointingHandCursor);
     day_row->addWidget(day);
-    day_buttons_[i] = day;
+    _day_buttons[i] = day;
   }
   stack->addWidget(days, 0, Qt::AlignLeft);
 
@@ -463,58 +463,58 @@ QWidget* SettingsWindow::build_work_hours(const Json& cfg) {
     edit->setStyleSheet(box_style());
     return edit;
   };
-  work_from_ = time_edit("work_from", hours.from);
-  work_to_ = time_edit("work_to", hours.to);
+  _work_from = time_edit("work_from", hours.from);
+  _work_to = time_edit("work_to", hours.to);
   // A screen reader reads the boxes without the short labels beside them.
-  work_from_->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours from")));
-  work_to_->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours to")));
+  _work_from->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours from")));
+  _work_to->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours to")));
   time_row->addWidget(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "from")), theme::font(12),
                                  theme::SILVER));
-  time_row->addWidget(work_from_);
+  time_row->addWidget(_work_from);
   time_row->addWidget(
       make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "to")), theme::font(12), theme::SILVER));
-  time_row->addWidget(work_to_);
+  time_row->addWidget(_work_to);
   stack->addWidget(times, 0, Qt::AlignLeft);
 
-  work_hours_error_ = make_error_label("work_hours_error");
-  stack->addWidget(padded(work_hours_error_, {20, 0, 0, 0}), 0, Qt::AlignLeft);
-  on_work_hours_toggled();
+  _work_hours_error = make_error_label("work_hours_error");
+  stack->addWidget(padded(_work_hours_error, {20, 0, 0, 0}), 0, Qt::AlignLeft);
+  _on_work_hours_toggled();
   return frame;
 }
 
-void SettingsWindow::on_work_hours_toggled() {
-  const bool on = work_hours_box_->isChecked();
-  for (QPushButton* day : day_buttons_) day->setEnabled(on);
-  work_from_->setEnabled(on);
-  work_to_->setEnabled(on);
-  if (!on) set_error(*work_hours_error_, {});
+void SettingsWindow::_on_work_hours_toggled() {
+  const bool on = _work_hours_box->isChecked();
+  for (QPushButton* day : _day_buttons) day->setEnabled(on);
+  _work_from->setEnabled(on);
+  _work_to->setEnabled(on);
+  if (!on) set_error(*_work_hours_error, {});
 }
 
-WorkHours SettingsWindow::shown_work_hours() const {
+WorkHours SettingsWindow::_shown_work_hours() const {
   WorkHours hours;
-  for (std::size_t i = 0; i < day_buttons_.size(); ++i)
-    hours.days[i] = day_buttons_[i]->isChecked();
-  hours.from = minutes_of(work_from_->time());
-  hours.to = minutes_of(work_to_->time());
-  hours.on = work_hours_box_->isChecked();
+  for (std::size_t i = 0; i < _day_buttons.size(); ++i)
+    hours.days[i] = _day_buttons[i]->isChecked();
+  hours.from = minutes_of(_work_from->time());
+  hours.to = minutes_of(_work_to->time());
+  hours.on = _work_hours_box->isChecked();
   return hours;
 }
 
 void SettingsWindow::_on_mode_change() {
-  const bool pomodoro = mode_var_ == POMODORO;
+  const bool pomodoro = _mode_var == POMODORO;
   if (pomodoro) {
-    interval_box_->set_text(QString::number(POMODORO_INTERVAL));
-    break_box_->set_text(QString::number(POMODORO_BREAK));
-    set_error(*interval_error_, {});
-    set_error(*break_error_, {});
+    _interval_box->set_text(QString::number(POMODORO_INTERVAL));
+    _break_box->set_text(QString::number(POMODORO_BREAK));
+    set_error(*_interval_error, {});
+    set_error(*_break_error, {});
   }
   for (QWidget* widget :
-       std::initializer_list<QWidget*>{interval_label_, break_label_, interval_box_, break_box_}) {
+       std::initializer_list<QWidget*>{_interval_label, _break_label, _interval_box, _break_box}) {
     widget->setEnabled(!pomodoro);
   }
 }
 
-std::optional<std::int64_t> SettingsWindow::checked_minutes(StepBox& box, QLabel& error) {
+std::optional<std::int64_t> SettingsWindow::_checked_minutes(StepBox& box, QLabel& error) {
   const std::optional<std::int64_t> value = box.whole_value();
   const bool usable = value && *value >= 1;
   set_error(error, usable ? QString()
@@ -523,52 +523,53 @@ std::optional<std::int64_t> SettingsWindow::checked_minutes(StepBox& box, QLabel
   return usable ? value : std::nullopt;
 }
 
-void SettingsWindow::show_save_error(const QString& message) {
+void SettingsWindow::_show_save_error(const QString& message) {
   // Wrapped to the width of the rest of the window, so a long path does not stretch the dialog.
-  set_error(*save_error_, {});
-  save_error_->setFixedWidth(std::max(200, root_->layout()->sizeHint().width() - 48));
-  set_error(*save_error_, message);
+  set_error(*_save_error, {});
+  _save_error->setFixedWidth(std::max(200, _root->layout()->sizeHint().width() - 48));
+  set_error(*_save_error, message);
 }
 
 void SettingsWindow::_save() {
   // Both boxes are checked before anything is written, so each wrong one is marked at once.
-  const std::optional<std::int64_t> interval = checked_minutes(*interval_box_, *interval_error_);
-  const std::optional<std::int64_t> break_minutes = checked_minutes(*break_box_, *break_error_);
-  const WorkHours hours = shown_work_hours();
+  const std::optional<std::int64_t> interval = _checked_minutes(*_interval_box, *_interval_error);
+  const std::optional<std::int64_t> break_minutes = _checked_minutes(*_break_box, *_break_error);
+  const WorkHours hours = _shown_work_hours();
   const bool no_day = hours.on && hours.days == std::array<bool, 7>{};
   set_error(
-      *work_hours_error_,
+      *_work_hours_error,
       no_day ? text(QT_TRANSLATE_NOOP("SettingsWindow", "Choose at least one day")) : QString());
-  const std::optional<EyeBreaks> eye = eye_breaks_row_->shown();
+  const std::optional<EyeBreaks> eye = _eye_breaks_row->shown();
   if (!interval || !break_minutes || no_day || !eye) return;
   try {
     update_config([&](Json& record) {
-      record[MODE] = mode_var_;
+      record[MODE] = _mode_var;
       record[INTERVAL] = *interval;
       record[BREAK_DURATION] = *break_minutes;
-      record[BUDDY] = buddy_var_;
+      record[BUDDY] = _buddy_var;
       // A switch still at its default stays out of a file that never held it.
       for (std::size_t i = 0; i < std::size(SWITCHES); ++i) {
-        const bool on = switch_boxes_[i]->isChecked();
+        const bool on = _switch_boxes[i]->isChecked();
         if (record.contains(SWITCHES[i].key) || on != setting_default(SWITCHES[i].key))
           record[SWITCHES[i].key] = on;
       }
       // Hours are written once chosen; turned off, chosen hours are kept for next time.
       if (hours.on || read_work_hours(record)) record[WORK_HOURS] = work_hours_json(hours);
-      tips_page_->write_to(record);
+      _tips_page->write_to(record);
       // Eye breaks likewise: written once turned on, kept when turned off.
       if (eye->on || !field(record, EYE_BREAKS).is_null())
         record[EYE_BREAKS] = eye_breaks_json(*eye);
       return true;
     });
   } catch (const ConfigWriteError& e) {
-    show_save_error(QCoreApplication::translate("SettingsWindow", "Could not save the settings: %1")
-                        .arg(QString::fromUtf8(e.what())));
+    _show_save_error(
+        QCoreApplication::translate("SettingsWindow", "Could not save the settings: %1")
+            .arg(QString::fromUtf8(e.what())));
     return;
   }
-  set_error(*save_error_, {});
-  if (on_save_) on_save_();
-  root_->close();
+  set_error(*_save_error, {});
+  if (_on_save) _on_save();
+  _root->close();
 }
 
 }  // namespace kelvora

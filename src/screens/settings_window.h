@@ -38,7 +38,7 @@ class SettingsWindow {
   SettingsWindow& operator=(const SettingsWindow&) = delete;
 
   // The dialog itself; null once it has been destroyed.
-  QWidget* root() const { return root_.get(); }
+  QWidget* root() const { return _root.get(); }
 
   // Pomodoro fixes 25 / 5 and locks the two boxes; any other mode unlocks them as they are.
   void _on_mode_change();
@@ -47,45 +47,45 @@ class SettingsWindow {
   void _save();
 
  private:
-  void build(const Json& cfg);
-  QWidget* build_mode_frame();
-  QWidget* build_custom_frame(const Json& cfg);
-  QWidget* build_buddy_frame();
-  // The switches' boxes, placed by `build`.
-  void build_switches(const Json& cfg);
-  QWidget* build_work_hours(const Json& cfg);
+  void _build(const Json& cfg);
+  QWidget* _build_mode_frame();
+  QWidget* _build_custom_frame(const Json& cfg);
+  QWidget* _build_buddy_frame();
+  // The switches' boxes, placed by `_build`.
+  void _build_switches(const Json& cfg);
+  QWidget* _build_work_hours(const Json& cfg);
   // The hours as the controls show them, `on` as the choice is ticked.
-  WorkHours shown_work_hours() const;
-  void on_work_hours_toggled();
+  WorkHours _shown_work_hours() const;
+  void _on_work_hours_toggled();
   // The box's value, or nullopt after saying in its error label what is wrong.
-  std::optional<std::int64_t> checked_minutes(StepBox& box, QLabel& error);
-  void show_save_error(const QString& message);
+  std::optional<std::int64_t> _checked_minutes(StepBox& box, QLabel& error);
+  void _show_save_error(const QString& message);
 
-  std::function<void()> on_save_;
-  std::unique_ptr<QWidget> root_;
-  std::string mode_var_;
-  std::string buddy_var_;
-  QButtonGroup* mode_group_ = nullptr;
-  QButtonGroup* buddy_group_ = nullptr;
+  std::function<void()> _on_save;
+  std::unique_ptr<QWidget> _root;
+  std::string _mode_var;
+  std::string _buddy_var;
+  QButtonGroup* _mode_group = nullptr;
+  QButtonGroup* _buddy_group = nullptr;
   // One box per entry of the switch table, in its order.
-  std::array<QCheckBox*, 5> switch_boxes_{};
-  QCheckBox* work_hours_box_ = nullptr;
-  std::array<QPushButton*, 7> day_buttons_{};  // Monday first
-  QTimeEdit* work_from_ = nullptr;
-  QTimeEdit* work_to_ = nullptr;
-  QLabel* work_hours_error_ = nullptr;
-  EyeBreaksRow* eye_breaks_row_ = nullptr;
-  QWidget* custom_frame_ = nullptr;
-  QLabel* interval_label_ = nullptr;
-  QLabel* break_label_ = nullptr;
-  StepBox* interval_box_ = nullptr;
-  StepBox* break_box_ = nullptr;
-  QLabel* interval_error_ = nullptr;
-  QLabel* break_error_ = nullptr;
-  QLabel* save_error_ = nullptr;
+  std::array<QCheckBox*, 5> _switch_boxes{};
+  QCheckBox* _work_hours_box = nullptr;
+  std::array<QPushButton*, 7> _day_buttons{};  // Monday first
+  QTimeEdit* _work_from = nullptr;
+  QTimeEdit* _work_to = nullptr;
+  QLabel* _work_hours_error = nullptr;
+  EyeBreaksRow* _eye_breaks_row = nullptr;
+  QWidget* _custom_frame = nullptr;
+  QLabel* _interval_label = nullptr;
+  QLabel* _break_label = nullptr;
+  StepBox* _interval_box = nullptr;
+  StepBox* _break_box = nullptr;
+  QLabel* _interval_error = nullptr;
+  QLabel* _break_error = nullptr;
+  QLabel* _save_error = nullptr;
   // The settings and the "Tips" page; a button beside "Save settings" switches between them.
-  QStackedWidget* pages_ = nullptr;
-  TipsPage* tips_page_ = nullptr;
+  QStackedWidget* _pages = nullptr;
+  TipsPage* _tips_page = nullptr;
 };
 
 // The settings role: builds the window, shows it and runs its event loop; returns once the

@@ -59,12 +59,12 @@ constexpr int ITEM_TEXT_MARGIN = 16;
 // ellipsis. The editor still gets the whole text.
 class ThreeLines : public QStyledItemDelegate {
  public:
-  explicit ThreeLines(QListWidget& list) : QStyledItemDelegate(&list), list_(list) {}
+  explicit ThreeLines(QListWidget& list) : QStyledItemDelegate(&list), _list(list) {}
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    const int width = list_.viewport()->width() - ITEM_TEXT_MARGIN;
+    const int width = _list.viewport()->width() - ITEM_TEXT_MARGIN;
     // The style breaks lines at a line separator, where it would drop a '\n'.
     if (width > 0) {
       option->text =
@@ -73,7 +73,7 @@ class ThreeLines : public QStyledItemDelegate {
   }
 
  private:
-  QListWidget& list_;
+  QListWidget& _list;
 };
 
 bool blank(const QString& tip) {
@@ -88,27 +88,27 @@ TipListEditor::TipListEditor(const TipListNames& names, const std::vector<std::s
   stack->addWidget(make_label(text(names.heading), theme::font(11, true), theme::PINK), 0,
                    Qt::AlignLeft);
 
-  list_ = new TipList;
-  list_->setObjectName(QLatin1String(names.list));
-  list_->setAccessibleName(text(names.accessible));
-  list_->setFont(theme::font(12));
-  list_->setStyleSheet(list_style());
+  _list = new TipList;
+  _list->setObjectName(QLatin1String(names.list));
+  _list->setAccessibleName(text(names.accessible));
+  _list->setFont(theme::font(12));
+  _list->setStyleSheet(list_style());
   // A long tip wraps in the list, as on the break screen, rather than running off its edge.
-  list_->setWordWrap(true);
-  list_->setItemDelegate(new ThreeLines(*list_));
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-  const QFontMetrics metrics(list_->font());
+  _list->setWordWrap(true);
+  _list->setItemDelegate(new ThreeLines(*_list));
+  _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  _list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+  const QFontMetrics metrics(_list->font());
   // Narrow at least; as wide as its half of the window, which the settings page sets.
-  list_->setMinimumWidth(metrics.averageCharWidth() * LIST_MIN_WIDTH_EM);
-  list_->setFixedHeight((metrics.height() + 6) * LIST_LINES + 8);
-  for (const std::string& tip : tips) add_item(QString::fromStdString(tip));
+  _list->setMinimumWidth(metrics.averageCharWidth() * LIST_MIN_WIDTH_EM);
+  _list->setFixedHeight((metrics.height() + 6) * LIST_LINES + 8);
+  for (const std::string& tip : tips) _add_item(QString::fromStdString(tip));
 
   // The buttons beside the list rather than below it, so the page is no taller than the settings.
   auto* editing = new QWidget;
   auto* row = tight_layout<QHBoxLayout>(editing);
   row->setSpacing(8);
-  row->addWidget(list_, 1);
+  row->addWidget(_list, 1);
   auto* column = tight_layout<QVBoxLayout>(new QWidget);
   column->setSpacing(8);
   const auto button = [&column](const char* name, const char* english) {
@@ -121,64 +121,64 @@ TipListEditor::TipListEditor(const TipListNames& names, const std::vector<std::s
     return b;
   };
   QPushButton* add = button(names.add, QT_TRANSLATE_NOOP("SettingsWindow", "Add tip"));
-  edit_ = button(names.edit, QT_TRANSLATE_NOOP("SettingsWindow", "Edit"));
-  remove_ = button(names.remove, QT_TRANSLATE_NOOP("SettingsWindow", "Remove"));
+  _edit = button(names.edit, QT_TRANSLATE_NOOP("SettingsWindow", "Edit"));
+  _remove = button(names.remove, QT_TRANSLATE_NOOP("SettingsWindow", "Remove"));
   column->addStretch(1);
   row->addWidget(column->parentWidget());
   stack->addWidget(editing);
 
   QObject::connect(add, &QPushButton::clicked, this, [this] {
-    QListWidgetItem* item = add_item(QString());
-    list_->setCurrentItem(item);
-    list_->setFocus();
-    list_->editItem(item);
+    QListWidgetItem* item = _add_item(QString());
+    _list->setCurrentItem(item);
+    _list->setFocus();
+    _list->editItem(item);
   });
-  QObject::connect(edit_, &QPushButton::clicked, this, [this] {
-    if (QListWidgetItem* item = list_->currentItem()) {
-      list_->setFocus();
-      list_->editItem(item);
+  QObject::connect(_edit, &QPushButton::clicked, this, [this] {
+    if (QListWidgetItem* item = _list->currentItem()) {
+      _list->setFocus();
+      _list->editItem(item);
     }
   });
-  QObject::connect(remove_, &QPushButton::clicked, this, [this] {
-    delete list_->currentItem();
-    update_buttons();
+  QObject::connect(_remove, &QPushButton::clicked, this, [this] {
+    delete _list->currentItem();
+    _update_buttons();
   });
-  QObject::connect(list_, &QListWidget::currentItemChanged, this, [this] { update_buttons(); });
+  QObject::connect(_list, &QListWidget::currentItemChanged, this, [this] { _update_buttons(); });
   // Once the editor has closed and its text is in the item.
-  QObject::connect(list_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-                   [this] { QTimer::singleShot(0, this, [this] { drop_blank_items(); }); });
-  update_buttons();
+  QObject::connect(_list->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+                   [this] { QTimer::singleShot(0, this, [this] { _drop_blank_items(); }); });
+  _update_buttons();
 }
 
-QListWidgetItem* TipListEditor::add_item(const QString& tip) {
-  auto* item = new QListWidgetItem(tip, list_);
+QListWidgetItem* TipListEditor::_add_item(const QString& tip) {
+  auto* item = new QListWidgetItem(tip, _list);
   item->setFlags(item->flags() | Qt::ItemIsEditable);
   item->setToolTip(tip);
   return item;
 }
 
-void TipListEditor::drop_blank_items() {
-  for (int row = list_->count() - 1; row >= 0; --row) {
-    QListWidgetItem* item = list_->item(row);
+void TipListEditor::_drop_blank_items() {
+  for (int row = _list->count() - 1; row >= 0; --row) {
+    QListWidgetItem* item = _list->item(row);
     if (blank(item->text())) {
       delete item;
     } else {
       item->setToolTip(item->text());
     }
   }
-  update_buttons();
+  _update_buttons();
 }
 
-void TipListEditor::update_buttons() {
-  const bool chosen = list_->currentItem() != nullptr;
-  edit_->setEnabled(chosen);
-  remove_->setEnabled(chosen);
+void TipListEditor::_update_buttons() {
+  const bool chosen = _list->currentItem() != nullptr;
+  _edit->setEnabled(chosen);
+  _remove->setEnabled(chosen);
 }
 
 std::vector<std::string> TipListEditor::tips() const {
   std::vector<std::string> tips;
-  for (int row = 0; row < list_->count(); ++row) {
-    const QString tip = list_->item(row)->text();
+  for (int row = 0; row < _list->count(); ++row) {
+    const QString tip = _list->item(row)->text();
     if (!blank(tip)) tips.push_back(tip.toStdString());
   }
   return tips;

@@ -33,13 +33,13 @@ class TipListEditor : public QWidget {
   std::vector<std::string> tips() const;
 
  private:
-  QListWidgetItem* add_item(const QString& text);
-  void drop_blank_items();
-  void update_buttons();
+  QListWidgetItem* _add_item(const QString& text);
+  void _drop_blank_items();
+  void _update_buttons();
 
-  QListWidget* list_ = nullptr;
-  QPushButton* edit_ = nullptr;
-  QPushButton* remove_ = nullptr;
+  QListWidget* _list = nullptr;
+  QPushButton* _edit = nullptr;
+  QPushButton* _remove = nullptr;
 };
 
 }  // namespace kelvora

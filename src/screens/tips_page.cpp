@@ -50,7 +50,7 @@ TipsPage::TipsPage(const Json& cfg) {
     const std::vector<std::string> stored = read_text_list(cfg, names.list, &warning);
     warn(warning);
     auto* list = new TipListEditor(names, stored);
-    lists_.push_back(list);
+    _lists.push_back(list);
     lists->addWidget(list, 1);
   }
   stack->addWidget(lists->parentWidget());
@@ -63,28 +63,28 @@ TipsPage::TipsPage(const Json& cfg) {
   const bool strict = switch_on(cfg, STRICT_BREAKS, &warning);
   warn(warning);
 
-  builtin_ = new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Also show Kelvora's tips")));
-  builtin_->setObjectName(QLatin1String(BUILTIN_TIPS));
-  builtin_->setChecked(builtin);
-  stack->addWidget(builtin_, 0, Qt::AlignLeft);
+  _builtin = new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Also show Kelvora's tips")));
+  _builtin->setObjectName(QLatin1String(BUILTIN_TIPS));
+  _builtin->setChecked(builtin);
+  stack->addWidget(_builtin, 0, Qt::AlignLeft);
 
-  strict_ = new QCheckBox(text(
+  _strict = new QCheckBox(text(
       QT_TRANSLATE_NOOP("SettingsWindow", "Strict breaks: no skip or snooze on the break screen")));
-  strict_->setObjectName(QLatin1String(STRICT_BREAKS));
-  strict_->setChecked(strict);
-  stack->addWidget(strict_, 0, Qt::AlignLeft);
-  for (QCheckBox* box : {builtin_, strict_}) box->setFont(theme::font(14));
+  _strict->setObjectName(QLatin1String(STRICT_BREAKS));
+  _strict->setChecked(strict);
+  stack->addWidget(_strict, 0, Qt::AlignLeft);
+  for (QCheckBox* box : {_builtin, _strict}) box->setFont(theme::font(14));
   stack->addStretch(1);
 }
 
 void TipsPage::write_to(Json& record) const {
-  for (std::size_t i = 0; i < lists_.size(); ++i) {
+  for (std::size_t i = 0; i < _lists.size(); ++i) {
     const char* key = TIP_LISTS[i].list;
-    const std::vector<std::string> own = lists_[i]->tips();
+    const std::vector<std::string> own = _lists[i]->tips();
     if (record.contains(key) || !own.empty()) record[key] = own;
   }
   for (const auto& [key, box] :
-       {std::pair{BUILTIN_TIPS, builtin_}, std::pair{STRICT_BREAKS, strict_}}) {
+       {std::pair{BUILTIN_TIPS, _builtin}, std::pair{STRICT_BREAKS, _strict}}) {
     const bool on = box->isChecked();
     if (record.contains(key) || on != setting_default(key)) record[key] = on;
   }

@@ -28,9 +28,9 @@ class TipsPage : public QWidget {
   void write_to(Json& record) const;
 
  private:
-  std::vector<TipListEditor*> lists_;
-  QCheckBox* builtin_ = nullptr;
-  QCheckBox* strict_ = nullptr;
+  std::vector<TipListEditor*> _lists;
+  QCheckBox* _builtin = nullptr;
+  QCheckBox* _strict = nullptr;
 };
 
 }  // namespace kelvora

@@ -105,31 +105,31 @@ Json read_for_update() {
 // Held for one whole read-change-write. QLockFile breaks a lock whose owner has died.
 class ConfigLock {
  public:
-  ConfigLock() : lock_(path_q() + ".lock") {
-    lock_.setStaleLockTime(LOCK_STALE_MS);
+  ConfigLock() : _lock(path_q() + ".lock") {
+    _lock.setStaleLockTime(LOCK_STALE_MS);
     // Retried here every few milliseconds, not by tryLock(timeout), whose pauses double up to
     // 6.4 s: a lock left empty by a writer killed as it made it is broken only by its age, and
     // must not hold the next writer long past the stale time.
     const QDeadlineTimer deadline(LOCK_WAIT_MS);
-    while (!lock_.tryLock(0)) {
-      if (lock_.error() != QLockFile::LockFailedError || deadline.hasExpired()) fail();
+    while (!_lock.tryLock(0)) {
+      if (_lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) _fail();
       QThread::msleep(LOCK_RETRY_MS);
     }
   }
 
  private:
-  [[noreturn]] void fail() {
-    switch (lock_.error()) {
+  [[noreturn]] void _fail() {
+    switch (_lock.error()) {
       case QLockFile::PermissionError:
-        fail_write("no permission to create its lock file " + lock_.fileName());
+        fail_write("no permission to create its lock file " + _lock.fileName());
       case QLockFile::LockFailedError:
-        fail_write("its lock file " + lock_.fileName() + " is held by another process");
+        fail_write("its lock file " + _lock.fileName() + " is held by another process");
       default:
-        fail_write("cannot create its lock file " + lock_.fileName());
+        fail_write("cannot create its lock file " + _lock.fileName());
     }
   }
 
-  QLockFile lock_;
+  QLockFile _lock;
 };
 
 }  // namespace

@@ -30,11 +30,11 @@ class EndSound {
   static EndSound play();
 
   // Whether a sound was started.
-  bool started() const { return playing_ != nullptr; }
+  bool started() const { return _playing != nullptr; }
 
  private:
   struct Playing;
-  std::unique_ptr<Playing> playing_;
+  std::unique_ptr<Playing> _playing;
 };
 
 }  // namespace kelvora

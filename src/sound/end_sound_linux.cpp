@@ -48,7 +48,7 @@ EndSound EndSound::play() {
   if (api == nullptr) return sound;
   const auto started = std::chrono::steady_clock::now();
   if (KelvoraSound* playing = api->play("complete"))
-    sound.playing_.reset(new Playing{api, playing, started});
+    sound._playing.reset(new Playing{api, playing, started});
   return sound;
 }
 

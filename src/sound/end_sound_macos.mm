@@ -42,7 +42,7 @@ EndSound EndSound::play() {
   @autoreleasepool {
     NSSound* named = [NSSound soundNamed:SOUND_NAME];
     if (named == nil || ![named play]) return sound;
-    sound.playing_.reset(new Playing{[named retain], std::chrono::steady_clock::now()});
+    sound._playing.reset(new Playing{[named retain], std::chrono::steady_clock::now()});
   }
   return sound;
 }

@@ -51,7 +51,7 @@ EndSound EndSound::play() {
   const auto started = std::chrono::steady_clock::now();
   // Without a thread there is no sound; nothing else depends on it.
   HANDLE player = CreateThread(nullptr, 0, play_to_the_end, nullptr, 0, nullptr);
-  if (player != nullptr) sound.playing_.reset(new Playing{player, started});
+  if (player != nullptr) sound._playing.reset(new Playing{player, started});
   return sound;
 }
 

@@ -20,7 +20,7 @@ TEST(AbruptEnd, KnowsTheToolkitsDisplayLostWarnings) {
     const char* message;
     bool lost;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"The X11 connection broke (error 1). Did the X11 server die?", true},
       {"The X11 connection broke: I/O error (code 1)", true},
       {"The Wayland connection broke. Did the Wayland compositor die?", true},
@@ -29,7 +29,7 @@ TEST(AbruptEnd, KnowsTheToolkitsDisplayLostWarnings) {
       {"kelvora: could not write the history: the file is locked", false},
       {"", false},
   };
-  for (const Case& c : CASES)
+  for (const Case& c : cases)
     EXPECT_EQ(display_lost_message(QString::fromLatin1(c.message)), c.lost) << c.message;
 }
 
@@ -39,12 +39,12 @@ TEST(AbruptEnd, RunsOnceWhicheverEndComesFirst) {
     bool warn_lost;  // the toolkit says the display is gone
     bool quit;       // the ordinary end
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"the display lost, then the ordinary end", true, true},
       {"the ordinary end alone", false, true},
       {"the display lost alone", true, false},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     int runs = 0;
     {
       AbruptEnd end([&runs] { ++runs; });

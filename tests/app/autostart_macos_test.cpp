@@ -23,28 +23,28 @@ QByteArray read_file(const QString& path) {
 class LaunchAgentFile : public testing::Test {
  protected:
   void SetUp() override {
-    QFile::remove(agent_path());
+    QFile::remove(_agent_path());
     QDir(QDir::homePath() + "/Library").removeRecursively();
   }
-  static QString agent_path() {
+  static QString _agent_path() {
     return QDir::homePath() + "/Library/LaunchAgents/" + APP_ID + ".plist";
   }
 };
 
 TEST_F(LaunchAgentFile, IsWrittenOnceInTheUsersLaunchAgents) {
   const QString program = "/Applications/Kelvora.app/Contents/MacOS/kelvora";
-  EXPECT_EQ(autostart_path(), agent_path());
+  EXPECT_EQ(autostart_path(), _agent_path());
   EXPECT_EQ(add_autostart(program), AutostartResult::written);
-  EXPECT_EQ(read_file(agent_path()).toStdString(), launch_agent_plist(program).value());
+  EXPECT_EQ(read_file(_agent_path()).toStdString(), launch_agent_plist(program).value());
 
   // Turned off or edited by the user: theirs from now on.
   const QByteArray edited = "<plist><dict><key>Disabled</key><true/></dict></plist>";
-  QFile file(agent_path());
+  QFile file(_agent_path());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(edited);
   file.close();
   EXPECT_EQ(add_autostart("/elsewhere/kelvora"), AutostartResult::kept);
-  EXPECT_EQ(read_file(agent_path()), edited);
+  EXPECT_EQ(read_file(_agent_path()), edited);
 }
 
 TEST_F(LaunchAgentFile, APathItCannotCarryIsOneLineOnStderrAndNoFile) {
@@ -53,7 +53,7 @@ TEST_F(LaunchAgentFile, APathItCannotCarryIsOneLineOnStderrAndNoFile) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find("kelvora: could not add the login entry"), std::string::npos) << err;
-  EXPECT_FALSE(QFile::exists(agent_path()));
+  EXPECT_FALSE(QFile::exists(_agent_path()));
 }
 
 }  // namespace

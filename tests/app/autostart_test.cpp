@@ -40,23 +40,23 @@ void write_file(const QString& path, const QByteArray& bytes) {
 class AutostartTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    saved_ = qgetenv("XDG_CONFIG_HOME");
-    had_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config_home().toUtf8());
+    ASSERT_TRUE(_dir.isValid());
+    _saved = qgetenv("XDG_CONFIG_HOME");
+    _had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", _config_home().toUtf8());
   }
   void TearDown() override {
-    if (had_)
-      qputenv("XDG_CONFIG_HOME", saved_);
+    if (_had)
+      qputenv("XDG_CONFIG_HOME", _saved);
     else
       qunsetenv("XDG_CONFIG_HOME");
   }
-  QString config_home() const { return dir_.path() + "/config"; }
-  QString entry_path() const { return config_home() + "/autostart/kelvora.desktop"; }
+  QString _config_home() const { return _dir.path() + "/config"; }
+  QString _entry_path() const { return _config_home() + "/autostart/kelvora.desktop"; }
 
-  QTemporaryDir dir_;
-  QByteArray saved_;
-  bool had_ = false;
+  QTemporaryDir _dir;
+  QByteArray _saved;
+  bool _had = false;
 };
 
 TEST_F(AutostartTest, PathFollowsXdgConfigHomeAndFallsBackToDotConfig) {
@@ -112,13 +112,13 @@ TEST_F(AutostartTest, ExecLineQuotesAndEscapesThePath) {
 TEST_F(AutostartTest, FirstWriteMakesAnEntryTheDesktopToolsAccept) {
   const QString program = "/opt/Break Time/$HOME/kelvora";
   EXPECT_EQ(add_autostart(program), AutostartResult::written);
-  const QByteArray written = read_file(entry_path());
+  const QByteArray written = read_file(_entry_path());
   EXPECT_EQ(written.toStdString(), autostart_entry(program).value());
   EXPECT_TRUE(written.startsWith("[Desktop Entry]\nType=Application\nName=Kelvora\n"));
   EXPECT_FALSE(written.contains("Hidden"));
 
   QProcess validate;
-  validate.start("desktop-file-validate", {entry_path()});
+  validate.start("desktop-file-validate", {_entry_path()});
   ASSERT_TRUE(validate.waitForFinished(30000)) << "desktop-file-validate did not run";
   EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
   EXPECT_EQ(validate.readAllStandardOutput(), QByteArray());
@@ -135,37 +135,37 @@ TEST_F(AutostartTest, AnEntryAlreadyThereStaysExactlyAsItIs) {
   };
   for (const QByteArray& before : cases) {
     SCOPED_TRACE(before.toStdString());
-    write_file(entry_path(), before);
+    write_file(_entry_path(), before);
     EXPECT_EQ(add_autostart("/somewhere/else/kelvora"), AutostartResult::kept);
-    EXPECT_EQ(read_file(entry_path()), before);
+    EXPECT_EQ(read_file(_entry_path()), before);
   }
 
   // A link the user left pointing nowhere is an entry of theirs too.
-  QFile::remove(entry_path());
-  ASSERT_TRUE(QFile::link(dir_.path() + "/gone.desktop", entry_path()));
+  QFile::remove(_entry_path());
+  ASSERT_TRUE(QFile::link(_dir.path() + "/gone.desktop", _entry_path()));
   EXPECT_EQ(add_autostart("/usr/bin/kelvora"), AutostartResult::kept);
-  EXPECT_TRUE(QFileInfo(entry_path()).isSymLink());
-  EXPECT_FALSE(QFileInfo::exists(dir_.path() + "/gone.desktop"));
+  EXPECT_TRUE(QFileInfo(_entry_path()).isSymLink());
+  EXPECT_FALSE(QFileInfo::exists(_dir.path() + "/gone.desktop"));
 }
 
 TEST_F(AutostartTest, UnwritableFolderIsOneLineOnStderr) {
   // A file where the configuration folder should be: no one, not even root, can create in it.
-  write_file(config_home(), "not a folder");
+  write_file(_config_home(), "not a folder");
   testing::internal::CaptureStderr();
   EXPECT_EQ(add_autostart("/usr/bin/kelvora"), AutostartResult::failed);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  EXPECT_NE(err.find(entry_path().toStdString()), std::string::npos) << err;
+  EXPECT_NE(err.find(_entry_path().toStdString()), std::string::npos) << err;
 }
 
 TEST_F(AutostartTest, FirstPickStoresTheBuddyWritesTheEntryAndGoesOn) {
   for (const bool writable : {true, false}) {
     SCOPED_TRACE(writable ? "writable" : "unwritable");
     test::remove_config();
-    QFile::remove(entry_path());
-    QFile::remove(config_home());
-    QDir(config_home()).removeRecursively();
-    if (!writable) write_file(config_home(), "not a folder");
+    QFile::remove(_entry_path());
+    QFile::remove(_config_home());
+    QDir(_config_home()).removeRecursively();
+    if (!writable) write_file(_config_home(), "not a folder");
 
     // Clicks the puppy's button once the picker's loop is running.
     QTimer::singleShot(0, [] {
@@ -189,11 +189,11 @@ TEST_F(AutostartTest, FirstPickStoresTheBuddyWritesTheEntryAndGoesOn) {
     if (writable) {
       EXPECT_EQ(err, "");
       EXPECT_TRUE(
-          read_file(entry_path())
+          read_file(_entry_path())
               .contains("\nExec=" + QCoreApplication::applicationFilePath().toUtf8() + "\n"));
     } else {
       EXPECT_NE(err.find("could not add the login entry"), std::string::npos) << err;
-      EXPECT_FALSE(QFileInfo::exists(entry_path()));
+      EXPECT_FALSE(QFileInfo::exists(_entry_path()));
     }
   }
 }

@@ -80,14 +80,14 @@ const Inheritable HELD[] = {
 class ChildDescriptors : public ::testing::TestWithParam<Inheritable> {
  protected:
   void SetUp() override {
-    fds_ = GetParam().open();
-    ASSERT_FALSE(fds_.empty()) << GetParam().what;
-    for (const int fd : fds_) ASSERT_GE(fd, 3) << GetParam().what;
+    _fds = GetParam().open();
+    ASSERT_FALSE(_fds.empty()) << GetParam().what;
+    for (const int fd : _fds) ASSERT_GE(fd, 3) << GetParam().what;
   }
   void TearDown() override {
-    for (const int fd : fds_) close(fd);
+    for (const int fd : _fds) close(fd);
   }
-  std::vector<int> fds_;
+  std::vector<int> _fds;
 };
 
 TEST_P(ChildDescriptors, ASpawnedChildHasOnlyItsStandardStreams) {

@@ -52,8 +52,8 @@ TEST(RecordChildSpawnRace, AProgramStartedAsTheWriterStartsDoesNotHoldItsInput) 
     const char* name;
     bool bystander;
   };
-  const Case CASES[] = {{"alone", false}, {"a program started meanwhile", true}};
-  for (const Case& c : CASES) {
+  const Case cases[] = {{"alone", false}, {"a program started meanwhile", true}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     start_bystander = c.bystander;
     // Reads its input to the end, as the writer does, then says how much it got.

@@ -31,25 +31,25 @@ namespace {
 class RecordChild : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(data_.isValid());
-    qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+    ASSERT_TRUE(_data.isValid());
+    qputenv("XDG_DATA_HOME", _data.path().toUtf8());
   }
   void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
 
-  const std::vector<HistoryEvent> rows_ = {
+  const std::vector<HistoryEvent> _rows = {
       time_away_event(Outcome::idle, {1781000000, 7200}, {1781000600, 7200}),
       not_shown_event(Outcome::snoozed, {1781000700, 7200}, 120),
   };
-  QTemporaryDir data_;
-  HistoryWriter write_ = record_child_writer(QStringLiteral(KELVORA_PROGRAM));
+  QTemporaryDir _data;
+  HistoryWriter _write = record_child_writer(QStringLiteral(KELVORA_PROGRAM));
 };
 
 TEST_F(RecordChild, RowsAreWrittenByTheChild) {
   std::string error;
-  ASSERT_EQ(write_(rows_, &error), WriteResult::written) << error;
+  ASSERT_EQ(_write(_rows, &error), WriteResult::written) << error;
   const auto stored = HistoryStore(history_path()).read(&error);
   ASSERT_TRUE(stored) << error;
-  EXPECT_EQ(*stored, rows_);
+  EXPECT_EQ(*stored, _rows);
 }
 
 TEST_F(RecordChild, AFileLockedByAnotherWriterHasTheRowsParkedForTheNextWrite) {
@@ -58,12 +58,12 @@ TEST_F(RecordChild, AFileLockedByAnotherWriterHasTheRowsParkedForTheNextWrite) {
     bool pending_usable;
     WriteResult while_locked;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"parked beside the file", true, WriteResult::written},
       // A folder where the pending file would be: the batch stays with the tray for a later try.
       {"nowhere to park", false, WriteResult::busy},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString pending = QString::fromStdString(history_path() + ".pending");
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -72,12 +72,12 @@ TEST_F(RecordChild, AFileLockedByAnotherWriterHasTheRowsParkedForTheNextWrite) {
       ASSERT_TRUE(QDir().mkpath(pending));
     }
     std::string error;
-    ASSERT_EQ(write_({rows_[0]}, &error), WriteResult::written) << error;
+    ASSERT_EQ(_write({_rows[0]}, &error), WriteResult::written) << error;
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(history_path().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    EXPECT_EQ(write_({rows_[1]}, &error), c.while_locked);
+    EXPECT_EQ(_write({_rows[1]}, &error), c.while_locked);
     EXPECT_NE(error.find("kelvora: history"), std::string::npos) << error;
 
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
@@ -89,12 +89,12 @@ TEST_F(RecordChild, AFileLockedByAnotherWriterHasTheRowsParkedForTheNextWrite) {
     }
     // The tray offers a busy batch again; a parked one is taken in by the next write.
     if (c.while_locked == WriteResult::busy) {
-      ASSERT_EQ(write_({rows_[1]}, &error), WriteResult::written) << error;
+      ASSERT_EQ(_write({_rows[1]}, &error), WriteResult::written) << error;
     }
-    ASSERT_EQ(write_(later, &error), WriteResult::written) << error;
+    ASSERT_EQ(_write(later, &error), WriteResult::written) << error;
     const auto stored = HistoryStore(history_path()).read(&error);
     ASSERT_TRUE(stored) << error;
-    EXPECT_EQ(*stored, (std::vector<HistoryEvent>{rows_[0], rows_[1], later[0]}));
+    EXPECT_EQ(*stored, (std::vector<HistoryEvent>{_rows[0], _rows[1], later[0]}));
     EXPECT_FALSE(QFile::exists(pending));
   }
 }
@@ -102,7 +102,7 @@ TEST_F(RecordChild, AFileLockedByAnotherWriterHasTheRowsParkedForTheNextWrite) {
 // The writer process moves a file that is no database aside and starts a new one; the tray tells
 // the user where the old one went, once.
 TEST_F(RecordChild, AFileKeptAsideIsToldOnceByTheTray) {
-  ASSERT_TRUE(QDir().mkpath(data_.filePath(QStringLiteral("kelvora"))));
+  ASSERT_TRUE(QDir().mkpath(_data.filePath(QStringLiteral("kelvora"))));
   QFile garbage(QString::fromStdString(history_path()));
   ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
   garbage.write(QByteArray(5000, 'x'));
@@ -110,24 +110,24 @@ TEST_F(RecordChild, AFileKeptAsideIsToldOnceByTheTray) {
 
   testing::internal::CaptureStderr();
   {
-    HistoryRecorder recorder(write_);
-    recorder.record({rows_[0]});
+    HistoryRecorder recorder(_write);
+    recorder.record({_rows[0]});
     ASSERT_TRUE(recorder.flush(std::chrono::seconds(10)));
-    recorder.record({rows_[1]});
+    recorder.record({_rows[1]});
     ASSERT_TRUE(recorder.flush(std::chrono::seconds(10)));
   }
   const std::string told = testing::internal::GetCapturedStderr();
-  const QStringList aside = QDir(data_.filePath(QStringLiteral("kelvora")))
+  const QStringList aside = QDir(_data.filePath(QStringLiteral("kelvora")))
                                 .entryList({QStringLiteral("history.sqlite3.corrupt-*")});
   ASSERT_EQ(aside.size(), 1);
   EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
-  EXPECT_NE(told.find("kept as " + data_.filePath("kelvora/" + aside[0]).toStdString()),
+  EXPECT_NE(told.find("kept as " + _data.filePath("kelvora/" + aside[0]).toStdString()),
             std::string::npos)
       << told;
   std::string error;
   const auto stored = HistoryStore(history_path()).read(&error);
   ASSERT_TRUE(stored) << error;
-  EXPECT_EQ(*stored, rows_);
+  EXPECT_EQ(*stored, _rows);
 }
 
 TEST_F(RecordChild, AWriterWithoutItsModuleParksTheRowsForTheNextWriter) {
@@ -137,12 +137,12 @@ TEST_F(RecordChild, AWriterWithoutItsModuleParksTheRowsForTheNextWriter) {
     std::vector<const char*> beside;
     const char* missing;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {{}, "libkelvora-screens.so"},
       {{"libkelvora-screens.so"}, "libkelvora-history-file.so"},
   };
   const QDir modules = QFileInfo(QStringLiteral(KELVORA_PROGRAM)).dir().filePath("lib");
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.missing);
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
@@ -156,39 +156,39 @@ TEST_F(RecordChild, AWriterWithoutItsModuleParksTheRowsForTheNextWriter) {
       ASSERT_TRUE(
           QFile::copy(modules.filePath(module), lone.filePath(QStringLiteral("lib/") + module)));
     std::string error;
-    EXPECT_EQ(record_child_writer(copy)(rows_, &error), WriteResult::written);
+    EXPECT_EQ(record_child_writer(copy)(_rows, &error), WriteResult::written);
     EXPECT_NE(error.find(c.missing), std::string::npos) << error;
 
     const HistoryEvent later = work_events({1781001000, 7200}, {1781001600, 7200}).front();
     error.clear();
-    ASSERT_EQ(write_({later}, &error), WriteResult::written) << error;
+    ASSERT_EQ(_write({later}, &error), WriteResult::written) << error;
     const auto stored = HistoryStore(history_path()).read(&error);
     ASSERT_TRUE(stored) << error;
-    EXPECT_EQ(*stored, (std::vector<HistoryEvent>{rows_[0], rows_[1], later}));
+    EXPECT_EQ(*stored, (std::vector<HistoryEvent>{_rows[0], _rows[1], later}));
   }
 }
 
 TEST_F(RecordChild, FailuresComeBackAsOneLine) {
   // The data folder is a file: the history's folder cannot be made.
-  QFile blocker(data_.filePath(QStringLiteral("kelvora")));
+  QFile blocker(_data.filePath(QStringLiteral("kelvora")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   std::string error;
-  EXPECT_EQ(write_(rows_, &error), WriteResult::failed);
+  EXPECT_EQ(_write(_rows, &error), WriteResult::failed);
   EXPECT_EQ(error.rfind("kelvora: ", 0), 0u) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 
   const HistoryWriter missing =
-      record_child_writer(data_.filePath(QStringLiteral("no-such-program")));
+      record_child_writer(_data.filePath(QStringLiteral("no-such-program")));
   error.clear();
-  EXPECT_EQ(missing(rows_, &error), WriteResult::failed);
+  EXPECT_EQ(missing(_rows, &error), WriteResult::failed);
   EXPECT_EQ(error.rfind("kelvora: could not write the history: ", 0), 0u) << error;
 }
 
 // What a child can do to the one who waits for it, through a shell standing in for the writer.
 TEST(RunChild, EveryEndOfAChildIsToldApart) {
   using End = ChildRun::End;
-  const std::string BIG(1 << 20, 'x');  // more than any pipe holds: the feeding must not stall
+  const std::string big(1 << 20, 'x');  // more than any pipe holds: the feeding must not stall
   struct Case {
     const char* script;
     const std::string& input;
@@ -197,16 +197,16 @@ TEST(RunChild, EveryEndOfAChildIsToldApart) {
     const char* said;
   };
   const std::string none;
-  const Case CASES[] = {
-      {"cat >/dev/null; echo first >&2; echo 'the last line' >&2; exit 3", BIG, End::exited, 3,
+  const Case cases[] = {
+      {"cat >/dev/null; echo first >&2; echo 'the last line' >&2; exit 3", big, End::exited, 3,
        "the last line"},
-      {"head -c 10 >/dev/null; exit 0", BIG, End::exited, 0, ""},  // stops reading: no SIGPIPE
+      {"head -c 10 >/dev/null; exit 0", big, End::exited, 0, ""},  // stops reading: no SIGPIPE
       {"exit 0", none, End::exited, 0, ""},
       {"kill -9 $$", none, End::crashed, -1, ""},
-      {"sleep 30", BIG, End::timed_out, -1, ""},
+      {"sleep 30", big, End::timed_out, -1, ""},
       {"exec 2>&-; sleep 30", none, End::timed_out, -1, ""},  // stderr closed early, still running
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     const ChildRun run = run_child(QStringLiteral("/bin/sh"), {"-c", c.script}, c.input,
                                    std::chrono::milliseconds(1500));
     EXPECT_EQ(run.end, c.end) << c.script;

@@ -106,7 +106,7 @@ TEST(ShowBanners, FalseIsDoNotDisturbAndAnythingElseBesidesTrueIsNoAnswer) {
     const char* script;
     std::optional<BusyReason> expected;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {R"([ "$*" = "get org.gnome.desktop.notifications show-banners" ] && echo false)",
        BusyReason::do_not_disturb},
       {"echo true", BusyReason::none},
@@ -115,7 +115,7 @@ TEST(ShowBanners, FalseIsDoNotDisturbAndAnythingElseBesidesTrueIsNoAnswer) {
       {"exec sleep 30", std::nullopt},
   };
   int n = 0;
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     auto probe = make_show_banners_probe(
         fake_gsettings(dir, ("gsettings" + std::to_string(++n)).c_str(), c.script));

@@ -20,31 +20,31 @@ constexpr std::uint32_t ABOVE = 303;
 TEST(EwmhBusy, TheFocusedWindowHoldsWhenFullScreenAndNotOurs) {
   using namespace std::string_literals;
   // A pid that runs another program than this one.
-  const std::uint32_t OTHER = getppid();
-  const std::uint32_t OURS = getpid();
+  const std::uint32_t other = getppid();
+  const std::uint32_t ours = getpid();
   struct Case {
     const char* what;
     std::optional<EwmhActiveWindow> active;
     BusyReason expected;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"no window has the focus", std::nullopt, BusyReason::none},
-      {"a plain window", EwmhActiveWindow{{}, OTHER, "xterm\0XTerm\0"s}, BusyReason::none},
+      {"a plain window", EwmhActiveWindow{{}, other, "xterm\0XTerm\0"s}, BusyReason::none},
       {"maximized and above, not full screen",
-       EwmhActiveWindow{{MAXIMIZED_VERT, ABOVE}, OTHER, "xterm\0XTerm\0"s}, BusyReason::none},
+       EwmhActiveWindow{{MAXIMIZED_VERT, ABOVE}, other, "xterm\0XTerm\0"s}, BusyReason::none},
       {"full screen among other states",
-       EwmhActiveWindow{{ABOVE, FULLSCREEN}, OTHER, "mpv\0mpv\0"s}, BusyReason::fullscreen},
+       EwmhActiveWindow{{ABOVE, FULLSCREEN}, other, "mpv\0mpv\0"s}, BusyReason::fullscreen},
       {"full screen, with neither pid nor class", EwmhActiveWindow{{FULLSCREEN}, {}, ""},
        BusyReason::fullscreen},
-      {"our process", EwmhActiveWindow{{FULLSCREEN}, OURS, "x\0y\0"s}, BusyReason::none},
-      {"our class, another process", EwmhActiveWindow{{FULLSCREEN}, OTHER, "kelvora\0Kelvora\0"s},
+      {"our process", EwmhActiveWindow{{FULLSCREEN}, ours, "x\0y\0"s}, BusyReason::none},
+      {"our class, another process", EwmhActiveWindow{{FULLSCREEN}, other, "kelvora\0Kelvora\0"s},
        BusyReason::none},
       {"our class in the instance only", EwmhActiveWindow{{FULLSCREEN}, {}, "kelvora\0"s},
        BusyReason::none},
       {"a name that only starts like ours",
-       EwmhActiveWindow{{FULLSCREEN}, OTHER, "kelvora-fan\0Fan\0"s}, BusyReason::fullscreen},
+       EwmhActiveWindow{{FULLSCREEN}, other, "kelvora-fan\0Fan\0"s}, BusyReason::fullscreen},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ewmh_busy_reason(c.active, FULLSCREEN, is_own_window), c.expected);
   }

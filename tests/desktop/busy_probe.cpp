@@ -25,17 +25,18 @@ int main(int argc, char** argv) {
     else
       readings = std::max(1, std::atoi(argv[i]));
   }
-  kelvora::BusySignals signals_;
+  kelvora::BusySignals busy_signals;
   std::printf("platform %s, signals: %s\n", qPrintable(QGuiApplication::platformName()),
-              signals_.signal_names().isEmpty() ? "(none)"
-                                                : qPrintable(signals_.signal_names().join(", ")));
+              busy_signals.signal_names().isEmpty()
+                  ? "(none)"
+                  : qPrintable(busy_signals.signal_names().join(", ")));
   std::fflush(stdout);
   QRasterWindow own;
   if (window) {
     own.setTitle(QStringLiteral("busy probe window"));
     own.showFullScreen();
   }
-  std::thread reader([read = signals_.reader(), readings, window] {
+  std::thread reader([read = busy_signals.reader(), readings, window] {
     // Gives the window manager time to map and focus the window.
     if (window) std::this_thread::sleep_for(std::chrono::seconds(2));
     for (int i = 0; i < readings; ++i) {

@@ -29,19 +29,19 @@ const Reading DND = BusyReason::do_not_disturb;
 class FakeProbe final : public BusyProbe {
  public:
   FakeProbe(std::vector<Reading> answers, int delay_ms, int* asked)
-      : answers_(std::move(answers)), delay_ms_(delay_ms), asked_(asked) {}
+      : _answers(std::move(answers)), _delay_ms(delay_ms), _asked(asked) {}
   const char* name() const override { return "fake"; }
   void ask(Answer answer) override {
-    const Reading value = answers_[std::min<std::size_t>(*asked_, answers_.size() - 1)];
-    ++*asked_;
-    if (delay_ms_ == 0) return answer(value);
-    if (delay_ms_ > 0) QTimer::singleShot(delay_ms_, [answer, value] { answer(value); });
+    const Reading value = _answers[std::min<std::size_t>(*_asked, _answers.size() - 1)];
+    ++*_asked;
+    if (_delay_ms == 0) return answer(value);
+    if (_delay_ms > 0) QTimer::singleShot(_delay_ms, [answer, value] { answer(value); });
   }
 
  private:
-  std::vector<Reading> answers_;
-  int delay_ms_;
-  int* asked_;
+  std::vector<Reading> _answers;
+  int _delay_ms;
+  int* _asked;
 };
 
 struct Fakes {
@@ -53,11 +53,11 @@ struct Fakes {
     std::vector<std::unique_ptr<BusyProbe>> made;
     for (std::size_t i = 0; i < probes.size(); ++i)
       made.push_back(std::make_unique<FakeProbe>(probes[i].answers, probes[i].delay_ms, &asked[i]));
-    signals_ = std::make_unique<BusySignals>(std::move(made), WAIT, FIRST_WAIT);
+    busy_signals = std::make_unique<BusySignals>(std::move(made), WAIT, FIRST_WAIT);
   }
 
   // One reading on a thread of its own, while this thread runs the event loop.
-  Reading read_elsewhere() { return read_elsewhere(signals_->reader()); }
+  Reading read_elsewhere() { return read_elsewhere(busy_signals->reader()); }
   static Reading read_elsewhere(const BusyReader& read) {
     auto reading = std::async(std::launch::async, read);
     wait_until(
@@ -67,17 +67,17 @@ struct Fakes {
   }
 
   std::vector<int> asked;
-  std::unique_ptr<BusySignals> signals_;
+  std::unique_ptr<BusySignals> busy_signals;
 };
 
 TEST(BusySignals, OneReadingFromTheAnswersOfAllSignals) {
-  const int SLOW = int(WAIT.count()) * 3;  // slower than the wait, within the first wait
+  const int slow = int(WAIT.count()) * 3;  // slower than the wait, within the first wait
   struct Case {
     const char* what;
     std::vector<Fakes::Probe> probes;
     Reading expected;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"no signal at all", {}, std::nullopt},
       {"all say not busy", {{{NONE}}, {{NONE}}}, NONE},
       {"one says busy", {{{NONE}}, {{FULL}}}, FULL},
@@ -85,10 +85,10 @@ TEST(BusySignals, OneReadingFromTheAnswersOfAllSignals) {
       {"a signal that cannot tell", {{{std::nullopt}}}, std::nullopt},
       {"one cannot tell, one says not busy", {{{std::nullopt}}, {{NONE}}}, NONE},
       {"answers that come later, within the wait", {{{NONE}, 20}, {{FULL}, 50}}, FULL},
-      {"a first answer slower than the wait", {{{DND}, SLOW}}, DND},
+      {"a first answer slower than the wait", {{{DND}, slow}}, DND},
       {"a silent signal beside a busy one", {{{NONE}, -1}, {{DND}, 10}}, DND},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Fakes fakes(c.probes);
     EXPECT_EQ(fakes.read_elsewhere(), c.expected);
@@ -104,7 +104,7 @@ TEST(BusySignals, ASilentSignalIsNoHoldAndIsNotAskedAgainWhileItsQuestionIsOpen)
 TEST(BusySignals, AnAnswerLaterThanTheFirstWaitCountsAtTheNextReading) {
   Fakes fakes({{{FULL}, int(FIRST_WAIT.count()) * 2}});
   EXPECT_EQ(fakes.read_elsewhere(), std::nullopt);
-  ASSERT_TRUE(wait_until([&] { return fakes.signals_->reader()() == FULL; }, 3000));
+  ASSERT_TRUE(wait_until([&] { return fakes.busy_signals->reader()() == FULL; }, 3000));
 }
 
 TEST(BusySignals, WhileASlowSignalIsAskedAgainItsLastAnswerStands) {
@@ -112,18 +112,18 @@ TEST(BusySignals, WhileASlowSignalIsAskedAgainItsLastAnswerStands) {
   Fakes fakes({{{DND, NONE}, int(WAIT.count()) * 4}});
   EXPECT_EQ(fakes.read_elsewhere(), DND);
   EXPECT_EQ(fakes.read_elsewhere(), DND);
-  ASSERT_TRUE(wait_until([&] { return fakes.signals_->reader()() == NONE; }, 3000));
+  ASSERT_TRUE(wait_until([&] { return fakes.busy_signals->reader()() == NONE; }, 3000));
 }
 
 TEST(BusySignals, ReadOnTheGuiThreadItTakesTheAnswersThatComeAtOnce) {
   Fakes fakes({{{DND}}});
-  EXPECT_EQ(fakes.signals_->reader()(), DND);
+  EXPECT_EQ(fakes.busy_signals->reader()(), DND);
 }
 
 TEST(BusySignals, AReaderThatOutlivesItsSignalsReadsNothing) {
   Fakes fakes({{{FULL}}});
-  const BusyReader read = fakes.signals_->reader();
-  fakes.signals_.reset();
+  const BusyReader read = fakes.busy_signals->reader();
+  fakes.busy_signals.reset();
   EXPECT_EQ(Fakes::read_elsewhere(read), std::nullopt);
 }
 

@@ -47,7 +47,7 @@ QByteArray container(int fullscreen, const QByteArray& children) {
 }
 
 TEST(SwayBusy, TheFocusedContainerHoldsWhenItOrOneAroundItIsFullScreen) {
-  const QByteArray EMPTY_FOCUSED_WORKSPACE =
+  const QByteArray empty_focused_workspace =
       R"({"type": "root", "nodes": [{"type": "output", "nodes": [{"type": "workspace",
          "fullscreen_mode": 1, "focused": true, "nodes": []}]}]})";
   struct Case {
@@ -55,7 +55,7 @@ TEST(SwayBusy, TheFocusedContainerHoldsWhenItOrOneAroundItIsFullScreen) {
     QByteArray tree;
     std::optional<BusyReason> expected;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"a focused plain window", tree(window("foot", 0, true)), BusyReason::none},
       {"a focused full-screen window", tree(window("foot", 1, true)), BusyReason::fullscreen},
       {"global full screen", tree(window("mpv", 2, true)), BusyReason::fullscreen},
@@ -65,7 +65,7 @@ TEST(SwayBusy, TheFocusedContainerHoldsWhenItOrOneAroundItIsFullScreen) {
        tree(container(1, window("foot", 0, false) + "," + window("foot", 0, true))),
        BusyReason::fullscreen},
       {"a floating full-screen window", tree({}, window("mpv", 1, true)), BusyReason::fullscreen},
-      {"an empty workspace has the focus", EMPTY_FOCUSED_WORKSPACE, BusyReason::none},
+      {"an empty workspace has the focus", empty_focused_workspace, BusyReason::none},
       {"our break screen (Wayland app id)", tree(window("app.kelvora.Kelvora", 1, true)),
        BusyReason::none},
       {"our cover through XWayland (X11 class)",
@@ -74,7 +74,7 @@ TEST(SwayBusy, TheFocusedContainerHoldsWhenItOrOneAroundItIsFullScreen) {
        BusyReason::none},
       {"not JSON", "{\"type\": ", std::nullopt},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(sway_busy_reason(c.tree, is_own_window), c.expected);
   }
@@ -96,16 +96,16 @@ TEST(SwayBusy, ARepliesPayloadIsTakenOnlyOnceWhole) {
 class FakeSway {
  public:
   FakeSway(QByteArray reply, bool answer) {
-    path_ = dir_.filePath(QStringLiteral("sway-ipc.sock"));
-    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    _path = _dir.filePath(QStringLiteral("sway-ipc.sock"));
+    _listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path_.toLocal8Bit().constData(), sizeof(address.sun_path) - 1);
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(listener_, 1) != 0)
-      ADD_FAILURE() << "cannot listen on " << path_.toStdString();
-    thread_ = std::thread([this, reply = std::move(reply), answer] {
-      const int peer = ::accept(listener_, nullptr, nullptr);
+    std::strncpy(address.sun_path, _path.toLocal8Bit().constData(), sizeof(address.sun_path) - 1);
+    if (::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(_listener, 1) != 0)
+      ADD_FAILURE() << "cannot listen on " << _path.toStdString();
+    _thread = std::thread([this, reply = std::move(reply), answer] {
+      const int peer = ::accept(_listener, nullptr, nullptr);
       if (peer < 0) return;
       char header[14];
       ssize_t got = 0;
@@ -129,19 +129,19 @@ class FakeSway {
     });
   }
   ~FakeSway() {
-    ::shutdown(listener_, SHUT_RDWR);
-    thread_.join();
-    ::close(listener_);
+    ::shutdown(_listener, SHUT_RDWR);
+    _thread.join();
+    ::close(_listener);
   }
-  QString path() const { return path_; }
+  QString path() const { return _path; }
 
   QByteArray request;
 
  private:
-  QTemporaryDir dir_;
-  QString path_;
-  int listener_ = -1;
-  std::thread thread_;
+  QTemporaryDir _dir;
+  QString _path;
+  int _listener = -1;
+  std::thread _thread;
 };
 
 std::optional<std::optional<BusyReason>> ask_once(BusyProbe& probe, int timeout_ms) {

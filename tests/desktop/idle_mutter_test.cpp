@@ -46,225 +46,225 @@ struct FakeMutter {
 class MutterIdleTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(bus_.started()) << "dbus-daemon did not start";
-    service_ = bus_.connect(QStringLiteral("mutter"));
-    client_ = bus_.connect(QStringLiteral("client"));
+    ASSERT_TRUE(_bus.started()) << "dbus-daemon did not start";
+    _service = _bus.connect(QStringLiteral("mutter"));
+    _client = _bus.connect(QStringLiteral("client"));
   }
 
   void TearDown() override {
-    source_.reset();
-    service_.unregisterObject(MutterIdleSource::PATH);
+    _source.reset();
+    _service.unregisterObject(MutterIdleSource::PATH);
   }
 
-  void publish() {
-    ASSERT_TRUE(service_.registerVirtualObject(MutterIdleSource::PATH, &fake_.object));
-    ASSERT_TRUE(service_.registerService(MutterIdleSource::SERVICE));
+  void _publish() {
+    ASSERT_TRUE(_service.registerVirtualObject(MutterIdleSource::PATH, &_fake.object));
+    ASSERT_TRUE(_service.registerService(MutterIdleSource::SERVICE));
   }
 
-  void start(const IdlePace& pace = IdlePace(NOTICE)) {
-    source_.reset(MutterIdleSource::start(client_, snapshot_, pace, nullptr));
-    ASSERT_NE(source_, nullptr);
+  void _start(const IdlePace& pace = IdlePace(NOTICE)) {
+    _source.reset(MutterIdleSource::start(_client, _snapshot, pace, nullptr));
+    ASSERT_NE(_source, nullptr);
     // Started: the idle watch, one user-active watch and the first measurement are answered.
-    ASSERT_TRUE(wait_until([&] { return fake_.object.calls.size() >= 3; }));
+    ASSERT_TRUE(wait_until([&] { return _fake.object.calls.size() >= 3; }));
     settle(50);
   }
 
-  void fire(const QDBusConnection& from, uint id) {
+  void _fire(const QDBusConnection& from, uint id) {
     from.send(QDBusMessage::createSignal(MutterIdleSource::PATH, MutterIdleSource::INTERFACE,
                                          QStringLiteral("WatchFired"))
               << id);
   }
 
   // nullopt: the reading is unknown.
-  std::optional<std::int64_t> idle_seconds() const {
-    const auto reading = snapshot_->read(IdleSnapshot::Clock::now());
+  std::optional<std::int64_t> _idle_seconds() const {
+    const auto reading = _snapshot->read(IdleSnapshot::Clock::now());
     if (!reading) return std::nullopt;
     return reading->idle_seconds;
   }
 
-  test::PrivateBus bus_;
-  QDBusConnection service_{QString()};
-  QDBusConnection client_{QString()};
-  FakeMutter fake_;
-  std::shared_ptr<IdleSnapshot> snapshot_ = std::make_shared<IdleSnapshot>();
-  std::unique_ptr<MutterIdleSource> source_;
+  test::PrivateBus _bus;
+  QDBusConnection _service{QString()};
+  QDBusConnection _client{QString()};
+  FakeMutter _fake;
+  std::shared_ptr<IdleSnapshot> _snapshot = std::make_shared<IdleSnapshot>();
+  std::unique_ptr<MutterIdleSource> _source;
 };
 
 // Nothing waits for the bus at start: with nobody owning the name the reading is unknown, and a
 // monitor that comes later is used.
 TEST_F(MutterIdleTest, NoMonitorOnTheBusIsUnknownUntilOneComes) {
-  source_.reset(MutterIdleSource::start(client_, snapshot_, IdlePace(NOTICE), nullptr));
-  ASSERT_NE(source_, nullptr);
+  _source.reset(MutterIdleSource::start(_client, _snapshot, IdlePace(NOTICE), nullptr));
+  ASSERT_NE(_source, nullptr);
   settle();
-  EXPECT_EQ(idle_seconds(), std::nullopt);
-  fake_.idletime_ms = 80'000;
-  publish();
-  ASSERT_TRUE(wait_until([&] { return idle_seconds() == 80; }));
-  EXPECT_NE(fake_.idle_watch, 0u);
-  EXPECT_EQ(fake_.active_watches.size(), 1u);
+  EXPECT_EQ(_idle_seconds(), std::nullopt);
+  _fake.idletime_ms = 80'000;
+  _publish();
+  ASSERT_TRUE(wait_until([&] { return _idle_seconds() == 80; }));
+  EXPECT_NE(_fake.idle_watch, 0u);
+  EXPECT_EQ(_fake.active_watches.size(), 1u);
 }
 
 TEST_F(MutterIdleTest, AsksForOneIdleWatchAtTheNoticeTimeAndOneActiveWatch) {
-  publish();
-  start();
-  EXPECT_EQ(fake_.object.calls.count(QStringLiteral("AddIdleWatch(60000)")), 1);
-  EXPECT_EQ(fake_.active_watches.size(), 1u);
-  EXPECT_EQ(idle_seconds(), 0);
+  _publish();
+  _start();
+  EXPECT_EQ(_fake.object.calls.count(QStringLiteral("AddIdleWatch(60000)")), 1);
+  EXPECT_EQ(_fake.active_watches.size(), 1u);
+  EXPECT_EQ(_idle_seconds(), 0);
 }
 
 TEST_F(MutterIdleTest, AlreadyAwayAtStartReadsTheMonitorsIdleTime) {
-  fake_.idletime_ms = 125'400;
-  publish();
-  start();
-  EXPECT_EQ(idle_seconds(), 125);
+  _fake.idletime_ms = 125'400;
+  _publish();
+  _start();
+  EXPECT_EQ(_idle_seconds(), 125);
 }
 
 TEST_F(MutterIdleTest, IdleWatchMeasuresAndActiveWatchResets) {
-  publish();
-  start();
-  const uint first_active = fake_.active_watches.at(0);
+  _publish();
+  _start();
+  const uint first_active = _fake.active_watches.at(0);
   // Input at start uses up the first user-active watch.
-  fire(service_, first_active);
+  _fire(_service, first_active);
   settle(50);
 
-  fake_.idletime_ms = 61'000;
-  fire(service_, fake_.idle_watch);
-  ASSERT_TRUE(wait_until([&] { return idle_seconds() == 61; }));
-  ASSERT_EQ(fake_.active_watches.size(), 2u) << "a fresh user-active watch for the return";
+  _fake.idletime_ms = 61'000;
+  _fire(_service, _fake.idle_watch);
+  ASSERT_TRUE(wait_until([&] { return _idle_seconds() == 61; }));
+  ASSERT_EQ(_fake.active_watches.size(), 2u) << "a fresh user-active watch for the return";
 
-  fake_.idletime_ms = 0;
-  fire(service_, fake_.active_watches.back());
-  ASSERT_TRUE(wait_until([&] { return idle_seconds() == 0; }));
+  _fake.idletime_ms = 0;
+  _fire(_service, _fake.active_watches.back());
+  ASSERT_TRUE(wait_until([&] { return _idle_seconds() == 0; }));
 
   // Away again: one more user-active watch, since the last one has fired.
-  fake_.idletime_ms = 60'000;
-  fire(service_, fake_.idle_watch);
-  ASSERT_TRUE(wait_until([&] { return idle_seconds() == 60; }));
-  EXPECT_EQ(fake_.active_watches.size(), 3u);
+  _fake.idletime_ms = 60'000;
+  _fire(_service, _fake.idle_watch);
+  ASSERT_TRUE(wait_until([&] { return _idle_seconds() == 60; }));
+  EXPECT_EQ(_fake.active_watches.size(), 3u);
 }
 
 TEST_F(MutterIdleTest, InputBeforeTheMeasurementWins) {
-  publish();
-  start();
+  _publish();
+  _start();
   // The idle watch fired, but the user was back before GetIdletime was answered.
-  fake_.idletime_ms = 400;
-  fire(service_, fake_.idle_watch);
+  _fake.idletime_ms = 400;
+  _fire(_service, _fake.idle_watch);
   settle();
-  EXPECT_EQ(idle_seconds(), 0);
+  EXPECT_EQ(_idle_seconds(), 0);
   // The earlier user-active watch is still waiting; no second one is piled on.
-  EXPECT_EQ(fake_.active_watches.size(), 1u);
+  EXPECT_EQ(_fake.active_watches.size(), 1u);
 }
 
 TEST_F(MutterIdleTest, SignalsFromAnotherPeerAreIgnored) {
-  publish();
-  start();
-  fake_.idletime_ms = 90'000;
-  fire(service_, fake_.idle_watch);
-  ASSERT_TRUE(wait_until([&] { return idle_seconds() == 90; }));
+  _publish();
+  _start();
+  _fake.idletime_ms = 90'000;
+  _fire(_service, _fake.idle_watch);
+  ASSERT_TRUE(wait_until([&] { return _idle_seconds() == 90; }));
 
-  QDBusConnection impostor = bus_.connect(QStringLiteral("impostor"));
-  fire(impostor, fake_.active_watches.back());
-  fake_.idletime_ms = 0;
-  fire(impostor, fake_.idle_watch);
+  QDBusConnection impostor = _bus.connect(QStringLiteral("impostor"));
+  _fire(impostor, _fake.active_watches.back());
+  _fake.idletime_ms = 0;
+  _fire(impostor, _fake.idle_watch);
   settle();
-  EXPECT_GE(idle_seconds(), 90);
+  EXPECT_GE(_idle_seconds(), 90);
 }
 
 TEST_F(MutterIdleTest, ANewOwnerGetsItsWatchesAgain) {
-  publish();
-  start();
-  fake_.idletime_ms = 70'000;
-  fire(service_, fake_.idle_watch);
-  ASSERT_TRUE(wait_until([&] { return idle_seconds() == 70; }));
+  _publish();
+  _start();
+  _fake.idletime_ms = 70'000;
+  _fire(_service, _fake.idle_watch);
+  ASSERT_TRUE(wait_until([&] { return _idle_seconds() == 70; }));
 
   // The shell restarts: its watches are gone, the new one must be asked again.
-  service_.unregisterService(MutterIdleSource::SERVICE);
-  ASSERT_TRUE(wait_until([&] { return !idle_seconds(); }));
-  fake_.object.calls.clear();
-  QDBusConnection restarted = bus_.connect(QStringLiteral("mutter-restarted"));
+  _service.unregisterService(MutterIdleSource::SERVICE);
+  ASSERT_TRUE(wait_until([&] { return !_idle_seconds(); }));
+  _fake.object.calls.clear();
+  QDBusConnection restarted = _bus.connect(QStringLiteral("mutter-restarted"));
   FakeMutter second;
   second.idletime_ms = 3'000;
   ASSERT_TRUE(restarted.registerVirtualObject(MutterIdleSource::PATH, &second.object));
   ASSERT_TRUE(restarted.registerService(MutterIdleSource::SERVICE));
   ASSERT_TRUE(wait_until([&] { return second.idle_watch != 0; }));
   EXPECT_EQ(second.active_watches.size(), 1u);
-  EXPECT_TRUE(fake_.object.calls.isEmpty()) << "nothing more is asked of the old owner";
-  EXPECT_TRUE(wait_until([&] { return idle_seconds() == 0; }));
-  source_.reset();
+  EXPECT_TRUE(_fake.object.calls.isEmpty()) << "nothing more is asked of the old owner";
+  EXPECT_TRUE(wait_until([&] { return _idle_seconds() == 0; }));
+  _source.reset();
   restarted.unregisterObject(MutterIdleSource::PATH);
 }
 
 // A monitor that fails, by an error reply or by no answer at all: what it failed to do is asked
 // again, and no reading it no longer stands by keeps breaks off.
-enum class Failure { ERROR, NO_ANSWER };
+enum class Failure { error, no_answer };
 void PrintTo(Failure failure, std::ostream* out) {
-  *out << (failure == Failure::ERROR ? "an error reply" : "no answer");
+  *out << (failure == Failure::error ? "an error reply" : "no answer");
 }
 
 class MutterFailureTest : public MutterIdleTest, public testing::WithParamInterface<Failure> {
  protected:
-  static IdlePace fast() {
+  static IdlePace _fast() {
     IdlePace pace(NOTICE);
     pace.recheck_every = 200ms;
     pace.reply_timeout = 300ms;
     return pace;
   }
-  void fail(const QString& member) {
-    (GetParam() == Failure::ERROR ? fake_.failing : fake_.object.silent).append(member);
+  void _fail(const QString& member) {
+    (GetParam() == Failure::error ? _fake.failing : _fake.object.silent).append(member);
   }
-  void answer_again() {
-    fake_.failing.clear();
-    fake_.object.silent.clear();
+  void _answer_again() {
+    _fake.failing.clear();
+    _fake.object.silent.clear();
   }
-  qsizetype asked(const QString& call) const { return fake_.object.calls.count(call); }
+  qsizetype _asked(const QString& call) const { return _fake.object.calls.count(call); }
 };
 
 INSTANTIATE_TEST_SUITE_P(ErrorOrNoAnswer, MutterFailureTest,
-                         testing::Values(Failure::ERROR, Failure::NO_ANSWER), [](const auto& info) {
-                           return info.param == Failure::ERROR ? "Error" : "NoAnswer";
+                         testing::Values(Failure::error, Failure::no_answer), [](const auto& info) {
+                           return info.param == Failure::error ? "Error" : "NoAnswer";
                          });
 
 TEST_P(MutterFailureTest, AFailedUserActiveWatchIsAskedForAgain) {
-  fail(QStringLiteral("AddUserActiveWatch"));
-  publish();
-  start(fast());
+  _fail(QStringLiteral("AddUserActiveWatch"));
+  _publish();
+  _start(_fast());
   settle(500);  // past the reply time-out
-  ASSERT_TRUE(fake_.active_watches.empty());
-  answer_again();
+  ASSERT_TRUE(_fake.active_watches.empty());
+  _answer_again();
 
-  fake_.idletime_ms = 61'000;
-  fire(service_, fake_.idle_watch);
-  ASSERT_TRUE(wait_until([&] { return fake_.active_watches.size() == 1; }))
-      << "asked " << asked(QStringLiteral("AddUserActiveWatch()")) << " times";
-  fake_.idletime_ms = 0;
-  fire(service_, fake_.active_watches.back());
-  EXPECT_TRUE(wait_until([&] { return idle_seconds() == 0; }));
+  _fake.idletime_ms = 61'000;
+  _fire(_service, _fake.idle_watch);
+  ASSERT_TRUE(wait_until([&] { return _fake.active_watches.size() == 1; }))
+      << "asked " << _asked(QStringLiteral("AddUserActiveWatch()")) << " times";
+  _fake.idletime_ms = 0;
+  _fire(_service, _fake.active_watches.back());
+  EXPECT_TRUE(wait_until([&] { return _idle_seconds() == 0; }));
 }
 
 // The watch for the return keeps failing: the idle reading is asked again, so the user's return
 // is still seen.
 TEST_P(MutterFailureTest, AnIdleReadingIsAskedAgainUntilTheUserIsBack) {
-  fail(QStringLiteral("AddUserActiveWatch"));
-  publish();
-  start(fast());
-  fake_.idletime_ms = 61'000;
-  fire(service_, fake_.idle_watch);
-  ASSERT_TRUE(wait_until([&] { return idle_seconds() >= 61; }));
-  fake_.idletime_ms = 0;
-  EXPECT_TRUE(wait_until([&] { return idle_seconds() == 0; }));
+  _fail(QStringLiteral("AddUserActiveWatch"));
+  _publish();
+  _start(_fast());
+  _fake.idletime_ms = 61'000;
+  _fire(_service, _fake.idle_watch);
+  ASSERT_TRUE(wait_until([&] { return _idle_seconds() >= 61; }));
+  _fake.idletime_ms = 0;
+  EXPECT_TRUE(wait_until([&] { return _idle_seconds() == 0; }));
 }
 
 TEST_P(MutterFailureTest, AMonitorThatStopsAnsweringIsUnknown) {
-  publish();
-  start(fast());
-  fake_.idletime_ms = 61'000;
-  fire(service_, fake_.idle_watch);
-  ASSERT_TRUE(wait_until([&] { return idle_seconds() >= 61; }));
-  fail(QStringLiteral("GetIdletime"));
-  ASSERT_TRUE(wait_until([&] { return !idle_seconds(); }));
+  _publish();
+  _start(_fast());
+  _fake.idletime_ms = 61'000;
+  _fire(_service, _fake.idle_watch);
+  ASSERT_TRUE(wait_until([&] { return _idle_seconds() >= 61; }));
+  _fail(QStringLiteral("GetIdletime"));
+  ASSERT_TRUE(wait_until([&] { return !_idle_seconds(); }));
   // Answering again, it is believed again.
-  answer_again();
-  EXPECT_TRUE(wait_until([&] { return idle_seconds() >= 61; }));
+  _answer_again();
+  EXPECT_TRUE(wait_until([&] { return _idle_seconds() >= 61; }));
 }
 
 }  // namespace

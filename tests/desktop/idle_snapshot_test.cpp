@@ -188,16 +188,16 @@ TEST(IdlePlan, EachKindOfSessionTriesItsOwnSources) {
   const Case cases[] = {
       {"offscreen, even with a display around", {"offscreen", "x11", false, true}, {}},
       {"minimal", {"minimal", "", true, true}, {}},
-      {"native Wayland", {"wayland", "wayland", true, false}, {K::WAYLAND_PROTOCOL, K::MUTTER}},
+      {"native Wayland", {"wayland", "wayland", true, false}, {K::wayland_protocol, K::mutter}},
       {"Qt through XWayland: the X server sees only X input",
        {"xcb", "wayland", true, true},
-       {K::WAYLAND_PROTOCOL, K::MUTTER}},
+       {K::wayland_protocol, K::mutter}},
       {"Wayland session known only by its type",
        {"xcb", "wayland", false, true},
-       {K::WAYLAND_PROTOCOL, K::MUTTER}},
-      {"X11 login", {"xcb", "x11", false, true}, {K::XSYNC, K::MUTTER}},
-      {"xcb without a session type", {"xcb", "", false, false}, {K::XSYNC, K::MUTTER}},
-      {"a display but no toolkit platform yet", {"", "", false, true}, {K::XSYNC, K::MUTTER}},
+       {K::wayland_protocol, K::mutter}},
+      {"X11 login", {"xcb", "x11", false, true}, {K::xsync, K::mutter}},
+      {"xcb without a session type", {"xcb", "", false, false}, {K::xsync, K::mutter}},
+      {"a display but no toolkit platform yet", {"", "", false, true}, {K::xsync, K::mutter}},
       {"no display at all", {"", "tty", false, false}, {}},
   };
   for (const Case& c : cases) {

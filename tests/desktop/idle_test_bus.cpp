@@ -32,33 +32,33 @@ constexpr const char* CONFIG = R"(<!DOCTYPE busconfig PUBLIC
 }  // namespace
 
 PrivateBus::PrivateBus() {
-  if (!dir_.isValid()) return;
-  QFile config(dir_.filePath(QStringLiteral("bus.conf")));
+  if (!_dir.isValid()) return;
+  QFile config(_dir.filePath(QStringLiteral("bus.conf")));
   if (!config.open(QIODevice::WriteOnly)) return;
-  config.write(QString::fromLatin1(CONFIG).arg(dir_.path()).toUtf8());
+  config.write(QString::fromLatin1(CONFIG).arg(_dir.path()).toUtf8());
   config.close();
-  daemon_.start(QStringLiteral("dbus-daemon"),
+  _daemon.start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
                  QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
-  if (!daemon_.waitForStarted(5000)) return;
+  if (!_daemon.waitForStarted(5000)) return;
   QDeadlineTimer deadline(5000);
-  while (!daemon_.canReadLine() && !deadline.hasExpired()) daemon_.waitForReadyRead(100);
-  address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+  while (!_daemon.canReadLine() && !deadline.hasExpired()) _daemon.waitForReadyRead(100);
+  _address = QString::fromUtf8(_daemon.readLine()).trimmed();
 }
 
 PrivateBus::~PrivateBus() {
-  for (const QString& name : connections_) QDBusConnection::disconnectFromBus(name);
-  if (daemon_.state() != QProcess::NotRunning) {
-    daemon_.kill();
-    daemon_.waitForFinished(5000);
+  for (const QString& name : _connections) QDBusConnection::disconnectFromBus(name);
+  if (_daemon.state() != QProcess::NotRunning) {
+    _daemon.kill();
+    _daemon.waitForFinished(5000);
   }
 }
 
 QDBusConnection PrivateBus::connect(const QString& role) {
   static int serial = 0;
   const QString name = QStringLiteral("%1-%2").arg(role).arg(++serial);
-  connections_.append(name);
-  return QDBusConnection::connectToBus(address_, name);
+  _connections.append(name);
+  return QDBusConnection::connectToBus(_address, name);
 }
 
 bool FakeObject::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
@@ -71,7 +71,7 @@ bool FakeObject::handleMessage(const QDBusMessage& message, const QDBusConnectio
   calls.append(message.member() + QLatin1Char('(') + args.join(QLatin1Char(',')) +
                QLatin1Char(')'));
   if (silent.contains(message.member())) return true;
-  const std::optional<QVariantList> reply = handler_(message);
+  const std::optional<QVariantList> reply = _handler(message);
   if (!reply) return false;
   connection.send(message.createReply(*reply));
   return true;

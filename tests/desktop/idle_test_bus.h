@@ -26,15 +26,15 @@ class PrivateBus {
   PrivateBus(const PrivateBus&) = delete;
   PrivateBus& operator=(const PrivateBus&) = delete;
 
-  bool started() const { return !address_.isEmpty(); }
+  bool started() const { return !_address.isEmpty(); }
   // A new connection of its own (so each looks like a separate peer to the others).
   QDBusConnection connect(const QString& role);
 
  private:
-  QTemporaryDir dir_;
-  QProcess daemon_;
-  QString address_;
-  QStringList connections_;
+  QTemporaryDir _dir;
+  QProcess _daemon;
+  QString _address;
+  QStringList _connections;
 };
 
 // An object on the bus that answers every call with `handler` (nullopt: not handled, the caller
@@ -43,7 +43,7 @@ class PrivateBus {
 class FakeObject : public QDBusVirtualObject {
  public:
   using Handler = std::function<std::optional<QVariantList>(const QDBusMessage&)>;
-  explicit FakeObject(Handler handler) : handler_(std::move(handler)) {}
+  explicit FakeObject(Handler handler) : _handler(std::move(handler)) {}
 
   QString introspect(const QString&) const override { return {}; }
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -52,7 +52,7 @@ class FakeObject : public QDBusVirtualObject {
   QStringList silent;
 
  private:
-  Handler handler_;
+  Handler _handler;
 };
 
 // Runs the event loop until `done` holds or `ms` milliseconds pass; returns `done()`.

@@ -40,166 +40,167 @@ class FakeCompositor {
     bool kde_idle;
   };
 
-  explicit FakeCompositor(Offers offers) : display_(wl_display_create()) {
-    loop_ = wl_display_get_event_loop(display_);
-    const char* name = wl_display_add_socket_auto(display_);
-    if (name != nullptr) socket_ = name;
-    wl_global_create(display_, &wl_seat_interface, 1, this, bind_seat);
+  explicit FakeCompositor(Offers offers) : _display(wl_display_create()) {
+    _loop = wl_display_get_event_loop(_display);
+    const char* name = wl_display_add_socket_auto(_display);
+    if (name != nullptr) _socket = name;
+    wl_global_create(_display, &wl_seat_interface, 1, this, _bind_seat);
     if (offers.ext_idle_notify)
-      wl_global_create(display_, &ext_idle_notifier_v1_interface, 1, this, bind_ext);
+      wl_global_create(_display, &ext_idle_notifier_v1_interface, 1, this, _bind_ext);
     if (offers.kde_idle)
-      wl_global_create(display_, &org_kde_kwin_idle_interface, 1, this, bind_kde);
-    wake_fd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    wake_source_ = wl_event_loop_add_fd(loop_, wake_fd_, WL_EVENT_READABLE, run_jobs, this);
-    thread_ = std::thread([this] {
-      while (!stopped_) {
-        wl_event_loop_dispatch(loop_, -1);
-        wl_display_flush_clients(display_);
+      wl_global_create(_display, &org_kde_kwin_idle_interface, 1, this, _bind_kde);
+    _wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    _wake_source = wl_event_loop_add_fd(_loop, _wake_fd, WL_EVENT_READABLE, _run_jobs, this);
+    _thread = std::thread([this] {
+      while (!_stopped) {
+        wl_event_loop_dispatch(_loop, -1);
+        wl_display_flush_clients(_display);
       }
     });
   }
 
   ~FakeCompositor() {
-    run([this] { stopped_ = true; });
-    thread_.join();
+    run([this] { _stopped = true; });
+    _thread.join();
     // The display's own loop does not free the sources added to it.
-    wl_event_source_remove(wake_source_);
-    wl_display_destroy_clients(display_);
-    wl_display_destroy(display_);
-    close(wake_fd_);
+    wl_event_source_remove(_wake_source);
+    wl_display_destroy_clients(_display);
+    wl_display_destroy(_display);
+    close(_wake_fd);
   }
 
-  const std::string& socket() const { return socket_; }
+  const std::string& socket() const { return _socket; }
 
   // Runs `job` on the compositor's thread and waits for it.
   void run(std::function<void()> job) {
     std::promise<void> done;
     {
-      std::lock_guard lock(mutex_);
-      jobs_.emplace_back([&] {
+      std::lock_guard lock(_mutex);
+      _jobs.emplace_back([&] {
         job();
         done.set_value();
       });
     }
     const std::uint64_t one = 1;
-    (void)!write(wake_fd_, &one, sizeof one);
+    (void)!write(_wake_fd, &one, sizeof one);
     done.get_future().wait();
   }
 
   void send_idle() {
     run([this] {
-      for (wl_resource* r : ext_notifications_) ext_idle_notification_v1_send_idled(r);
-      for (wl_resource* r : kde_timeouts_) org_kde_kwin_idle_timeout_send_idle(r);
+      for (wl_resource* r : _ext_notifications) ext_idle_notification_v1_send_idled(r);
+      for (wl_resource* r : _kde_timeouts) org_kde_kwin_idle_timeout_send_idle(r);
     });
   }
 
   void send_resumed() {
     run([this] {
-      for (wl_resource* r : ext_notifications_) ext_idle_notification_v1_send_resumed(r);
-      for (wl_resource* r : kde_timeouts_) org_kde_kwin_idle_timeout_send_resumed(r);
+      for (wl_resource* r : _ext_notifications) ext_idle_notification_v1_send_resumed(r);
+      for (wl_resource* r : _kde_timeouts) org_kde_kwin_idle_timeout_send_resumed(r);
     });
   }
 
   // Requested timeouts, as "ext <ms>" or "kde <ms>", and how many are still alive.
   std::vector<std::string> requests() {
     std::vector<std::string> copy;
-    run([&] { copy = requests_; });
+    run([&] { copy = _requests; });
     return copy;
   }
   std::size_t alive() {
     std::size_t n = 0;
-    run([&] { n = ext_notifications_.size() + kde_timeouts_.size(); });
+    run([&] { n = _ext_notifications.size() + _kde_timeouts.size(); });
     return n;
   }
 
  private:
-  static FakeCompositor* self(wl_resource* r) {
+  static FakeCompositor* _self(wl_resource* r) {
     return static_cast<FakeCompositor*>(wl_resource_get_user_data(r));
   }
-  static void destroy_request(wl_client*, wl_resource* r) { wl_resource_destroy(r); }
-  static void forget(std::vector<wl_resource*>& list, wl_resource* r) { std::erase(list, r); }
+  static void _destroy_request(wl_client*, wl_resource* r) { wl_resource_destroy(r); }
+  static void _forget(std::vector<wl_resource*>& list, wl_resource* r) { std::erase(list, r); }
 
-  static void bind_seat(wl_client* client, void*, uint32_t version, uint32_t id) {
-    static const struct wl_seat_interface SEAT = {};
+  static void _bind_seat(wl_client* client, void*, uint32_t version, uint32_t id) {
+    static const struct wl_seat_interface seat = {};
     wl_resource* r = wl_resource_create(client, &wl_seat_interface, version, id);
-    wl_resource_set_implementation(r, &SEAT, nullptr, nullptr);
+    wl_resource_set_implementation(r, &seat, nullptr, nullptr);
   }
 
-  static void bind_ext(wl_client* client, void* data, uint32_t version, uint32_t id) {
-    static const struct ext_idle_notification_v1_interface NOTIFICATION = {destroy_request};
-    static const struct ext_idle_notifier_v1_interface NOTIFIER = {
-        destroy_request,
+  static void _bind_ext(wl_client* client, void* data, uint32_t version, uint32_t id) {
+    static const struct ext_idle_notification_v1_interface notification = {_destroy_request};
+    static const struct ext_idle_notifier_v1_interface notifier = {
+        _destroy_request,
         [](wl_client* client, wl_resource* notifier, uint32_t id, uint32_t timeout, wl_resource*) {
-          FakeCompositor* c = self(notifier);
+          FakeCompositor* c = _self(notifier);
           wl_resource* r = wl_resource_create(client, &ext_idle_notification_v1_interface,
                                               wl_resource_get_version(notifier), id);
-          wl_resource_set_implementation(
-              r, &NOTIFICATION, c, [](wl_resource* r) { forget(self(r)->ext_notifications_, r); });
-          c->ext_notifications_.push_back(r);
-          c->requests_.push_back("ext " + std::to_string(timeout));
+          wl_resource_set_implementation(r, &notification, c, [](wl_resource* r) {
+            _forget(_self(r)->_ext_notifications, r);
+          });
+          c->_ext_notifications.push_back(r);
+          c->_requests.push_back("ext " + std::to_string(timeout));
         }};
     wl_resource* r = wl_resource_create(client, &ext_idle_notifier_v1_interface, version, id);
-    wl_resource_set_implementation(r, &NOTIFIER, data, nullptr);
+    wl_resource_set_implementation(r, &notifier, data, nullptr);
   }
 
-  static void bind_kde(wl_client* client, void* data, uint32_t version, uint32_t id) {
-    static const struct org_kde_kwin_idle_timeout_interface TIMEOUT = {
-        destroy_request, [](wl_client*, wl_resource*) {}};
-    static const struct org_kde_kwin_idle_interface IDLE = {
+  static void _bind_kde(wl_client* client, void* data, uint32_t version, uint32_t id) {
+    static const struct org_kde_kwin_idle_timeout_interface timeout = {
+        _destroy_request, [](wl_client*, wl_resource*) {}};
+    static const struct org_kde_kwin_idle_interface idle = {
         [](wl_client* client, wl_resource* idle, uint32_t id, wl_resource*, uint32_t timeout) {
-          FakeCompositor* c = self(idle);
+          FakeCompositor* c = _self(idle);
           wl_resource* r = wl_resource_create(client, &org_kde_kwin_idle_timeout_interface,
                                               wl_resource_get_version(idle), id);
-          wl_resource_set_implementation(r, &TIMEOUT, c,
-                                         [](wl_resource* r) { forget(self(r)->kde_timeouts_, r); });
-          c->kde_timeouts_.push_back(r);
-          c->requests_.push_back("kde " + std::to_string(timeout));
+          wl_resource_set_implementation(
+              r, &timeout, c, [](wl_resource* r) { _forget(_self(r)->_kde_timeouts, r); });
+          c->_kde_timeouts.push_back(r);
+          c->_requests.push_back("kde " + std::to_string(timeout));
         }};
     wl_resource* r = wl_resource_create(client, &org_kde_kwin_idle_interface, version, id);
-    wl_resource_set_implementation(r, &IDLE, data, nullptr);
+    wl_resource_set_implementation(r, &idle, data, nullptr);
   }
 
-  static int run_jobs(int fd, uint32_t, void* data) {
+  static int _run_jobs(int fd, uint32_t, void* data) {
     auto* c = static_cast<FakeCompositor*>(data);
     std::uint64_t count;
     (void)!read(fd, &count, sizeof count);
     std::deque<std::function<void()>> jobs;
     {
-      std::lock_guard lock(c->mutex_);
-      jobs.swap(c->jobs_);
+      std::lock_guard lock(c->_mutex);
+      jobs.swap(c->_jobs);
     }
     for (auto& job : jobs) job();
     return 0;
   }
 
-  wl_display* display_;
-  wl_event_loop* loop_ = nullptr;
-  std::string socket_;
-  int wake_fd_ = -1;
-  wl_event_source* wake_source_ = nullptr;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::deque<std::function<void()>> jobs_;
-  bool stopped_ = false;  // touched on the compositor's thread only
-  std::vector<wl_resource*> ext_notifications_;
-  std::vector<wl_resource*> kde_timeouts_;
-  std::vector<std::string> requests_;
+  wl_display* _display;
+  wl_event_loop* _loop = nullptr;
+  std::string _socket;
+  int _wake_fd = -1;
+  wl_event_source* _wake_source = nullptr;
+  std::thread _thread;
+  std::mutex _mutex;
+  std::deque<std::function<void()>> _jobs;
+  bool _stopped = false;  // touched on the compositor's thread only
+  std::vector<wl_resource*> _ext_notifications;
+  std::vector<wl_resource*> _kde_timeouts;
+  std::vector<std::string> _requests;
 };
 
 class WaylandIdleTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(runtime_.isValid());
-    saved_runtime_ = qgetenv("XDG_RUNTIME_DIR");
-    saved_display_ = qgetenv("WAYLAND_DISPLAY");
-    qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+    ASSERT_TRUE(_runtime.isValid());
+    _saved_runtime = qgetenv("XDG_RUNTIME_DIR");
+    _saved_display = qgetenv("WAYLAND_DISPLAY");
+    qputenv("XDG_RUNTIME_DIR", _runtime.path().toUtf8());
   }
   void TearDown() override {
-    qputenv("XDG_RUNTIME_DIR", saved_runtime_);
-    qputenv("WAYLAND_DISPLAY", saved_display_);
+    qputenv("XDG_RUNTIME_DIR", _saved_runtime);
+    qputenv("WAYLAND_DISPLAY", _saved_display);
   }
 
-  std::unique_ptr<FakeCompositor> compositor(FakeCompositor::Offers offers) {
+  std::unique_ptr<FakeCompositor> _compositor(FakeCompositor::Offers offers) {
     auto c = std::make_unique<FakeCompositor>(offers);
     EXPECT_FALSE(c->socket().empty());
     qputenv("WAYLAND_DISPLAY", QByteArray::fromStdString(c->socket()));
@@ -207,15 +208,15 @@ class WaylandIdleTest : public testing::Test {
   }
 
   // nullopt: the reading is unknown.
-  std::optional<std::int64_t> idle_seconds() const {
-    const auto reading = snapshot_->read(IdleSnapshot::Clock::now());
+  std::optional<std::int64_t> _idle_seconds() const {
+    const auto reading = _snapshot->read(IdleSnapshot::Clock::now());
     if (!reading) return std::nullopt;
     return reading->idle_seconds;
   }
 
-  QTemporaryDir runtime_;
-  QByteArray saved_runtime_, saved_display_;
-  std::shared_ptr<IdleSnapshot> snapshot_ = std::make_shared<IdleSnapshot>();
+  QTemporaryDir _runtime;
+  QByteArray _saved_runtime, _saved_display;
+  std::shared_ptr<IdleSnapshot> _snapshot = std::make_shared<IdleSnapshot>();
 };
 
 TEST_F(WaylandIdleTest, EitherProtocolIdlesAndResumes) {
@@ -229,18 +230,18 @@ TEST_F(WaylandIdleTest, EitherProtocolIdlesAndResumes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.protocol);
-    auto fake = compositor(c.offers);
+    auto fake = _compositor(c.offers);
     std::unique_ptr<WaylandIdleSource> source(
-        WaylandIdleSource::start(snapshot_, IdlePace(60s), nullptr));
+        WaylandIdleSource::start(_snapshot, IdlePace(60s), nullptr));
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->protocol_name().toStdString(), c.protocol);
     EXPECT_EQ(fake->requests(), std::vector<std::string>{c.request}) << "one notice, nothing else";
-    EXPECT_EQ(idle_seconds(), 0);
+    EXPECT_EQ(_idle_seconds(), 0);
 
     fake->send_idle();
-    ASSERT_TRUE(wait_until([&] { return idle_seconds() == 60; }));
+    ASSERT_TRUE(wait_until([&] { return _idle_seconds() == 60; }));
     fake->send_resumed();
-    ASSERT_TRUE(wait_until([&] { return idle_seconds() == 0; }));
+    ASSERT_TRUE(wait_until([&] { return _idle_seconds() == 0; }));
 
     source.reset();
     EXPECT_TRUE(wait_until([&] { return fake->alive() == 0; })) << "the notice is given back";
@@ -249,9 +250,9 @@ TEST_F(WaylandIdleTest, EitherProtocolIdlesAndResumes) {
 
 // While a lock is reported, input is watched by a second notice at the gap, given back after.
 TEST_F(WaylandIdleTest, WatchingInputAddsANoticeAtTheGap) {
-  auto fake = compositor({true, false});
+  auto fake = _compositor({true, false});
   std::unique_ptr<WaylandIdleSource> source(
-      WaylandIdleSource::start(snapshot_, IdlePace(60s), nullptr));
+      WaylandIdleSource::start(_snapshot, IdlePace(60s), nullptr));
   ASSERT_NE(source, nullptr);
   source->watch_input(true);
   ASSERT_TRUE(wait_until([&] { return fake->requests().size() == 2; }));
@@ -261,25 +262,25 @@ TEST_F(WaylandIdleTest, WatchingInputAddsANoticeAtTheGap) {
 }
 
 TEST_F(WaylandIdleTest, NoIdleProtocolIsNoSource) {
-  auto fake = compositor({false, false});
-  EXPECT_EQ(WaylandIdleSource::start(snapshot_, IdlePace(60s), nullptr), nullptr);
+  auto fake = _compositor({false, false});
+  EXPECT_EQ(WaylandIdleSource::start(_snapshot, IdlePace(60s), nullptr), nullptr);
 }
 
 TEST_F(WaylandIdleTest, NoCompositorIsNoSource) {
   qputenv("WAYLAND_DISPLAY", "kelvora-no-such-socket");
-  EXPECT_EQ(WaylandIdleSource::start(snapshot_, IdlePace(60s), nullptr), nullptr);
+  EXPECT_EQ(WaylandIdleSource::start(_snapshot, IdlePace(60s), nullptr), nullptr);
 }
 
 TEST_F(WaylandIdleTest, ACompositorThatGoesAwayLeavesAnUnknownReading) {
-  auto fake = compositor({true, false});
+  auto fake = _compositor({true, false});
   std::unique_ptr<WaylandIdleSource> source(
-      WaylandIdleSource::start(snapshot_, IdlePace(60s), nullptr));
+      WaylandIdleSource::start(_snapshot, IdlePace(60s), nullptr));
   ASSERT_NE(source, nullptr);
   fake->send_idle();
-  ASSERT_TRUE(wait_until([&] { return idle_seconds() == 60; }));
+  ASSERT_TRUE(wait_until([&] { return _idle_seconds() == 60; }));
   testing::internal::CaptureStderr();
   fake.reset();
-  EXPECT_TRUE(wait_until([&] { return !idle_seconds(); }));
+  EXPECT_TRUE(wait_until([&] { return !_idle_seconds(); }));
   settle(100);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("kelvora: lost the Wayland connection"), std::string::npos) << err;

@@ -102,19 +102,19 @@ struct FakeLogind {
 class LockStateTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(session_.started());
-    ASSERT_TRUE(system_.started());
+    ASSERT_TRUE(_session.started());
+    ASSERT_TRUE(_system.started());
   }
 
-  std::unique_ptr<LockState> watch(const QString& session_id = QStringLiteral("c7"),
-                                   std::chrono::milliseconds recheck_every = 60s) {
-    return std::make_unique<LockState>(session_.connect(QStringLiteral("client")),
-                                       system_.connect(QStringLiteral("client")), session_id,
+  std::unique_ptr<LockState> _watch(const QString& session_id = QStringLiteral("c7"),
+                                    std::chrono::milliseconds recheck_every = 60s) {
+    return std::make_unique<LockState>(_session.connect(QStringLiteral("client")),
+                                       _system.connect(QStringLiteral("client")), session_id,
                                        nullptr, recheck_every);
   }
 
-  test::PrivateBus session_;
-  test::PrivateBus system_;
+  test::PrivateBus _session;
+  test::PrivateBus _system;
 };
 
 TEST_F(LockStateTest, EachWitnessLockedAtStartLocks) {
@@ -141,15 +141,15 @@ TEST_F(LockStateTest, EachWitnessLockedAtStartLocks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto witness = c.witness(session_, system_);
-    auto state = watch();
+    auto witness = c.witness(_session, _system);
+    auto state = _watch();
     EXPECT_TRUE(wait_until([&] { return state->locked(); }));
   }
 }
 
 TEST_F(LockStateTest, ActiveChangedLocksAndUnlocks) {
-  FakeScreenSaver saver(session_, GNOME, false);
-  auto state = watch();
+  FakeScreenSaver saver(_session, GNOME, false);
+  auto state = _watch();
   QSignalSpy changes(state.get(), &LockState::changed);
   settle();
   EXPECT_FALSE(state->locked());
@@ -162,9 +162,9 @@ TEST_F(LockStateTest, ActiveChangedLocksAndUnlocks) {
 }
 
 TEST_F(LockStateTest, OneWitnessSayingUnlockedDoesNotHideAnotherSayingLocked) {
-  FakeScreenSaver freedesktop(session_, FREEDESKTOP, false);
-  FakeScreenSaver gnome(session_, GNOME, false);
-  auto state = watch();
+  FakeScreenSaver freedesktop(_session, FREEDESKTOP, false);
+  FakeScreenSaver gnome(_session, GNOME, false);
+  auto state = _watch();
   settle();
   freedesktop.announce(true);
   ASSERT_TRUE(wait_until([&] { return state->locked(); }));
@@ -176,11 +176,11 @@ TEST_F(LockStateTest, OneWitnessSayingUnlockedDoesNotHideAnotherSayingLocked) {
 }
 
 TEST_F(LockStateTest, SignalsFromAnotherPeerAreIgnored) {
-  FakeScreenSaver saver(session_, FREEDESKTOP, false);
-  auto state = watch();
+  FakeScreenSaver saver(_session, FREEDESKTOP, false);
+  auto state = _watch();
   settle();
   // Same path and interface, but not the owner of org.freedesktop.ScreenSaver.
-  QDBusConnection impostor = session_.connect(QStringLiteral("impostor"));
+  QDBusConnection impostor = _session.connect(QStringLiteral("impostor"));
   impostor.send(QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
                                            QStringLiteral("org.freedesktop.ScreenSaver"),
                                            QStringLiteral("ActiveChanged"))
@@ -190,9 +190,9 @@ TEST_F(LockStateTest, SignalsFromAnotherPeerAreIgnored) {
 }
 
 TEST_F(LockStateTest, AScreenSaverStartedLaterIsAskedAndOneThatQuitsUnlocks) {
-  auto state = watch();
+  auto state = _watch();
   settle();
-  auto saver = std::make_unique<FakeScreenSaver>(session_, FREEDESKTOP, true);
+  auto saver = std::make_unique<FakeScreenSaver>(_session, FREEDESKTOP, true);
   ASSERT_TRUE(wait_until([&] { return state->locked(); }));
   saver->connection.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
   EXPECT_TRUE(wait_until([&] { return !state->locked(); }));
@@ -208,8 +208,8 @@ TEST_F(LockStateTest, LogindSessionByIdOrByProcess) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected_call.toStdString());
-    FakeLogind logind(system_);
-    auto state = watch(c.session_id);
+    FakeLogind logind(_system);
+    auto state = _watch(c.session_id);
     ASSERT_TRUE(wait_until([&] { return logind.object.calls.size() >= 2; }));
     EXPECT_EQ(logind.object.calls.at(0), c.expected_call);
     logind.announce(true);
@@ -220,8 +220,8 @@ TEST_F(LockStateTest, LogindSessionByIdOrByProcess) {
 }
 
 TEST_F(LockStateTest, PropertiesOfAnotherInterfaceAreIgnored) {
-  FakeLogind logind(system_);
-  auto state = watch();
+  FakeLogind logind(_system);
+  auto state = _watch();
   ASSERT_TRUE(wait_until([&] { return logind.object.calls.size() >= 2; }));
   logind.connection.send(
       QDBusMessage::createSignal(SESSION_PATH, QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -235,9 +235,9 @@ TEST_F(LockStateTest, PropertiesOfAnotherInterfaceAreIgnored) {
 // A lock that nothing confirms any more does not hold: logind asked again and failing to answer
 // no longer counts as "locked".
 TEST_F(LockStateTest, ALockIsAskedAgainAndNoAnswerUnlocks) {
-  FakeLogind logind(system_);
+  FakeLogind logind(_system);
   logind.locked_hint = true;
-  auto state = watch(QStringLiteral("c7"), 100ms);
+  auto state = _watch(QStringLiteral("c7"), 100ms);
   QSignalSpy confirmed(state.get(), &LockState::confirmed);
   ASSERT_TRUE(wait_until([&] { return state->locked(); }));
   ASSERT_TRUE(wait_until([&] { return confirmed.size() >= 2; }));
@@ -259,18 +259,18 @@ class FakeInputSource : public IdleSource {
   int watching_changes = 0;
 
  private:
-  void recheck() override {}
-  void sample_input() override { report_input(input); }
-  void input_watch_changed(bool) override { ++watching_changes; }
+  void _recheck() override {}
+  void _sample_input() override { _report_input(input); }
+  void _input_watch_changed(bool) override { ++watching_changes; }
 };
 
 // logind's LockedHint stuck at true after its locker died: steady input sets it aside, a lock
 // reported anew by another service is believed again.
 TEST_F(LockStateTest, AStuckLockIsSetAsideBySteadyInput) {
-  FakeLogind logind(system_);
+  FakeLogind logind(_system);
   logind.locked_hint = true;
-  FakeScreenSaver saver(session_, FREEDESKTOP, false);
-  auto state = watch();
+  FakeScreenSaver saver(_session, FREEDESKTOP, false);
+  auto state = _watch();
   auto snapshot = std::make_shared<IdleSnapshot>();
   FakeInputSource source(snapshot);
   source.input = false;

@@ -35,7 +35,7 @@ class NotificationsTest : public testing::Test {
                      [this](uint id) { _closed.push_back(id); });
   }
 
-  Posted post(int timeout_ms = 3000) {
+  Posted _post(int timeout_ms = 3000) {
     Posted posted;
     _notifications.show(QStringLiteral("Time for a break"), QStringLiteral("Stand up — stretch…"),
                         {{QStringLiteral("snooze"), QStringLiteral("Snooze")},
@@ -56,7 +56,7 @@ class NotificationsTest : public testing::Test {
 TEST_F(NotificationsTest, ServerGetsNameIconSummaryBodyAndActions) {
   Peer server({"notifications"});
   ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
-  const Posted posted = post();
+  const Posted posted = _post();
   ASSERT_TRUE(posted.answered);
   ASSERT_TRUE(posted.id.has_value());
 
@@ -75,7 +75,7 @@ TEST_F(NotificationsTest, ServerGetsNameIconSummaryBodyAndActions) {
 TEST_F(NotificationsTest, ActionsAndClosesCountOnlyFromTheServerForOurIds) {
   Peer server({"notifications"});
   ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
-  const Posted posted = post();
+  const Posted posted = _post();
   ASSERT_TRUE(posted.id.has_value());
   const QString id = QString::number(*posted.id);
 
@@ -102,7 +102,7 @@ TEST_F(NotificationsTest, ActionsAndClosesCountOnlyFromTheServerForOurIds) {
 
 TEST_F(NotificationsTest, NoServerAnswersNothingAtOnce) {
   // Well below POST_TIMEOUT_MS: the bus itself says that nobody owns the name.
-  const Posted posted = post(Notifications::POST_TIMEOUT_MS / 2);
+  const Posted posted = _post(Notifications::POST_TIMEOUT_MS / 2);
   EXPECT_TRUE(posted.answered);
   EXPECT_FALSE(posted.id.has_value());
 }
@@ -114,7 +114,7 @@ TEST_F(NotificationsTest, HungServerAnswersNothingWithoutBlockingTheLoop) {
   QTimer ticker;
   QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
   ticker.start(100);
-  const Posted posted = post(Notifications::POST_TIMEOUT_MS + 3000);
+  const Posted posted = _post(Notifications::POST_TIMEOUT_MS + 3000);
   EXPECT_TRUE(posted.answered);
   EXPECT_FALSE(posted.id.has_value());
   EXPECT_FALSE(server.wait_for_line("hung").isEmpty());

@@ -21,7 +21,7 @@ class PresenceFixture : public testing::Test {
     QObject::connect(&_presence, &TrayPresence::available_changed,
                      [this](bool available) { _changes.push_back(available); });
   }
-  bool changes_become(const std::vector<bool>& expected) {
+  bool _changes_become(const std::vector<bool>& expected) {
     return wait_until([&] { return _changes == expected; });
   }
 

@@ -73,6 +73,8 @@ class FakeWatcher : public QObject, protected QDBusContext {
       emit StatusNotifierHostUnregistered();
   }
 
+  // The D-Bus interface names these methods and signals; Qt exports them under their C++ names.
+  // NOLINTBEGIN(readability-identifier-naming)
  public slots:
   void RegisterStatusNotifierItem(const QString& service) {
     _items << service;
@@ -85,6 +87,7 @@ class FakeWatcher : public QObject, protected QDBusContext {
   void StatusNotifierItemRegistered(const QString& service);
   void StatusNotifierHostRegistered();
   void StatusNotifierHostUnregistered();
+  // NOLINTEND(readability-identifier-naming)
 
  private:
   bool _host;
@@ -98,6 +101,8 @@ class FakeNotifications : public QObject, protected QDBusContext {
  public:
   explicit FakeNotifications(bool hung) : _hung(hung) {}
 
+  // The D-Bus interface names these methods and signals; Qt exports them under their C++ names.
+  // NOLINTBEGIN(readability-identifier-naming)
  public slots:
   uint Notify(const QString& app_name, uint replaces_id, const QString& app_icon,
               const QString& summary, const QString& body, const QStringList& actions,
@@ -129,6 +134,7 @@ class FakeNotifications : public QObject, protected QDBusContext {
  signals:
   void ActionInvoked(uint id, const QString& key);
   void NotificationClosed(uint id, uint reason);
+  // NOLINTEND(readability-identifier-naming)
 
  public:
   void invoke(uint id, const QString& key) { emit ActionInvoked(id, key); }

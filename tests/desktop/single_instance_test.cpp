@@ -52,8 +52,8 @@ class SingleInstanceTest : public testing::Test {
   void TearDown() override { qputenv("XDG_RUNTIME_DIR", _saved_runtime); }
 
   // hand_over blocks, so it runs beside the event loop that serves it.
-  static Delivery hand_over_beside_loop(const QByteArray& request, QByteArray* answer = nullptr,
-                                        QString* error = nullptr) {
+  static Delivery _hand_over_beside_loop(const QByteArray& request, QByteArray* answer = nullptr,
+                                         QString* error = nullptr) {
     auto sent = std::async(std::launch::async,
                            [&] { return SingleInstance::hand_over(request, answer, error); });
     wait_until([&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
@@ -62,7 +62,7 @@ class SingleInstanceTest : public testing::Test {
   }
 
   // Serves `instance`, keeping each request and answering "seen <request>".
-  static void serve_into(SingleInstance& instance, std::vector<QByteArray>& received) {
+  static void _serve_into(SingleInstance& instance, std::vector<QByteArray>& received) {
     instance.serve([&received](const QByteArray& request) {
       received.push_back(request);
       return "seen " + request;
@@ -71,7 +71,7 @@ class SingleInstanceTest : public testing::Test {
 
   // The output of a session_peer run to its end without this process's event loop running, so
   // a copy claimed here stays as busy as the test left it.
-  static std::string peer_output(const QStringList& arguments) {
+  static std::string _peer_output(const QStringList& arguments) {
     QProcess peer;
     peer.start(QStringLiteral(KELVORA_SESSION_PEER), arguments);
     peer.waitForFinished(SingleInstance::HAND_OVER_TIMEOUT_MS);
@@ -81,17 +81,17 @@ class SingleInstanceTest : public testing::Test {
     return said;
   }
 
-  static ino_t socket_inode() {
+  static ino_t _socket_inode() {
     struct stat st {};
     if (::stat(QFile::encodeName(SingleInstance::channel_path()).constData(), &st) != 0) return 0;
     return st.st_ino;
   }
 
-  static bool ended(Peer& peer) {
+  static bool _ended(Peer& peer) {
     return peer.process().state() == QProcess::NotRunning || peer.process().waitForFinished(5000);
   }
 
-  static bool ready(std::future<Delivery>& sent) {
+  static bool _ready(std::future<Delivery>& sent) {
     return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   }
 
@@ -103,7 +103,7 @@ TEST_F(SingleInstanceTest, FirstClaimsSecondIsRefusedAndHandsOver) {
   SingleInstance first;
   std::vector<QByteArray> received;
   ASSERT_EQ(first.claim(), Claim::mine);
-  serve_into(first, received);
+  _serve_into(first, received);
   EXPECT_TRUE(QFileInfo(SingleInstance::channel_path()).absolutePath().startsWith(_runtime.path()));
 
   SingleInstance second;
@@ -113,7 +113,7 @@ TEST_F(SingleInstanceTest, FirstClaimsSecondIsRefusedAndHandsOver) {
 
   QByteArray answer;
   QString error;
-  EXPECT_EQ(hand_over_beside_loop("--settings", &answer, &error), Delivery::taken)
+  EXPECT_EQ(_hand_over_beside_loop("--settings", &answer, &error), Delivery::taken)
       << error.toStdString();
   EXPECT_EQ(received, std::vector<QByteArray>{"--settings"});
   EXPECT_EQ(answer, "seen --settings");
@@ -133,7 +133,7 @@ TEST_F(SingleInstanceTest, AnswerTextIsOnePrintableLine) {
   for (const auto& [given, printed] : cases) {
     text = given;
     QByteArray answer = "left over";
-    EXPECT_EQ(hand_over_beside_loop("ask", &answer), Delivery::taken);
+    EXPECT_EQ(_hand_over_beside_loop("ask", &answer), Delivery::taken);
     EXPECT_EQ(answer, printed);
   }
 }
@@ -168,12 +168,12 @@ TEST_F(SingleInstanceTest, RequestsBeforeServingAreHeldThenCarriedOutInOrder) {
     }));
     settle(300);  // taken in this order
   }
-  for (auto& one : sent) EXPECT_FALSE(ready(one));
+  for (auto& one : sent) EXPECT_FALSE(_ready(one));
 
   std::vector<QByteArray> received;
-  serve_into(starting, received);
+  _serve_into(starting, received);
   EXPECT_EQ(received, (std::vector<QByteArray>{"early 0", "early 1"}));
-  ASSERT_TRUE(wait_until([&] { return ready(sent[0]) && ready(sent[1]); }));
+  ASSERT_TRUE(wait_until([&] { return _ready(sent[0]) && _ready(sent[1]); }));
   for (auto& one : sent) EXPECT_EQ(one.get(), Delivery::taken);
   EXPECT_EQ(answers, (std::vector<QByteArray>{"seen early 0", "seen early 1"}));
 }
@@ -189,8 +189,8 @@ TEST_F(SingleInstanceTest, SocketOfAKilledCopyIsTakenOver) {
   SingleInstance next;
   std::vector<QByteArray> received;
   ASSERT_EQ(next.claim(), Claim::mine);
-  serve_into(next, received);
-  EXPECT_EQ(hand_over_beside_loop("show"), Delivery::taken);
+  _serve_into(next, received);
+  EXPECT_EQ(_hand_over_beside_loop("show"), Delivery::taken);
   EXPECT_EQ(received.size(), 1u);
 }
 
@@ -208,7 +208,7 @@ TEST_F(SingleInstanceTest, ManyClientsAtOnceAllArrive) {
   SingleInstance server;
   std::vector<QByteArray> received;
   ASSERT_EQ(server.claim(), Claim::mine);
-  serve_into(server, received);
+  _serve_into(server, received);
   constexpr int CLIENTS = 20;
   std::vector<std::future<Delivery>> sent;
   for (int i = 0; i < CLIENTS; ++i)
@@ -243,17 +243,17 @@ TEST_F(SingleInstanceTest, QuittingCopyLeavesTheNextCopysSocketAlone) {
   SingleInstance next;
   ASSERT_EQ(next.claim(), Claim::mine);
   std::vector<QByteArray> received;
-  serve_into(next, received);
+  _serve_into(next, received);
   quitting.reset();
   EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(path)));
-  EXPECT_EQ(hand_over_beside_loop("show"), Delivery::taken);
+  EXPECT_EQ(_hand_over_beside_loop("show"), Delivery::taken);
 }
 
 // A quit and a start at the same moment, round after round: the start either reached the
 // quitting copy before its quit or runs as the one copy, and that copy is always reachable.
 TEST_F(SingleInstanceTest, QuitRacingAStartLeavesOneReachableCopy) {
   // A few dozen rounds here; bench/instance_race.sh runs a few hundred.
-  const int ROUNDS = qEnvironmentVariableIntValue("KELVORA_RACE_ROUNDS") > 0
+  const int rounds = qEnvironmentVariableIntValue("KELVORA_RACE_ROUNDS") > 0
                          ? qEnvironmentVariableIntValue("KELVORA_RACE_ROUNDS")
                          : 30;
   // Each next start is loaded before its round, so that its claim meets the quit.
@@ -266,7 +266,7 @@ TEST_F(SingleInstanceTest, QuitRacingAStartLeavesOneReachableCopy) {
   auto next = loaded_start();
   int new_copy = 0;
   int handed_over = 0;
-  for (int round = 0; round < ROUNDS; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     ASSERT_EQ(next->wait_for_line("loaded"), "loaded");
     next->send("go");
     // The quit comes a little later each round, so that it meets each step of the start.
@@ -277,27 +277,27 @@ TEST_F(SingleInstanceTest, QuitRacingAStartLeavesOneReachableCopy) {
     const QByteArray said = next->wait_for_line("", SingleInstance::HAND_OVER_TIMEOUT_MS + 2000);
     ASSERT_TRUE(said == "claimed" || said.startsWith("handed over"))
         << round << ": " << said.toStdString();
-    ASSERT_TRUE(wait_until([&] { return ready(quit); }));
-    ASSERT_TRUE(ended(*current)) << round << ": the old copy runs on";
+    ASSERT_TRUE(wait_until([&] { return _ready(quit); }));
+    ASSERT_TRUE(_ended(*current)) << round << ": the old copy runs on";
     if (said == "claimed") {
       ++new_copy;
       current = std::exchange(next, loaded_start());
     } else {
       // The quitting copy took this start's request before its quit: nothing runs now.
       ++handed_over;
-      ASSERT_TRUE(ended(*next));
+      ASSERT_TRUE(_ended(*next));
       current = loaded_start();
       current->send("go");
       ASSERT_EQ(current->wait_for_line("claimed"), "claimed") << round;
       next = loaded_start();
     }
     QByteArray answer;
-    ASSERT_EQ(hand_over_beside_loop("ping", &answer), Delivery::taken) << round;
+    ASSERT_EQ(_hand_over_beside_loop("ping", &answer), Delivery::taken) << round;
     ASSERT_EQ(answer, "seen ping") << round;
   }
   std::printf(
       "quit racing a start, %d rounds: %d new copies, %d starts taken by the quitting copy\n",
-      ROUNDS, new_copy, handed_over);
+      rounds, new_copy, handed_over);
   EXPECT_EQ(current->process().state(), QProcess::Running);
 }
 
@@ -307,9 +307,9 @@ TEST_F(SingleInstanceTest, BusyCopyKeepsItsSocketAndServesItsQueue) {
   SingleInstance busy;
   ASSERT_EQ(busy.claim(), Claim::mine);
   std::vector<QByteArray> received;
-  serve_into(busy, received);
+  _serve_into(busy, received);
   const QByteArray path = QFile::encodeName(SingleInstance::channel_path());
-  const ino_t before = socket_inode();
+  const ino_t before = _socket_inode();
   rlimit files{};
   ::getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = std::min<rlim_t>(files.rlim_max, 8192);
@@ -334,8 +334,8 @@ TEST_F(SingleInstanceTest, BusyCopyKeepsItsSocketAndServesItsQueue) {
   }
   ASSERT_TRUE(full);
   EXPECT_GT(waiting.size(), size_t(SingleInstance::MAX_CLIENTS));
-  EXPECT_EQ(peer_output({QStringLiteral("claim")}), "refused\n");
-  EXPECT_EQ(socket_inode(), before);
+  EXPECT_EQ(_peer_output({QStringLiteral("claim")}), "refused\n");
+  EXPECT_EQ(_socket_inode(), before);
 
   size_t served = 0;
   for (const int fd : waiting) {
@@ -350,7 +350,7 @@ TEST_F(SingleInstanceTest, BusyCopyKeepsItsSocketAndServesItsQueue) {
   }
   EXPECT_EQ(served, received.size());
   EXPECT_EQ(served, waiting.size());
-  EXPECT_EQ(socket_inode(), before);
+  EXPECT_EQ(_socket_inode(), before);
 }
 
 struct BadClient {
@@ -366,7 +366,7 @@ TEST_P(BadClientTest, IsDroppedAndTheServerGoesOn) {
   SingleInstance server;
   std::vector<QByteArray> received;
   ASSERT_EQ(server.claim(), Claim::mine);
-  serve_into(server, received);
+  _serve_into(server, received);
 
   testing::internal::CaptureStderr();
   QLocalSocket client;
@@ -381,7 +381,7 @@ TEST_P(BadClientTest, IsDroppedAndTheServerGoesOn) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_TRUE(received.empty());
 
-  EXPECT_EQ(hand_over_beside_loop("after"), Delivery::taken);
+  EXPECT_EQ(_hand_over_beside_loop("after"), Delivery::taken);
   EXPECT_EQ(received, std::vector<QByteArray>{"after"});
 }
 
@@ -416,7 +416,7 @@ class EarlyLeaverTest : public SingleInstanceTest, public testing::WithParamInte
   void SetUp() override {
     SingleInstanceTest::SetUp();
     ASSERT_EQ(_server.claim(), Claim::mine);
-    serve_into(_server, _received);
+    _serve_into(_server, _received);
   }
 
   SingleInstance _server;
@@ -434,7 +434,7 @@ TEST_P(EarlyLeaverTest, IsForgottenAndTheServerGoesOn) {
   ASSERT_TRUE(leaver.state() == QLocalSocket::UnconnectedState || leaver.waitForDisconnected(2000));
 
   // Served after the one that left, so whatever that one caused has been said by then.
-  EXPECT_EQ(hand_over_beside_loop("next"), Delivery::taken);
+  EXPECT_EQ(_hand_over_beside_loop("next"), Delivery::taken);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(_received, std::vector<QByteArray>{"next"});
   const std::string complaint = GetParam().complaint;
@@ -457,16 +457,16 @@ class ChannelFolderTest : public testing::Test {
     for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_SESSION_ID", "TMPDIR"})
       _saved.emplace_back(name, qgetenv(name));
     qputenv("TMPDIR", QFile::encodeName(_temp.path()));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(_cache()));
     qputenv("XDG_SESSION_ID", "c7");
     qunsetenv("XDG_RUNTIME_DIR");
   }
   void TearDown() override {
     for (const auto& [name, value] : _saved) qputenv(name, value);
   }
-  QString cache() const { return _temp.path() + QStringLiteral("/cache"); }
-  QString app_folder() const { return cache() + QStringLiteral("/" KELVORA_APP_ID); }
-  QByteArray app_name() const { return QFile::encodeName(app_folder()); }
+  QString _cache() const { return _temp.path() + QStringLiteral("/cache"); }
+  QString _app_folder() const { return _cache() + QStringLiteral("/" KELVORA_APP_ID); }
+  QByteArray _app_name() const { return QFile::encodeName(_app_folder()); }
 
   QTemporaryDir _temp;
   std::vector<std::pair<const char*, QByteArray>> _saved;
@@ -479,7 +479,7 @@ TEST_F(ChannelFolderTest, UnusableRuntimeFolderFallsBackToThisHostAndSessionInTh
   ASSERT_EQ(::mkdir(squatted.constData(), 0777), 0);
   QTemporaryDir open_folder;
   ::chmod(QFile::encodeName(open_folder.path()).constData(), 0755);
-  const QString expected = app_folder() + QLatin1Char('/') + QSysInfo::machineHostName() +
+  const QString expected = _app_folder() + QLatin1Char('/') + QSysInfo::machineHostName() +
                            QStringLiteral("-c7/instance");
   for (const QByteArray& runtime :
        {QByteArray(), QByteArray("relative/path"), QByteArray("/nonexistent/kelvora"),
@@ -487,7 +487,7 @@ TEST_F(ChannelFolderTest, UnusableRuntimeFolderFallsBackToThisHostAndSessionInTh
     qputenv("XDG_RUNTIME_DIR", runtime);
     QString error;
     EXPECT_EQ(SingleInstance::channel_path(&error), expected) << error.toStdString();
-    for (const QString& folder : {app_folder(), QFileInfo(expected).absolutePath()}) {
+    for (const QString& folder : {_app_folder(), QFileInfo(expected).absolutePath()}) {
       struct stat st {};
       ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0);
       EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -525,19 +525,19 @@ TEST_F(ChannelFolderTest, LongCacheFolderGetsAHashedNameThatStillFits) {
 // A folder on the way that someone else can write into is refused, and a start says so instead
 // of running as a copy that no other start can find.
 TEST_F(ChannelFolderTest, FolderOthersCanChangeIsRefusedAndTheStartSaysSo) {
-  ASSERT_EQ(::mkdir(QFile::encodeName(cache()).constData(), 0700), 0);
+  ASSERT_EQ(::mkdir(QFile::encodeName(_cache()).constData(), 0700), 0);
   QTemporaryDir target;
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
       {"app folder open to all",
-       [&] { ::mkdir(app_name().constData(), 0700), ::chmod(app_name().constData(), 0777); }},
-      {"cache folder open to all", [&] { ::chmod(QFile::encodeName(cache()).constData(), 0777); }},
+       [&] { ::mkdir(_app_name().constData(), 0700), ::chmod(_app_name().constData(), 0777); }},
+      {"cache folder open to all", [&] { ::chmod(QFile::encodeName(_cache()).constData(), 0777); }},
       {"link in place of the app folder",
-       [&] { ::symlink(QFile::encodeName(target.path()).constData(), app_name().constData()); }},
+       [&] { ::symlink(QFile::encodeName(target.path()).constData(), _app_name().constData()); }},
   };
   for (const auto& [name, spoil] : cases) {
-    ::chmod(QFile::encodeName(cache()).constData(), 0700);
-    QDir(app_folder()).removeRecursively();
-    ::unlink(app_name().constData());
+    ::chmod(QFile::encodeName(_cache()).constData(), 0700);
+    QDir(_app_folder()).removeRecursively();
+    ::unlink(_app_name().constData());
     spoil();
     QString error;
     EXPECT_TRUE(SingleInstance::channel_path(&error).isEmpty()) << name;
@@ -551,9 +551,9 @@ TEST_F(ChannelFolderTest, FolderOthersCanChangeIsRefusedAndTheStartSaysSo) {
 
 TEST_F(ChannelFolderTest, AppFolderOfAnotherUserIsRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
-  ASSERT_EQ(::mkdir(QFile::encodeName(cache()).constData(), 0700), 0);
-  ASSERT_EQ(::mkdir(app_name().constData(), 0700), 0);
-  ASSERT_EQ(::chown(app_name().constData(), 65534, 65534), 0);
+  ASSERT_EQ(::mkdir(QFile::encodeName(_cache()).constData(), 0700), 0);
+  ASSERT_EQ(::mkdir(_app_name().constData(), 0700), 0);
+  ASSERT_EQ(::chown(_app_name().constData(), 65534, 65534), 0);
   QString error;
   EXPECT_TRUE(SingleInstance::channel_path(&error).isEmpty());
   EXPECT_TRUE(error.contains(QLatin1String("another user"))) << error.toStdString();

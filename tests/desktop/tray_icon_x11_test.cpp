@@ -54,7 +54,7 @@ class TrayIconTest : public test::PresenceFixture {};
 TEST_F(TrayIconTest, IconMadeOnAvailableRegistersWithTheWatcher) {
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
   Peer watcher({"watcher", "--host"});
-  ASSERT_TRUE(changes_become({true}));
+  ASSERT_TRUE(_changes_become({true}));
   auto icon = make_icon();
   EXPECT_TRUE(registered_by_us(watcher));
 }
@@ -67,15 +67,15 @@ class WatcherRestart : public test::PresenceFixture, public testing::WithParamIn
 TEST_P(WatcherRestart, TheIconRegistersWithTheNewWatcher) {
   const bool remade = GetParam();
   auto watcher = std::make_unique<Peer>(QStringList{"watcher", "--host"});
-  ASSERT_TRUE(changes_become({true}));
+  ASSERT_TRUE(_changes_become({true}));
   auto icon = make_icon();
   ASSERT_TRUE(registered_by_us(*watcher));
 
   watcher.reset();
-  ASSERT_TRUE(changes_become({true, false}));
+  ASSERT_TRUE(_changes_become({true, false}));
   if (remade) icon.reset();
   watcher = std::make_unique<Peer>(QStringList{"watcher", "--host"});
-  ASSERT_TRUE(changes_become({true, false, true}));
+  ASSERT_TRUE(_changes_become({true, false, true}));
   if (remade) icon = make_icon();
   EXPECT_TRUE(registered_by_us(*watcher));
 }
@@ -89,13 +89,13 @@ TEST_F(TrayIconTest, XembedTrayManagerLateThenGoneThenBack) {
   auto trayer = std::make_unique<Peer>(
       QStringList{"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32"},
       QStringLiteral("trayer"));
-  EXPECT_TRUE(changes_become({true}));
+  EXPECT_TRUE(_changes_become({true}));
   EXPECT_TRUE(_presence.xembed_manager());
   EXPECT_FALSE(_presence.status_notifier_host());
   trayer.reset();
-  EXPECT_TRUE(changes_become({true, false}));
+  EXPECT_TRUE(_changes_become({true, false}));
   trayer = std::make_unique<Peer>(QStringList{"--edge", "top"}, QStringLiteral("trayer"));
-  EXPECT_TRUE(changes_become({true, false, true}));
+  EXPECT_TRUE(_changes_become({true, false, true}));
 }
 
 }  // namespace

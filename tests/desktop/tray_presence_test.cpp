@@ -28,17 +28,17 @@ TEST_F(TrayPresenceTest, WatcherLateThenGoneThenBack) {
   EXPECT_TRUE(_changes.empty());
 
   auto watcher = std::make_unique<Peer>(QStringList{"watcher", "--host"});
-  EXPECT_TRUE(changes_become({true}));
+  EXPECT_TRUE(_changes_become({true}));
   EXPECT_TRUE(_presence.available());
   EXPECT_TRUE(_presence.status_notifier_host());
   EXPECT_FALSE(_presence.xembed_manager());
 
   watcher.reset();
-  EXPECT_TRUE(changes_become({true, false}));
+  EXPECT_TRUE(_changes_become({true, false}));
   EXPECT_FALSE(_presence.available());
 
   watcher = std::make_unique<Peer>(QStringList{"watcher", "--host"});
-  EXPECT_TRUE(changes_become({true, false, true}));
+  EXPECT_TRUE(_changes_become({true, false, true}));
 }
 
 TEST_F(TrayPresenceTest, WatcherWithoutHostIsNoTrayUntilAHostRegisters) {
@@ -48,11 +48,11 @@ TEST_F(TrayPresenceTest, WatcherWithoutHostIsNoTrayUntilAHostRegisters) {
   EXPECT_FALSE(_presence.available());
 
   watcher.send("host");
-  EXPECT_TRUE(changes_become({true}));
+  EXPECT_TRUE(_changes_become({true}));
   watcher.send("nohost");
-  EXPECT_TRUE(changes_become({true, false}));
+  EXPECT_TRUE(_changes_become({true, false}));
   watcher.send("host");
-  EXPECT_TRUE(changes_become({true, false, true}));
+  EXPECT_TRUE(_changes_become({true, false, true}));
 }
 
 TEST_F(TrayPresenceTest, PresenceFoundAtStartIsReportedOnce) {

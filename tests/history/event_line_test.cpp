@@ -16,7 +16,7 @@ namespace {
 TEST(EventLine, EveryKindOfRowComesBackAsItWent) {
   const Stamp from{1774735200, 3600};
   const Stamp to{1774738800, -(5 * 3600 + 30 * 60)};
-  const HistoryEvent ROWS[] = {
+  const HistoryEvent rows[] = {
       break_event(Outcome::slept, from, to, 120, "cat"),
       // A buddy's text is passed on unchecked by the break screen's command line.
       break_event(Outcome::done, from, to, 120, "dra\"gon\n\t\\ 🍌"),
@@ -24,7 +24,7 @@ TEST(EventLine, EveryKindOfRowComesBackAsItWent) {
       not_shown_event(Outcome::held, from, 300),
       work_events(from, {from.utc + 90, from.offset}).front(),
   };
-  for (const HistoryEvent& row : ROWS) {
+  for (const HistoryEvent& row : rows) {
     const std::string line = event_line(row);
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     EXPECT_EQ(parse_event_line(line), row) << line;
@@ -40,7 +40,7 @@ TEST(EventLine, LinesThatAreNoRowAreRefused) {
     EXPECT_NE(at, std::string::npos) << from;
     return line.replace(at, from.size(), to);
   };
-  const std::string BAD[] = {
+  const std::string bad[] = {
       "",
       "not json",
       "[]",
@@ -57,7 +57,7 @@ TEST(EventLine, LinesThatAreNoRowAreRefused) {
       with("\"kind\"", "\"Kind\""),
       good + std::string(EVENT_LINE_LIMIT, ' '),
   };
-  for (const std::string& line : BAD) EXPECT_FALSE(parse_event_line(line)) << line;
+  for (const std::string& line : bad) EXPECT_FALSE(parse_event_line(line)) << line;
 }
 
 TEST(EventLine, OneBadLineRefusesTheWholeBatch) {

@@ -37,14 +37,14 @@ TEST(HistoryEvent, StampsKeepTheLocalDayAndTime) {
     const char* day;
     const char* iso;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {{1774735200, 3600}, "2026-03-28", "2026-03-28T23:00:00+01:00"},
       // The same moment seen from New York and from Tokyo: a trip abroad changes the day.
       {{1774735200, -4 * 3600}, "2026-03-28", "2026-03-28T18:00:00-04:00"},
       {{1774735200, 9 * 3600}, "2026-03-29", "2026-03-29T07:00:00+09:00"},
       {{0, -(5 * 3600 + 30 * 60)}, "1969-12-31", "1969-12-31T18:30:00-05:30"},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     EXPECT_EQ(local_day(c.stamp), c.day) << c.iso;
     EXPECT_EQ(iso_local(c.stamp), c.iso);
   }
@@ -65,7 +65,7 @@ TEST(HistoryEvent, WorkAndTimeAwayAreSplitAtLocalMidnightAndAddUp) {
     const char* to;
     std::vector<std::pair<const char*, std::int64_t>> days;  // day and seconds
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"2026-05-04T09:00:00", "2026-05-04T10:30:00", {{"2026-05-04", 5400}}},
       {"2026-05-04T23:00:00", "2026-05-05T01:00:00", {{"2026-05-04", 3600}, {"2026-05-05", 3600}}},
       // The spring night has 23 hours, the autumn night 25: the hour lost or gained stays in the
@@ -81,7 +81,7 @@ TEST(HistoryEvent, WorkAndTimeAwayAreSplitAtLocalMidnightAndAddUp) {
        {{"2026-03-28", 4 * 3600}, {"2026-03-29", 23 * 3600}, {"2026-03-30", 3600}}},
       {"2026-05-04T09:00:00", "2026-05-04T09:00:00", {}},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     const Stamp from = berlin(c.from), to = berlin(c.to);
     for (const HistoryKind kind : {HistoryKind::work, HistoryKind::time_away}) {
       const bool work = kind == HistoryKind::work;
@@ -126,7 +126,7 @@ TEST(HistoryEvent, ADayTheZoneSkippedIsSteppedOver) {
     const char* to;
     std::vector<std::pair<const char*, std::int64_t>> days;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"2011-12-29T22:00:00", "2011-12-31T02:00:00", {{"2011-12-29", 7200}, {"2011-12-31", 7200}}},
       {"2011-12-29T23:00:00", "2011-12-29T23:30:00", {{"2011-12-29", 1800}}},
       {"2011-12-28T12:00:00",
@@ -136,7 +136,7 @@ TEST(HistoryEvent, ADayTheZoneSkippedIsSteppedOver) {
         {"2011-12-31", 24 * 3600},
         {"2012-01-01", 3600}}},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     const Stamp from = apia(c.from), to = apia(c.to);
     for (const std::vector<HistoryEvent>& pieces :
          {work_events(from, to), time_away_events(Outcome::idle, from, to)}) {
@@ -205,7 +205,7 @@ TEST(HistoryCsv, QuotesOnlyWhatMustBeQuoted) {
     const char* field;
     const char* line;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"plain", "plain"},
       {"", ""},
       {"a,b", "\"a,b\""},
@@ -213,7 +213,7 @@ TEST(HistoryCsv, QuotesOnlyWhatMustBeQuoted) {
       {"two\r\nlines", "\"two\r\nlines\""},
       {"caf\xc3\xa9", "caf\xc3\xa9"},
   };
-  for (const Case& c : CASES) EXPECT_EQ(csv_field(c.field), c.line);
+  for (const Case& c : cases) EXPECT_EQ(csv_field(c.field), c.line);
 }
 
 TEST(HistoryCsv, OneLinePerRowWithTheIssuesColumns) {

@@ -41,36 +41,36 @@ std::vector<HistoryEvent> rows_of(std::initializer_list<int> numbers) {
 
 class PendingRows : public testing::Test {
  protected:
-  QTemporaryDir folder;
-  std::string path = folder.filePath("kelvora/history.sqlite3").toStdString();
-  std::string pending = path + ".pending";
-  HistoryStore store{path};
-  sqlite3* other = nullptr;
+  QTemporaryDir _folder;
+  std::string _path = _folder.filePath("kelvora/history.sqlite3").toStdString();
+  std::string _pending = _path + ".pending";
+  HistoryStore _store{_path};
+  sqlite3* _other = nullptr;
 
-  void SetUp() override { ASSERT_EQ(store.append({row(0)}, nullptr), WriteResult::written); }
-  void TearDown() override { unlock(); }
+  void SetUp() override { ASSERT_EQ(_store.append({row(0)}, nullptr), WriteResult::written); }
+  void TearDown() override { _unlock(); }
 
   // Another program's write transaction, held until unlock().
-  void lock() {
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  void _lock() {
+    ASSERT_EQ(sqlite3_open(_path.c_str(), &_other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(_other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   }
-  void unlock() {
-    if (!other) return;
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    other = nullptr;
+  void _unlock() {
+    if (!_other) return;
+    sqlite3_exec(_other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(_other);
+    _other = nullptr;
   }
-  std::vector<HistoryEvent> rows() {
+  std::vector<HistoryEvent> _rows() {
     std::string error;
-    auto read = store.read(&error);
+    auto read = _store.read(&error);
     EXPECT_TRUE(read) << error;
     return read.value_or(std::vector<HistoryEvent>{});
   }
   // Only what the database itself holds, as another program reading it sees it.
-  int rows_in_database() {
+  int _rows_in_database() {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "SELECT count(*) FROM events", -1, &statement, nullptr);
     const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
@@ -78,8 +78,8 @@ class PendingRows : public testing::Test {
     sqlite3_close(db);
     return count;
   }
-  void append_to_pending(const QByteArray& bytes) {
-    QFile file(QString::fromStdString(pending));
+  void _append_to_pending(const QByteArray& bytes) {
+    QFile file(QString::fromStdString(_pending));
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write(bytes);
   }
@@ -94,7 +94,7 @@ TEST_F(PendingRows, RowsParkedWhileLockedAreAddedOnceByTheNextWriter) {
     std::vector<HistoryEvent> after;
     const char* next_writer_says;  // part of the next writer's line; "" for none
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"one batch", {rows_of({1})}, {}, rows_of({0, 1, 9}), ""},
       {"several batches",
        {rows_of({1}), rows_of({2, 3}), rows_of({4})},
@@ -108,78 +108,78 @@ TEST_F(PendingRows, RowsParkedWhileLockedAreAddedOnceByTheNextWriter) {
        rows_of({0, 1, 2, 9}),
        "1 unreadable line"},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    lock();
+    _lock();
     for (std::size_t batch = 0; batch < c.while_locked.size(); ++batch) {
       std::string error;
-      EXPECT_NE(store.append(c.while_locked[batch], &error), WriteResult::busy) << error;
+      EXPECT_NE(_store.append(c.while_locked[batch], &error), WriteResult::busy) << error;
       EXPECT_NE(error.find("pending"), std::string::npos) << error;
-      if (batch == 0 && !c.also.isEmpty()) append_to_pending(c.also);
+      if (batch == 0 && !c.also.isEmpty()) _append_to_pending(c.also);
     }
-    EXPECT_EQ(rows_in_database(), 1);
+    EXPECT_EQ(_rows_in_database(), 1);
     struct stat parked {};
-    ASSERT_EQ(stat(pending.c_str(), &parked), 0);
+    ASSERT_EQ(stat(_pending.c_str(), &parked), 0);
     EXPECT_EQ(parked.st_mode & 0777, 0600u);
-    unlock();
+    _unlock();
 
     std::string said;
-    ASSERT_EQ(store.append({row(9)}, &said), WriteResult::written) << said;
+    ASSERT_EQ(_store.append({row(9)}, &said), WriteResult::written) << said;
     if (*c.next_writer_says)
       EXPECT_NE(said.find(c.next_writer_says), std::string::npos) << said;
     else
       EXPECT_EQ(said, "");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(pending)));
-    EXPECT_EQ(rows_in_database(), static_cast<int>(c.after.size()));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(_pending)));
+    EXPECT_EQ(_rows_in_database(), static_cast<int>(c.after.size()));
     // Once each, however many writers come after.
-    ASSERT_EQ(store.append({row(10)}, nullptr), WriteResult::written);
+    ASSERT_EQ(_store.append({row(10)}, nullptr), WriteResult::written);
     std::vector<HistoryEvent> expected = c.after;
     expected.push_back(row(10));
-    EXPECT_EQ(rows(), expected);
-    ASSERT_TRUE(store.clear(nullptr));
-    ASSERT_EQ(store.append({row(0)}, nullptr), WriteResult::written);
+    EXPECT_EQ(_rows(), expected);
+    ASSERT_TRUE(_store.clear(nullptr));
+    ASSERT_EQ(_store.append({row(0)}, nullptr), WriteResult::written);
   }
 }
 
 TEST_F(PendingRows, APendingFileThatCannotBeUsedKeepsTheRowsForALaterTry) {
   // A folder where the file would be: neither root nor anyone else can append to it.
-  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pending)));
-  lock();
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(_pending)));
+  _lock();
   std::string error;
-  EXPECT_EQ(store.append({row(1)}, &error), WriteResult::busy);
+  EXPECT_EQ(_store.append({row(1)}, &error), WriteResult::busy);
   EXPECT_NE(error.find("pending"), std::string::npos) << error;
-  unlock();
+  _unlock();
   // The writer's own rows still go in; the pending file is left for a person to look at.
-  ASSERT_EQ(store.append({row(1)}, &error), WriteResult::written) << error;
-  EXPECT_NE(error.find(pending), std::string::npos) << error;
-  EXPECT_EQ(rows(), rows_of({0, 1}));
+  ASSERT_EQ(_store.append({row(1)}, &error), WriteResult::written) << error;
+  EXPECT_NE(error.find(_pending), std::string::npos) << error;
+  EXPECT_EQ(_rows(), rows_of({0, 1}));
 }
 
 TEST_F(PendingRows, ParkedRowsAreReadBeforeAnyWriterAddsThem) {
-  lock();
-  ASSERT_NE(store.append(rows_of({1, 2}), nullptr), WriteResult::busy);
-  EXPECT_EQ(rows(), rows_of({0, 1, 2}));  // read while still locked, and only once
-  unlock();
-  EXPECT_EQ(rows(), rows_of({0, 1, 2}));
+  _lock();
+  ASSERT_NE(_store.append(rows_of({1, 2}), nullptr), WriteResult::busy);
+  EXPECT_EQ(_rows(), rows_of({0, 1, 2}));  // read while still locked, and only once
+  _unlock();
+  EXPECT_EQ(_rows(), rows_of({0, 1, 2}));
   std::string error;
-  const auto later = store.read(&error, local_day(row(2).started), local_day(row(2).started));
+  const auto later = _store.read(&error, local_day(row(2).started), local_day(row(2).started));
   ASSERT_TRUE(later) << error;
   EXPECT_EQ(*later, rows_of({0, 1, 2}));
   // Clearing the history clears what is still pending too.
-  ASSERT_TRUE(store.clear(&error)) << error;
-  EXPECT_TRUE(rows().empty());
+  ASSERT_TRUE(_store.clear(&error)) << error;
+  EXPECT_TRUE(_rows().empty());
 }
 
 TEST_F(PendingRows, WritersRacingAfterTheLockAddEachParkedRowOnce) {
-  lock();
-  ASSERT_NE(store.append(rows_of({1, 2, 3}), nullptr), WriteResult::busy);
-  unlock();
+  _lock();
+  ASSERT_NE(_store.append(rows_of({1, 2, 3}), nullptr), WriteResult::busy);
+  _unlock();
   constexpr int WRITERS = 4;
   std::vector<std::thread> writers;
   for (int w = 0; w < WRITERS; ++w)
-    writers.emplace_back([&, w] { HistoryStore(path).append({row(20 + w)}, nullptr); });
+    writers.emplace_back([&, w] { HistoryStore(_path).append({row(20 + w)}, nullptr); });
   for (std::thread& writer : writers) writer.join();
-  EXPECT_EQ(rows(), rows_of({0, 1, 2, 3, 20, 21, 22, 23}));
+  EXPECT_EQ(_rows(), rows_of({0, 1, 2, 3, 20, 21, 22, 23}));
 }
 
 TEST_F(PendingRows, ARowTheFileAlreadyHoldsIsNotAddedAgain) {
@@ -191,7 +191,7 @@ TEST_F(PendingRows, ARowTheFileAlreadyHoldsIsNotAddedAgain) {
     std::vector<std::vector<HistoryEvent>> parked;
     std::vector<HistoryEvent> after;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       // A writer that died between its commit and removing the pending file.
       {"taken in, not removed", rows_of({1}), {rows_of({1})}, rows_of({0, 1, 9})},
       // The writer process parked it, and the tray parked it again when it ended first.
@@ -201,23 +201,23 @@ TEST_F(PendingRows, ARowTheFileAlreadyHoldsIsNotAddedAgain) {
        {rows_of({3}), {skipped}},
        {row(0), row(3), skipped, row(9)}},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!c.in_file.empty()) {
-      ASSERT_EQ(store.append(c.in_file, nullptr), WriteResult::written);
+      ASSERT_EQ(_store.append(c.in_file, nullptr), WriteResult::written);
     }
     for (const auto& batch : c.parked) {
       std::string error;
-      ASSERT_TRUE(park_rows(pending, batch, &error)) << error;
+      ASSERT_TRUE(park_rows(_pending, batch, &error)) << error;
     }
     std::vector<HistoryEvent> before_next = c.after;
     before_next.pop_back();
-    EXPECT_EQ(rows(), before_next);
-    ASSERT_EQ(store.append({row(9)}, nullptr), WriteResult::written);
-    EXPECT_EQ(rows(), c.after);
-    EXPECT_EQ(rows_in_database(), static_cast<int>(c.after.size()));
-    ASSERT_TRUE(store.clear(nullptr));
-    ASSERT_EQ(store.append({row(0)}, nullptr), WriteResult::written);
+    EXPECT_EQ(_rows(), before_next);
+    ASSERT_EQ(_store.append({row(9)}, nullptr), WriteResult::written);
+    EXPECT_EQ(_rows(), c.after);
+    EXPECT_EQ(_rows_in_database(), static_cast<int>(c.after.size()));
+    ASSERT_TRUE(_store.clear(nullptr));
+    ASSERT_EQ(_store.append({row(0)}, nullptr), WriteResult::written);
   }
 }
 
@@ -230,35 +230,35 @@ TEST_F(PendingRows, RowsLeftAtTheEndAreParkedAndAddedByTheNextWriter) {
   };
   testing::internal::CaptureStderr();
   {
-    HistoryRecorder recorder(always_busy, pending_writer(path));
+    HistoryRecorder recorder(always_busy, pending_writer(_path));
     recorder.record(rows_of({7, 8}));
     recorder.finish(std::chrono::milliseconds(200));
   }
   const std::string told = testing::internal::GetCapturedStderr();
-  EXPECT_NE(told.find("2 rows not yet written kept in " + pending), std::string::npos) << told;
+  EXPECT_NE(told.find("2 rows not yet written kept in " + _pending), std::string::npos) << told;
   EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 2) << told;  // the busy line, the end's
-  EXPECT_EQ(rows_in_database(), 1);
-  ASSERT_EQ(store.append({row(9)}, nullptr), WriteResult::written);
-  EXPECT_EQ(rows(), rows_of({0, 7, 8, 9}));
-  EXPECT_EQ(rows_in_database(), 4);
+  EXPECT_EQ(_rows_in_database(), 1);
+  ASSERT_EQ(_store.append({row(9)}, nullptr), WriteResult::written);
+  EXPECT_EQ(_rows(), rows_of({0, 7, 8, 9}));
+  EXPECT_EQ(_rows_in_database(), 4);
 }
 
 // The break screen writes its row after its window is gone, through a recorder that waits a few
 // seconds at most: a lock held across that end must not cost the row.
 TEST_F(PendingRows, ABreakScreensRowOutlivesALockHeldAcrossItsEnd) {
-  lock();
+  _lock();
   testing::internal::CaptureStderr();
   {
-    HistoryRecorder history(store_writer(path));
+    HistoryRecorder history(store_writer(_path));
     history.record(row(5));
   }
   // Long enough for any write still under way to meet the lock too.
   std::this_thread::sleep_for(std::chrono::milliseconds(HISTORY_BUSY_TIMEOUT_MS + 500));
   const std::string told = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
-  unlock();
-  ASSERT_EQ(store.append({row(6)}, nullptr), WriteResult::written);
-  EXPECT_EQ(rows(), rows_of({0, 5, 6}));
+  _unlock();
+  ASSERT_EQ(_store.append({row(6)}, nullptr), WriteResult::written);
+  EXPECT_EQ(_rows(), rows_of({0, 5, 6}));
 }
 
 }  // namespace

@@ -74,10 +74,10 @@ TEST(HistoryRecorderRetries, AFileBusyForFiveMinutesIsTriedAtMostADozenTimes) {
 }
 
 TEST(HistoryRecorderRetries, TheWaitGrowsAndHasACeiling) {
-  const std::pair<int, milliseconds> CASES[] = {
+  const std::pair<int, milliseconds> cases[] = {
       {1, 3s}, {2, 6s}, {3, 12s}, {7, 192s}, {8, 5min}, {1000, 5min},
   };
-  for (const auto& [tries, delay] : CASES) EXPECT_EQ(history_retry_delay(tries), delay) << tries;
+  for (const auto& [tries, delay] : cases) EXPECT_EQ(history_retry_delay(tries), delay) << tries;
 }
 
 TEST(HistoryRecorderEnd, RowsNotWrittenByTheEndAreParkedOrToldAsDropped) {
@@ -88,7 +88,7 @@ TEST(HistoryRecorderEnd, RowsNotWrittenByTheEndAreParkedOrToldAsDropped) {
     WriteResult last_resort_gives;
     const char* end_says;  // "" for no line at the end
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"written in time", WriteResult::written, true, WriteResult::parked, ""},
       {"busy, then parked", WriteResult::busy, true, WriteResult::parked,
        "kelvora: test: 1 row parked"},
@@ -97,7 +97,7 @@ TEST(HistoryRecorderEnd, RowsNotWrittenByTheEndAreParkedOrToldAsDropped) {
       {"busy, no last resort", WriteResult::busy, false, WriteResult::failed,
        "kelvora: history: 1 row not written by the end, dropped: kelvora: test: locked"},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto given = std::make_shared<std::vector<HistoryEvent>>();
     const HistoryWriter writer = [&c](const std::vector<HistoryEvent>&, std::string* error) {

@@ -31,27 +31,27 @@ HistoryEvent row(int n) {
 
 class HistoryStoreTest : public testing::Test {
  protected:
-  QTemporaryDir folder;
-  std::string path = folder.filePath("kelvora/history.sqlite3").toStdString();
-  HistoryStore store{path};
+  QTemporaryDir _folder;
+  std::string _path = _folder.filePath("kelvora/history.sqlite3").toStdString();
+  HistoryStore _store{_path};
 
-  std::vector<HistoryEvent> rows() {
+  std::vector<HistoryEvent> _rows() {
     std::string error;
-    auto read = store.read(&error);
+    auto read = _store.read(&error);
     EXPECT_TRUE(read) << error;
     return read.value_or(std::vector<HistoryEvent>{});
   }
   // Runs `sql` on the file directly, as another program (or an older Kelvora) would.
-  void raw(const std::string& sql) {
-    QDir().mkpath(folder.filePath("kelvora"));
+  void _raw(const std::string& sql) {
+    QDir().mkpath(_folder.filePath("kelvora"));
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(_path.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(db);
   }
-  std::string pragma(const char* name) {
+  std::string _pragma(const char* name) {
     sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
+    sqlite3_open(_path.c_str(), &db);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, (std::string("PRAGMA ") + name).c_str(), -1, &statement, nullptr);
     std::string value;
@@ -61,21 +61,21 @@ class HistoryStoreTest : public testing::Test {
     sqlite3_close(db);
     return value;
   }
-  QByteArray bytes(const std::string& file) {
+  QByteArray _bytes(const std::string& file) {
     QFile f(QString::fromStdString(file));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-  void write_bytes(const QByteArray& data) {
-    QDir().mkpath(folder.filePath("kelvora"));
-    QFile f(QString::fromStdString(path));
+  void _write_bytes(const QByteArray& data) {
+    QDir().mkpath(_folder.filePath("kelvora"));
+    QFile f(QString::fromStdString(_path));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(data);
   }
   // What a recorder prints while it records one row and drains its queue.
-  std::string recorded_with_stderr(int n) {
+  std::string _recorded_with_stderr(int n) {
     testing::internal::CaptureStderr();
     {
-      HistoryRecorder recorder(store_writer(path));
+      HistoryRecorder recorder(store_writer(_path));
       recorder.record(row(n));
       recorder.flush(std::chrono::seconds(10));
     }
@@ -100,8 +100,8 @@ TEST(HistoryPath, FollowsXdgDataHome) {
 }
 
 TEST_F(HistoryStoreTest, ReadingNoFileGivesNoRowsAndCreatesNothing) {
-  EXPECT_TRUE(rows().empty());
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+  EXPECT_TRUE(_rows().empty());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(_path)));
 }
 
 TEST_F(HistoryStoreTest, EveryEarlierVersionComesUpToTheCurrentOne) {
@@ -109,25 +109,25 @@ TEST_F(HistoryStoreTest, EveryEarlierVersionComesUpToTheCurrentOne) {
     const char* name;
     std::function<void()> make;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"no file", [] {}},
-      {"an empty file", [&] { write_bytes({}); }},
-      {"version 0 with a table of someone else's", [&] { raw("CREATE TABLE notes(x);"); }},
+      {"an empty file", [&] { _write_bytes({}); }},
+      {"version 0 with a table of someone else's", [&] { _raw("CREATE TABLE notes(x);"); }},
       {"the current version with a row",
-       [&] { ASSERT_EQ(store.append({row(0)}, nullptr), WriteResult::written); }},
+       [&] { ASSERT_EQ(_store.append({row(0)}, nullptr), WriteResult::written); }},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove(QString::fromStdString(path));
+    QFile::remove(QString::fromStdString(_path));
     c.make();
     std::string error;
-    const std::size_t before = rows().size();
-    ASSERT_EQ(store.append({row(1)}, &error), WriteResult::written) << error;
+    const std::size_t before = _rows().size();
+    ASSERT_EQ(_store.append({row(1)}, &error), WriteResult::written) << error;
     EXPECT_EQ(error, "");
-    EXPECT_EQ(pragma("user_version"), std::to_string(HISTORY_SCHEMA_VERSION));
-    EXPECT_EQ(pragma("journal_mode"), "wal");
-    EXPECT_EQ(rows().size(), before + 1);
-    EXPECT_EQ(rows().back(), row(1));
+    EXPECT_EQ(_pragma("user_version"), std::to_string(HISTORY_SCHEMA_VERSION));
+    EXPECT_EQ(_pragma("journal_mode"), "wal");
+    EXPECT_EQ(_rows().size(), before + 1);
+    EXPECT_EQ(_rows().back(), row(1));
   }
 }
 
@@ -140,28 +140,28 @@ TEST_F(HistoryStoreTest, RowsComeBackAsWrittenAndByDay) {
                   "banana, \"the\" fruit"),
   };
   std::string error;
-  ASSERT_EQ(store.append(written, &error), WriteResult::written) << error;
-  EXPECT_EQ(rows(), written);
-  auto first_day = store.read(&error, "2026-03-28", "2026-03-28");
+  ASSERT_EQ(_store.append(written, &error), WriteResult::written) << error;
+  EXPECT_EQ(_rows(), written);
+  auto first_day = _store.read(&error, "2026-03-28", "2026-03-28");
   ASSERT_TRUE(first_day);
   EXPECT_EQ(*first_day, std::vector<HistoryEvent>{written[0]});
-  auto second_day = store.read(&error, "2026-03-29", "2026-03-29");
+  auto second_day = _store.read(&error, "2026-03-29", "2026-03-29");
   ASSERT_TRUE(second_day);
   EXPECT_EQ(second_day->size(), 2u);
-  ASSERT_TRUE(store.clear(&error)) << error;
-  EXPECT_TRUE(rows().empty());
+  ASSERT_TRUE(_store.clear(&error)) << error;
+  EXPECT_TRUE(_rows().empty());
 }
 
 TEST_F(HistoryStoreTest, NewerFileIsLeftAloneWithOneLine) {
-  raw("CREATE TABLE events(future); PRAGMA user_version = " +
-      std::to_string(HISTORY_SCHEMA_VERSION + 1));
-  const QByteArray before = bytes(path);
-  const std::string told = recorded_with_stderr(0);
+  _raw("CREATE TABLE events(future); PRAGMA user_version = " +
+       std::to_string(HISTORY_SCHEMA_VERSION + 1));
+  const QByteArray before = _bytes(_path);
+  const std::string told = _recorded_with_stderr(0);
   EXPECT_EQ(lines(told), 1) << told;
   EXPECT_NE(told.find("newer Kelvora"), std::string::npos) << told;
-  EXPECT_EQ(bytes(path), before);
+  EXPECT_EQ(_bytes(_path), before);
   std::string error;
-  EXPECT_FALSE(store.read(&error));
+  EXPECT_FALSE(_store.read(&error));
   EXPECT_NE(error.find("newer Kelvora"), std::string::npos);
 }
 
@@ -170,32 +170,32 @@ TEST_F(HistoryStoreTest, FileThatIsNoDatabaseIsKeptAsideAndANewOneStarted) {
     const char* name;
     std::function<QByteArray()> make;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"garbage", [] { return QByteArray(5000, 'x'); }},
       {"truncated",
        [&] {
          std::vector<HistoryEvent> many;
          for (int n = 0; n < 2000; ++n) many.push_back(row(n));
-         EXPECT_EQ(store.append(many, nullptr), WriteResult::written);
-         raw("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = DELETE;");
-         QByteArray whole = bytes(path);
+         EXPECT_EQ(_store.append(many, nullptr), WriteResult::written);
+         _raw("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = DELETE;");
+         QByteArray whole = _bytes(_path);
          return whole.left(whole.size() / 2);
        }},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const QString& old : QDir(folder.filePath("kelvora")).entryList(QDir::Files))
-      QFile::remove(folder.filePath("kelvora/" + old));
+    for (const QString& old : QDir(_folder.filePath("kelvora")).entryList(QDir::Files))
+      QFile::remove(_folder.filePath("kelvora/" + old));
     const QByteArray damaged = c.make();
-    write_bytes(damaged);
-    const std::string told = recorded_with_stderr(7);
+    _write_bytes(damaged);
+    const std::string told = _recorded_with_stderr(7);
     EXPECT_EQ(lines(told), 1) << told;
     EXPECT_NE(told.find("not a valid database"), std::string::npos) << told;
-    EXPECT_EQ(rows(), std::vector<HistoryEvent>{row(7)});
+    EXPECT_EQ(_rows(), std::vector<HistoryEvent>{row(7)});
     const QStringList aside =
-        QDir(folder.filePath("kelvora")).entryList({"history.sqlite3.corrupt-*"}, QDir::Files);
+        QDir(_folder.filePath("kelvora")).entryList({"history.sqlite3.corrupt-*"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
-    EXPECT_EQ(bytes(folder.filePath("kelvora/" + aside[0]).toStdString()), damaged);
+    EXPECT_EQ(_bytes(_folder.filePath("kelvora/" + aside[0]).toStdString()), damaged);
   }
 }
 
@@ -204,42 +204,42 @@ TEST_F(HistoryStoreTest, ReadOnlyAndFullDiskDropTheRowWithOneLine) {
     test::Fault fault;
     const char* says;
   };
-  const Case CASES[] = {{test::Fault::read_only, "readonly"}, {test::Fault::disk_full, "full"}};
-  for (const Case& c : CASES) {
+  const Case cases[] = {{test::Fault::read_only, "readonly"}, {test::Fault::disk_full, "full"}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
-    ASSERT_EQ(store.append({row(0)}, nullptr), WriteResult::written);
+    ASSERT_EQ(_store.append({row(0)}, nullptr), WriteResult::written);
     std::string told;
     {
       const test::FaultVfs fault(c.fault);
-      told = recorded_with_stderr(1);
+      told = _recorded_with_stderr(1);
       std::string error;
-      EXPECT_EQ(store.append({row(2)}, &error), WriteResult::failed);
+      EXPECT_EQ(_store.append({row(2)}, &error), WriteResult::failed);
     }
     EXPECT_EQ(lines(told), 1) << told;
     EXPECT_NE(told.find(c.says), std::string::npos) << told;
-    EXPECT_EQ(rows(), std::vector<HistoryEvent>{row(0)});
-    ASSERT_TRUE(store.clear(nullptr));
+    EXPECT_EQ(_rows(), std::vector<HistoryEvent>{row(0)});
+    ASSERT_TRUE(_store.clear(nullptr));
   }
 }
 
 TEST_F(HistoryStoreTest, LockedFileWaitsBesideTheFileNotInTheCaller) {
-  ASSERT_EQ(store.append({row(0)}, nullptr), WriteResult::written);
+  ASSERT_EQ(_store.append({row(0)}, nullptr), WriteResult::written);
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(_path.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   std::string error;
-  EXPECT_EQ(store.append({row(1)}, &error), WriteResult::parked);
+  EXPECT_EQ(_store.append({row(1)}, &error), WriteResult::parked);
   EXPECT_NE(error.find("locked"), std::string::npos) << error;
 
   testing::internal::CaptureStderr();
   std::string told;
   {
-    HistoryRecorder recorder(store_writer(path));
+    HistoryRecorder recorder(store_writer(_path));
     recorder.record(row(2));  // returns while the file is still locked
     EXPECT_FALSE(recorder.flush(std::chrono::milliseconds(0)));
     // The writer gives up on the lock once, parks the row and says so.
     EXPECT_TRUE(recorder.flush(std::chrono::milliseconds(HISTORY_BUSY_TIMEOUT_MS + 2000)));
-    EXPECT_EQ(rows(), (std::vector<HistoryEvent>{row(0), row(1), row(2)}));
+    EXPECT_EQ(_rows(), (std::vector<HistoryEvent>{row(0), row(1), row(2)}));
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     recorder.record(row(3));
     EXPECT_TRUE(recorder.flush(std::chrono::seconds(10)));
@@ -247,8 +247,8 @@ TEST_F(HistoryStoreTest, LockedFileWaitsBesideTheFileNotInTheCaller) {
   told = testing::internal::GetCapturedStderr();
   sqlite3_close(other);
   EXPECT_EQ(lines(told), 1) << told;
-  EXPECT_EQ(rows(), (std::vector<HistoryEvent>{row(0), row(1), row(2), row(3)}));
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(path + ".pending")));
+  EXPECT_EQ(_rows(), (std::vector<HistoryEvent>{row(0), row(1), row(2), row(3)}));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(_path + ".pending")));
 }
 
 TEST_F(HistoryStoreTest, KeepHistoryOffRecordsNothing) {
@@ -257,14 +257,14 @@ TEST_F(HistoryStoreTest, KeepHistoryOffRecordsNothing) {
     bool kept;
     int lines;
   };
-  const Case CASES[] = {{false, false, 0}, {true, true, 0}, {"no", true, 1}};
-  for (const Case& c : CASES) {
+  const Case cases[] = {{false, false, 0}, {true, true, 0}, {"no", true, 1}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.value.dump());
     set_config(KEEP_HISTORY, c.value);
-    QFile::remove(QString::fromStdString(path));
-    const std::string told = recorded_with_stderr(0);
+    QFile::remove(QString::fromStdString(_path));
+    const std::string told = _recorded_with_stderr(0);
     EXPECT_EQ(lines(told), c.lines) << told;
-    EXPECT_EQ(rows().size(), c.kept ? 1u : 0u);
+    EXPECT_EQ(_rows().size(), c.kept ? 1u : 0u);
   }
   set_config(KEEP_HISTORY, true);
 }

@@ -22,7 +22,7 @@ namespace {
 struct LeavesAMark {
   LeavesAMark() { setenv("KELVORA_TEST_MODULE_RAN", KELVORA_TEST_MODULE_NAME, 1); }
 };
-const LeavesAMark mark;
+const LeavesAMark MARK;
 
 }  // namespace
 

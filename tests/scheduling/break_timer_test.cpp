@@ -27,107 +27,107 @@ class BreakTimerTest : public testing::Test {
  protected:
   void SetUp() override { test::remove_config(); }
 
-  BreakTimer make_timer() {
+  BreakTimer _make_timer() {
     return BreakTimer({.start_break =
                            [this](const Args& a) {
-                             spawned.push_back({count, a});
+                             _spawned.push_back({_count, a});
                              return true;
                            },
                        .sleep = [] {},
-                       .in_meeting = [this] { return meeting; }});
+                       .in_meeting = [this] { return _meeting; }});
   }
   // Makes `n` passes and returns the pass numbers (1-based, since `first`) that spawned.
-  void passes(BreakTimer& timer, int n) {
+  void _passes(BreakTimer& timer, int n) {
     for (int i = 0; i < n; ++i) {
-      ++pass_no;
-      timer._pass(count);
-      if (spawned.size() > due_passes.size()) due_passes.push_back(pass_no);
+      ++_pass_no;
+      timer.pass(_count);
+      if (_spawned.size() > _due_passes.size()) _due_passes.push_back(_pass_no);
     }
   }
 
-  std::int64_t count = 0;
-  int pass_no = 0;
-  bool meeting = false;
-  std::vector<std::pair<std::int64_t, Args>> spawned;
-  std::vector<int> due_passes;
+  std::int64_t _count = 0;
+  int _pass_no = 0;
+  bool _meeting = false;
+  std::vector<std::pair<std::int64_t, Args>> _spawned;
+  std::vector<int> _due_passes;
 };
 
 TEST_F(BreakTimerTest, FirstBreakAfterOneFullIntervalWithDefaults) {
-  BreakTimer timer = make_timer();
-  passes(timer, 3599);
-  EXPECT_TRUE(spawned.empty());
-  passes(timer, 1);
-  ASSERT_EQ(spawned.size(), 1u);
-  EXPECT_EQ(spawned[0].second, (Args{"cat", 120}));
-  EXPECT_EQ(count, 0);
-  passes(timer, 3600);
-  EXPECT_EQ(due_passes, (std::vector<int>{3600, 7200}));
+  BreakTimer timer = _make_timer();
+  _passes(timer, 3599);
+  EXPECT_TRUE(_spawned.empty());
+  _passes(timer, 1);
+  ASSERT_EQ(_spawned.size(), 1u);
+  EXPECT_EQ(_spawned[0].second, (Args{"cat", 120}));
+  EXPECT_EQ(_count, 0);
+  _passes(timer, 3600);
+  EXPECT_EQ(_due_passes, (std::vector<int>{3600, 7200}));
 }
 
 TEST_F(BreakTimerTest, BreakUsesStoredBuddyAndDuration) {
   set_config("buddy", "puppy");
   set_config("break_duration", 15);
   set_config("interval", 10);
-  BreakTimer timer = make_timer();
-  passes(timer, 600);
-  ASSERT_EQ(spawned.size(), 1u);
-  EXPECT_EQ(spawned[0].second, (Args{"puppy", 900}));
+  BreakTimer timer = _make_timer();
+  _passes(timer, 600);
+  ASSERT_EQ(_spawned.size(), 1u);
+  EXPECT_EQ(_spawned[0].second, (Args{"puppy", 900}));
 }
 
 TEST_F(BreakTimerTest, SnoozeDropsTheBreakAndRestartsTheCount) {
   set_config("interval", 10);
   snooze(60);
-  BreakTimer timer = make_timer();
-  passes(timer, 600);
-  EXPECT_TRUE(spawned.empty());
-  EXPECT_EQ(count, 0);
+  BreakTimer timer = _make_timer();
+  _passes(timer, 600);
+  EXPECT_TRUE(_spawned.empty());
+  EXPECT_EQ(_count, 0);
   set_config("snooze_until", nullptr);
-  passes(timer, 600);
-  EXPECT_EQ(due_passes, (std::vector<int>{1200}));
+  _passes(timer, 600);
+  EXPECT_EQ(_due_passes, (std::vector<int>{1200}));
 }
 
 TEST_F(BreakTimerTest, MeetingHoldsTheBreakFor600PassesEvenWithAShortInterval) {
   set_config("interval", 5);
-  meeting = true;
-  BreakTimer timer = make_timer();
-  passes(timer, 300);
-  EXPECT_EQ(count, -300);
-  meeting = false;  // the meeting ends during the hold: the break still waits for its end
-  passes(timer, 599);
-  EXPECT_TRUE(spawned.empty());
-  passes(timer, 1);
-  EXPECT_EQ(due_passes, (std::vector<int>{900}));
+  _meeting = true;
+  BreakTimer timer = _make_timer();
+  _passes(timer, 300);
+  EXPECT_EQ(_count, -300);
+  _meeting = false;  // the meeting ends during the hold: the break still waits for its end
+  _passes(timer, 599);
+  EXPECT_TRUE(_spawned.empty());
+  _passes(timer, 1);
+  EXPECT_EQ(_due_passes, (std::vector<int>{900}));
 }
 
 TEST_F(BreakTimerTest, SnoozeIsTestedBeforeTheMeeting) {
   set_config("interval", 10);
   snooze(60);
-  meeting = true;
-  BreakTimer timer = make_timer();
-  passes(timer, 600);
-  EXPECT_EQ(count, 0);  // a full interval, not the meeting's 600-second hold
+  _meeting = true;
+  BreakTimer timer = _make_timer();
+  _passes(timer, 600);
+  EXPECT_EQ(_count, 0);  // a full interval, not the meeting's 600-second hold
 }
 
 TEST_F(BreakTimerTest, LoweredIntervalAppliesAgainstTheRunningCount) {
-  BreakTimer timer = make_timer();
-  passes(timer, 900);
+  BreakTimer timer = _make_timer();
+  _passes(timer, 900);
   set_config("interval", 10);
-  passes(timer, 1);
-  EXPECT_EQ(due_passes, (std::vector<int>{901}));
+  _passes(timer, 1);
+  EXPECT_EQ(_due_passes, (std::vector<int>{901}));
 }
 
 TEST_F(BreakTimerTest, ResetRestartsTheCountAtTheNextPassWithoutCounting) {
   set_config("interval", 10);
-  BreakTimer timer = make_timer();
-  passes(timer, 595);
+  BreakTimer timer = _make_timer();
+  _passes(timer, 595);
   timer.reset();
   timer.reset();  // several resets before one wake count as one
-  passes(timer, 1);
-  EXPECT_EQ(count, 0);
-  passes(timer, 599);
-  EXPECT_TRUE(spawned.empty());
-  passes(timer, 1);
-  EXPECT_EQ(due_passes, (std::vector<int>{1196}));
+  _passes(timer, 1);
+  EXPECT_EQ(_count, 0);
+  _passes(timer, 599);
+  EXPECT_TRUE(_spawned.empty());
+  _passes(timer, 1);
+  EXPECT_EQ(_due_passes, (std::vector<int>{1196}));
 }
 
 TEST_F(BreakTimerTest, BadSettingsFallBackToDefaultsAndSpawnFailuresAreSurvived) {
@@ -140,19 +140,19 @@ TEST_F(BreakTimerTest, BadSettingsFallBackToDefaultsAndSpawnFailuresAreSurvived)
                         [&](const Args& a) {
                           ++attempts;
                           if (fail) throw std::runtime_error("no such file");
-                          spawned.push_back({0, a});
+                          _spawned.push_back({0, a});
                           return true;
                         },
                     .sleep = [] {},
                     .in_meeting = [] { return false; },
                     .clock = [&] { return ++clock; }});
-  for (int i = 0; i < 3600; ++i) timer._pass(count);
+  for (int i = 0; i < 3600; ++i) timer.pass(_count);
   EXPECT_EQ(attempts, 1);
   fail = false;
   // The failed break is tried again a minute later.
-  for (int i = 0; i < 60; ++i) timer._pass(count);
-  ASSERT_EQ(spawned.size(), 1u);
-  EXPECT_EQ(spawned[0].second, (Args{"cat", 120}));
+  for (int i = 0; i < 60; ++i) timer.pass(_count);
+  ASSERT_EQ(_spawned.size(), 1u);
+  EXPECT_EQ(_spawned[0].second, (Args{"cat", 120}));
 }
 
 TEST(BreakSettings, ValuesTable) {

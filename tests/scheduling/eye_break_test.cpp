@@ -34,8 +34,8 @@ struct Span {
 struct Case {
   const char* name;
   int passes;
-  std::vector<int> eye;    // passes that started an eye break
-  std::vector<int> long_;  // passes that started a long break
+  std::vector<int> eye;          // passes that started an eye break
+  std::vector<int> long_passes;  // passes that started a long break
   const char* settings = EYE_2_LONG_4_5;
   std::optional<Span> meeting = {};
   std::optional<Span> busy = {};
@@ -48,11 +48,11 @@ void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name;
 }
 
-const auto at_pass = [](int when, std::function<void(BreakTimer&)> what) {
+auto at_pass(int when, std::function<void(BreakTimer&)> what) {
   return [when, what](BreakTimer& timer, int pass) {
     if (pass == when) what(timer);
   };
-};
+}
 
 class EyeBreakRules : public testing::TestWithParam<Case> {
  protected:
@@ -97,12 +97,12 @@ TEST_P(EyeBreakRules, Table) {
   std::int64_t count = 0;
   for (pass_no = 1; pass_no <= c.passes; ++pass_no) {
     if (c.act) c.act(timer, pass_no);
-    timer._pass(count);
+    timer.pass(count);
   }
   EXPECT_EQ(eye, c.eye);
-  EXPECT_EQ(long_breaks, c.long_);
+  EXPECT_EQ(long_breaks, c.long_passes);
   // Only long breaks have a notice.
-  EXPECT_EQ(notices, static_cast<int>(c.long_.size()));
+  EXPECT_EQ(notices, static_cast<int>(c.long_passes.size()));
   for (const BreakRequest& request : eye_requests)
     EXPECT_EQ(request, (BreakRequest{"cat", 20, BreakKind::eye_break}));
 }
@@ -205,7 +205,7 @@ TEST(EyeBreakHistory, AnEyeBreakEndsNoWorkStretchAndADroppedOneWritesNoRow) {
                         },
                     .wall_clock = [&] { return start.addSecs(pass_no); }});
   std::int64_t count = 0;
-  for (pass_no = 1; pass_no <= 400; ++pass_no) timer._pass(count);
+  for (pass_no = 1; pass_no <= 400; ++pass_no) timer.pass(count);
   pass_no = 400;
   timer.finish();
   std::vector<std::int64_t> work_ends;
@@ -227,11 +227,11 @@ TEST(EyeBreakStatus, CountsDownToTheNextEyeBreakWhileOn) {
                     .in_meeting = [] { return false; },
                     .clock = [&] { return std::int64_t{pass_no}; }});
   std::int64_t count = 0;
-  for (pass_no = 1; pass_no <= 100; ++pass_no) timer._pass(count);
+  for (pass_no = 1; pass_no <= 100; ++pass_no) timer.pass(count);
   EXPECT_EQ(timer.status().seconds_to_eye_break, 20);
   EXPECT_EQ(timer.status().seconds_to_break, 170);
   set_config("eye_breaks", Json::parse(R"({"every": 2, "seconds": 20, "on": false})"));
-  timer._pass(count);
+  timer.pass(count);
   EXPECT_EQ(timer.status().seconds_to_eye_break, std::nullopt);
 }
 

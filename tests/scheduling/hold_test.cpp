@@ -94,18 +94,18 @@ TEST_P(Holds, Rules) {
   std::int64_t count = 0;
   for (pass_no = 1; pass_no <= c.passes; ++pass_no) {
     if (c.act) c.act(timer, pass_no, noticed_break);
-    timer._pass(count);
+    timer.pass(count);
   }
   EXPECT_EQ(breaks, c.breaks);
   EXPECT_EQ(notices, c.notices);
   set_config("snooze_until", nullptr);
 }
 
-const auto at_pass = [](int when, std::function<void(BreakTimer&, std::uint64_t)> what) {
+auto at_pass(int when, std::function<void(BreakTimer&, std::uint64_t)> what) {
   return [when, what](BreakTimer& timer, int pass, std::uint64_t noticed_break) {
     if (pass == when) what(timer, noticed_break);
   };
-};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Holds,
@@ -198,16 +198,16 @@ TEST(HoldStatus, CountGoesOnAndTheStatusSaysWhy) {
                     },
                     .wall_clock = [&] { return start.addSecs(pass_no); }});
   std::int64_t count = 0;
-  for (pass_no = 1; pass_no <= 10; ++pass_no) timer._pass(count);
+  for (pass_no = 1; pass_no <= 10; ++pass_no) timer.pass(count);
   EXPECT_EQ(timer.status().phase, TimerStatus::Phase::counting);
   EXPECT_EQ(timer.status().seconds_to_break, 590);
-  for (; pass_no <= 900; ++pass_no) timer._pass(count);
+  for (; pass_no <= 900; ++pass_no) timer.pass(count);
   EXPECT_EQ(count, 900);
   const TimerStatus held = timer.status();
   EXPECT_EQ(held.phase, TimerStatus::Phase::held);
   EXPECT_EQ(held.held_by, "Do Not Disturb");
   EXPECT_EQ(held.held_since, start.addSecs(600));
-  timer._pass(count);
+  timer.pass(count);
   EXPECT_EQ(timer.status().phase, TimerStatus::Phase::counting);
 }
 
@@ -237,7 +237,7 @@ HoursRun run_in_hours(const QDateTime& start, int passes) {
                     .notice = [&](std::int64_t, std::uint64_t) { run.notices.push_back(wall()); },
                     .wall_clock = wall});
   std::int64_t count = 0;
-  for (pass_no = 1; pass_no <= passes; ++pass_no) timer._pass(count);
+  for (pass_no = 1; pass_no <= passes; ++pass_no) timer.pass(count);
   run.status = timer.status();
   return run;
 }

@@ -73,7 +73,7 @@ TEST_P(StartRetry, TheCountWaitsAtItsDuePointUntilAStartGoesThrough) {
   std::size_t failed = 0;
   for (pass_no = 1; pass_no <= last; ++pass_no) {
     const std::size_t before = tried_at.size();
-    timer._pass(count);
+    timer.pass(count);
     if (tried_at.size() == before) continue;
     const Start start = before < c.tries.size() ? c.tries[before] : Start::ok;
     const TimerStatus status = timer.status();
@@ -114,10 +114,10 @@ TEST(StartRetryReset, AResetTakesTheWaitingBreakBackToAFullInterval) {
                     .clock = [&] { return std::int64_t{pass_no}; }});
   std::int64_t count = 0;
   // Two failed starts: the next try would be ten minutes off, at pass 720.
-  for (pass_no = 1; pass_no <= 125; ++pass_no) timer._pass(count);
+  for (pass_no = 1; pass_no <= 125; ++pass_no) timer.pass(count);
   EXPECT_EQ(timer.status().phase, TimerStatus::Phase::not_shown);
   timer.reset();
-  for (; pass_no <= 240; ++pass_no) timer._pass(count);
+  for (; pass_no <= 240; ++pass_no) timer.pass(count);
   // The reset's pass is 126; the break falls due a full interval after it, with no wait left over.
   EXPECT_EQ(tried_at, (std::vector<int>{60, 120, 186}));
 }
@@ -136,12 +136,12 @@ TEST(StartRetryMeeting, ABreakPutOffByACallCountsAgainRatherThanWaitingToBeShown
                     .in_meeting = [&] { return meeting; },
                     .clock = [&] { return std::int64_t{pass_no}; }});
   std::int64_t count = 0;
-  for (pass_no = 1; pass_no <= 100; ++pass_no) timer._pass(count);
+  for (pass_no = 1; pass_no <= 100; ++pass_no) timer.pass(count);
   EXPECT_EQ(timer.status().phase, TimerStatus::Phase::not_shown);
   // A call puts the waiting break off as it puts off any due break, at its first pass (101): the
   // count runs again.
   meeting = true;
-  for (; pass_no <= 130; ++pass_no) timer._pass(count);
+  for (; pass_no <= 130; ++pass_no) timer.pass(count);
   const TimerStatus status = timer.status();
   EXPECT_EQ(status.phase, TimerStatus::Phase::counting);
   EXPECT_EQ(status.seconds_to_break, MEETING_HOLD_SECONDS - 29);

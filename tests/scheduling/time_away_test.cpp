@@ -92,17 +92,19 @@ TEST_P(TimeAway, Rules) {
     for (int i = 0; i < stretch.passes; ++i) {
       ++pass_no;
       clock_step = i == 0 ? stretch.clock_step : 1;
-      timer._pass(count);
+      timer.pass(count);
     }
   }
   EXPECT_EQ(breaks, c.breaks);
   EXPECT_EQ(notices, c.notices);
 }
 
-const auto start_now = [](BreakTimer& t, std::uint64_t noticed) { t.start_now(noticed); };
-const auto five_more_minutes = [](BreakTimer& t, std::uint64_t noticed) {
+void start_now(BreakTimer& t, std::uint64_t noticed) {
+  t.start_now(noticed);
+}
+void five_more_minutes(BreakTimer& t, std::uint64_t noticed) {
   t.postpone(300, noticed);
-};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TimeAway,
@@ -185,7 +187,7 @@ TEST(TimeAwayNotice, NoNoticeForASnoozedOrMeetingHeldBreak) {
                       .in_meeting = [snoozed] { return !snoozed; },
                       .notice = [&](std::int64_t, std::uint64_t) { ++notices; }});
     std::int64_t count = 0;
-    for (int i = 0; i < 600; ++i) timer._pass(count);
+    for (int i = 0; i < 600; ++i) timer.pass(count);
     EXPECT_EQ(notices, 0) << (snoozed ? "snoozed" : "in a meeting");
   }
 }
@@ -229,14 +231,14 @@ TEST_P(NoticeOfOneDueBreak, ARestartWithdrawsItAndVoidsItsAnswers) {
                     .notice = [&](std::int64_t, std::uint64_t due_break) { noticed = due_break; },
                     .withdraw_notice = [&] { ++withdrawn; }});
   std::int64_t count = 0;
-  while (count < 570) timer._pass(count);
+  while (count < 570) timer.pass(count);
   ASSERT_NE(noticed, 0u);
   const std::uint64_t old_notice = noticed;
 
   GetParam().apply(timer, session, old_notice);
   for (int pass = 0; pass < 1000; ++pass) {
     const std::int64_t before = count;
-    timer._pass(count);
+    timer.pass(count);
     if (count < before) break;
   }
   EXPECT_EQ(withdrawn, 1);
@@ -247,7 +249,7 @@ TEST_P(NoticeOfOneDueBreak, ARestartWithdrawsItAndVoidsItsAnswers) {
   timer.start_now(old_notice);
   timer.postpone(300, old_notice);
   const std::int64_t restarted_at = count;
-  timer._pass(count);
+  timer.pass(count);
   EXPECT_EQ(count, restarted_at + 1);
   EXPECT_EQ(breaks, breaks_so_far);
   EXPECT_EQ(withdrawn, 1);

@@ -42,8 +42,12 @@ struct Step {
   std::int64_t wall_step = 0;
 };
 
-const auto time_away_off = [](BreakTimer&) { set_config("count_time_away", false); };
-const auto notice_off = [](BreakTimer&) { set_config("warn_before_break", false); };
+void time_away_off(BreakTimer&) {
+  set_config("count_time_away", false);
+}
+void notice_off(BreakTimer&) {
+  set_config("warn_before_break", false);
+}
 
 struct Case {
   const char* name;
@@ -66,18 +70,18 @@ class TimerHistory : public testing::TestWithParam<Case> {
   void SetUp() override {
     test::remove_config();
     save_config(Json::parse(R"({"interval": 10, "break_duration": 2})"));
-    if (qEnvironmentVariableIsSet("TZ")) old_zone = qgetenv("TZ");
+    if (qEnvironmentVariableIsSet("TZ")) _old_zone = qgetenv("TZ");
     qputenv("TZ", "Europe/Berlin");
     tzset();
   }
   void TearDown() override {
-    if (old_zone)
-      qputenv("TZ", *old_zone);
+    if (_old_zone)
+      qputenv("TZ", *_old_zone);
     else
       qunsetenv("TZ");
     tzset();
   }
-  std::optional<QByteArray> old_zone;
+  std::optional<QByteArray> _old_zone;
 };
 
 TEST_P(TimerHistory, RowsAtEventsOnly) {
@@ -121,7 +125,7 @@ TEST_P(TimerHistory, RowsAtEventsOnly) {
       if (step.idle_grows) activity->idle_seconds = j;
       step_size = j == 1 ? step.clock_step : 1;
       if (j == 1) wall_shift += step.wall_step;
-      timer._pass(count);
+      timer.pass(count);
       if (!first_clock) first_clock = clock;
     }
   }
@@ -242,8 +246,8 @@ TEST(TimerHistoryFinish, EndsAtTheLastPassPlusThePlainSecondsSince) {
     std::int64_t wall_moved;  // between the last pass and the finish
     std::int64_t ends_at;
   };
-  const Case CASES[] = {{0, 100}, {1, 101}, {5, 105}, {6, 100}, {-1, 100}, {7200, 100}};
-  for (const Case& c : CASES) {
+  const Case cases[] = {{0, 100}, {1, 101}, {5, 105}, {6, 100}, {-1, 100}, {7200, 100}};
+  for (const Case& c : cases) {
     test::remove_config();
     set_config("interval", 10);
     std::int64_t clock = 0, wall = BASE;
@@ -260,7 +264,7 @@ TEST(TimerHistoryFinish, EndsAtTheLastPassPlusThePlainSecondsSince) {
          .wall_clock =
              [&] { return QDateTime::fromSecsSinceEpoch(wall + clock, Qt::OffsetFromUTC, 7200); }});
     std::int64_t count = 0;
-    for (int i = 0; i < 100; ++i) timer._pass(count);
+    for (int i = 0; i < 100; ++i) timer.pass(count);
     wall += c.wall_moved;
     timer.finish();
     ASSERT_EQ(rows.size(), 1u) << c.wall_moved;
@@ -280,7 +284,7 @@ TEST(TimerHistoryOff, WithoutARecordHookNothingIsAsked) {
                           return QDateTime::fromSecsSinceEpoch(0);
                         }});
   std::int64_t count = 0;
-  for (int i = 0; i < 700; ++i) timer._pass(count);
+  for (int i = 0; i < 700; ++i) timer.pass(count);
   timer.finish();
   EXPECT_EQ(wall_reads, 0);
 }

@@ -56,18 +56,18 @@ class TimerLog : public testing::TestWithParam<Case> {
   void SetUp() override {
     test::remove_config();
     save_config(Json::parse(R"({"interval": 10, "warn_before_break": false})"));
-    captured = &lines;
-    previous = qInstallMessageHandler(capture);
+    captured = &_lines;
+    _previous = qInstallMessageHandler(capture);
   }
   void TearDown() override {
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(_previous);
     captured = nullptr;
     QLoggingCategory::setFilterRules(QString());
     set_config("snooze_until", nullptr);
   }
 
   // Runs the case's passes and answers the breaks that started.
-  int run(const Case& c) {
+  int _run(const Case& c) {
     int pass_no = 0;
     int started = 0;
     BreakTimer::Hooks hooks{.start_break =
@@ -87,28 +87,28 @@ class TimerLog : public testing::TestWithParam<Case> {
     if (c.snoozed) snooze(60);
     BreakTimer timer(std::move(hooks));
     std::int64_t count = 0;
-    for (pass_no = 1; pass_no <= c.passes; ++pass_no) timer._pass(count);
+    for (pass_no = 1; pass_no <= c.passes; ++pass_no) timer.pass(count);
     return started;
   }
 
-  std::vector<std::string> lines;
-  QtMessageHandler previous = nullptr;
+  std::vector<std::string> _lines;
+  QtMessageHandler _previous = nullptr;
 };
 
 TEST_P(TimerLog, TheRuleTurnsOnEachDecision) {
   const Case& c = GetParam();
   QLoggingCategory::setFilterRules(QStringLiteral("kelvora.*.debug=true"));
-  run(c);
-  ASSERT_EQ(lines.size(), c.lines.size()) << testing::PrintToString(lines);
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    EXPECT_NE(lines[i].find(c.lines[i]), std::string::npos)
-        << "line " << i << ": \"" << lines[i] << "\" lacks \"" << c.lines[i] << "\"";
+  _run(c);
+  ASSERT_EQ(_lines.size(), c.lines.size()) << testing::PrintToString(_lines);
+  for (std::size_t i = 0; i < _lines.size(); ++i)
+    EXPECT_NE(_lines[i].find(c.lines[i]), std::string::npos)
+        << "line " << i << ": \"" << _lines[i] << "\" lacks \"" << c.lines[i] << "\"";
 }
 
 TEST_P(TimerLog, WithoutTheRuleNothingIsSaid) {
   const Case& c = GetParam();
-  run(c);
-  EXPECT_EQ(lines, std::vector<std::string>{});
+  _run(c);
+  EXPECT_EQ(_lines, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,8 +31,8 @@ Stamp at(int days_back, int minutes) {
 
 class HistoryWindowTest : public testing::Test {
  protected:
-  QTemporaryDir folder;
-  std::string path = folder.filePath("history.sqlite3").toStdString();
+  QTemporaryDir _folder;
+  std::string _path = _folder.filePath("history.sqlite3").toStdString();
 
   void SetUp() override {
     std::vector<HistoryEvent> rows;
@@ -48,32 +48,32 @@ class HistoryWindowTest : public testing::Test {
     for (const HistoryEvent& e : work_events(at(3, 20), at(3, 200))) rows.push_back(e);
     rows.push_back(break_event(Outcome::done, at(20, 0), at(20, 2), 120, "cat"));  // too old
     std::string error;
-    ASSERT_EQ(HistoryStore(path).append(rows, &error), WriteResult::written) << error;
+    ASSERT_EQ(HistoryStore(_path).append(rows, &error), WriteResult::written) << error;
   }
 
-  static QString text(QWidget* root, const char* name) {
+  static QString _text(QWidget* root, const char* name) {
     auto* label = root->findChild<QLabel*>(QLatin1String(name));
     return label ? label->text() : QStringLiteral("(none)");
   }
-  static QChart* chart(QWidget* root) {
+  static QChart* _chart(QWidget* root) {
     auto* view = root->findChild<QChartView*>(QStringLiteral("chart"));
     return view ? view->chart() : nullptr;
   }
 };
 
 TEST_F(HistoryWindowTest, TodayInNumbersAndFourteenDaysInTheChart) {
-  HistoryWindow window(path, "2026-05-06", [](QWidget&) { return false; });
+  HistoryWindow window(_path, "2026-05-06", [](QWidget&) { return false; });
   QWidget* root = window.root();
-  const std::pair<const char*, const char*> TODAY[] = {
+  const std::pair<const char*, const char*> today[] = {
       {"taken", "2"},     {"skipped", "1"},       {"snoozed", "1"},
       {"away", "30 min"}, {"work", "2 h 20 min"}, {"longest", "1 h 30 min"},
   };
-  for (const auto& [name, shown] : TODAY) EXPECT_EQ(text(root, name), shown) << name;
+  for (const auto& [name, shown] : today) EXPECT_EQ(_text(root, name), shown) << name;
   EXPECT_EQ(root->findChild<QLabel*>("taken")->accessibleName(), "Breaks taken: 2");
 
   ASSERT_EQ(window.days().size(), 14u);
   EXPECT_EQ(window.days().front().day, "2026-04-23");
-  QChart* c = chart(root);
+  QChart* c = _chart(root);
   ASSERT_NE(c, nullptr);
   const auto* bars = qobject_cast<QAbstractBarSeries*>(c->series().value(0));
   const auto* work = qobject_cast<QLineSeries*>(c->series().value(1));
@@ -98,28 +98,28 @@ TEST_F(HistoryWindowTest, TodayInNumbersAndFourteenDaysInTheChart) {
 
 TEST_F(HistoryWindowTest, TodaysEyeBreaksStandBesideTheLongBreaks) {
   {
-    HistoryWindow window(path, "2026-05-06", [](QWidget&) { return false; });
+    HistoryWindow window(_path, "2026-05-06", [](QWidget&) { return false; });
     EXPECT_FALSE(window.root()->findChild<QLabel*>("eye_breaks")->isVisibleTo(window.root()));
   }
   std::vector<HistoryEvent> eyes;
   for (const Outcome how : {Outcome::completed, Outcome::done, Outcome::done, Outcome::skipped})
     eyes.push_back(break_event(how, at(0, 20), at(0, 20), 20, "cat", HistoryKind::eye_break));
   std::string error;
-  ASSERT_EQ(HistoryStore(path).append(eyes, &error), WriteResult::written) << error;
-  HistoryWindow window(path, "2026-05-06", [](QWidget&) { return false; });
+  ASSERT_EQ(HistoryStore(_path).append(eyes, &error), WriteResult::written) << error;
+  HistoryWindow window(_path, "2026-05-06", [](QWidget&) { return false; });
   QWidget* root = window.root();
-  EXPECT_EQ(text(root, "eye_breaks"), "Eye breaks: 3 taken, 1 skipped");
+  EXPECT_EQ(_text(root, "eye_breaks"), "Eye breaks: 3 taken, 1 skipped");
   EXPECT_TRUE(root->findChild<QLabel*>("eye_breaks")->isVisibleTo(root));
   // Not inside the long breaks' numbers.
-  EXPECT_EQ(text(root, "taken"), "2");
-  EXPECT_EQ(text(root, "skipped"), "1");
-  EXPECT_EQ(text(root, "longest"), "1 h 30 min");
+  EXPECT_EQ(_text(root, "taken"), "2");
+  EXPECT_EQ(_text(root, "skipped"), "1");
+  EXPECT_EQ(_text(root, "longest"), "1 h 30 min");
 }
 
 TEST_F(HistoryWindowTest, ClearAsksFirstAndEmptiesOnlyAfterAYes) {
   bool answer = false;
   int asked = 0;
-  HistoryWindow window(path, "2026-05-06", [&](QWidget&) {
+  HistoryWindow window(_path, "2026-05-06", [&](QWidget&) {
     ++asked;
     return answer;
   });
@@ -129,15 +129,15 @@ TEST_F(HistoryWindowTest, ClearAsksFirstAndEmptiesOnlyAfterAYes) {
   QTest::mouseClick(clear, Qt::LeftButton);
   EXPECT_EQ(asked, 1);
   std::string error;
-  EXPECT_FALSE(HistoryStore(path).read(&error)->empty());
-  EXPECT_EQ(text(window.root(), "taken"), "2");
+  EXPECT_FALSE(HistoryStore(_path).read(&error)->empty());
+  EXPECT_EQ(_text(window.root(), "taken"), "2");
 
   answer = true;
   QTest::mouseClick(clear, Qt::LeftButton);
   EXPECT_EQ(asked, 2);
-  EXPECT_TRUE(HistoryStore(path).read(&error)->empty());
-  EXPECT_EQ(text(window.root(), "taken"), "0");
-  EXPECT_EQ(qobject_cast<QAbstractBarSeries*>(chart(window.root())->series().value(0))
+  EXPECT_TRUE(HistoryStore(_path).read(&error)->empty());
+  EXPECT_EQ(_text(window.root(), "taken"), "0");
+  EXPECT_EQ(qobject_cast<QAbstractBarSeries*>(_chart(window.root())->series().value(0))
                 ->barSets()
                 .value(0)
                 ->at(13),
@@ -148,7 +148,7 @@ TEST_F(HistoryWindowTest, FitsOnA1366x768ScreenAt150Percent) {
   QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
   ASSERT_EQ(screen->geometry(), QRect(0, 0, 911, 512)) << "small_scaled_screen.json was not read";
-  HistoryWindow window(path, "2026-05-06");
+  HistoryWindow window(_path, "2026-05-06");
   window.root()->show();
   QApplication::processEvents();
   const QSize size = window.root()->frameGeometry().size();
@@ -164,14 +164,14 @@ TEST_F(HistoryWindowTest, FitsOnA1366x768ScreenAt150Percent) {
 }
 
 TEST(FormatDuration, MinutesThenHoursAndMinutes) {
-  const std::pair<std::int64_t, const char*> CASES[] = {{0, "0 min"},
+  const std::pair<std::int64_t, const char*> cases[] = {{0, "0 min"},
                                                         {59, "0 min"},
                                                         {2700, "45 min"},
                                                         {3600, "1 h 00 min"},
                                                         {3900, "1 h 05 min"},
                                                         {-5, "0 min"},
                                                         {36000 + 59 * 60, "10 h 59 min"}};
-  for (const auto& [seconds, shown] : CASES) EXPECT_EQ(format_duration(seconds), shown) << seconds;
+  for (const auto& [seconds, shown] : cases) EXPECT_EQ(format_duration(seconds), shown) << seconds;
 }
 
 TEST_F(HistoryWindowTest, SaysWhereADamagedHistoryWasKept) {
@@ -180,7 +180,7 @@ TEST_F(HistoryWindowTest, SaysWhereADamagedHistoryWasKept) {
     QStringList files;    // beside the history file
     const char* kept_as;  // "" for no note
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"none", {}, ""},
       {"one, with its write-ahead file",
        {"history.sqlite3.corrupt-20260501-101010", "history.sqlite3.corrupt-20260501-101010-wal"},
@@ -190,13 +190,13 @@ TEST_F(HistoryWindowTest, SaysWhereADamagedHistoryWasKept) {
        "history.sqlite3.corrupt-20260502-080000"},
       {"another program's file", {"history.sqlite3.backup"}, ""},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const QString& name : c.files) {
-      QFile file(folder.filePath(name));
+      QFile file(_folder.filePath(name));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    HistoryWindow window(path, "2026-05-06", [](QWidget&) { return false; });
+    HistoryWindow window(_path, "2026-05-06", [](QWidget&) { return false; });
     auto* note = window.root()->findChild<QLabel*>(QStringLiteral("kept_aside"));
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->isVisibleTo(window.root()), *c.kept_as != 0);
@@ -206,8 +206,8 @@ TEST_F(HistoryWindowTest, SaysWhereADamagedHistoryWasKept) {
                                   .arg(QLatin1String(c.kept_as)));
     }
     // The rows of the new file are shown as ever.
-    EXPECT_EQ(text(window.root(), "taken"), "2");
-    for (const QString& name : c.files) QFile::remove(folder.filePath(name));
+    EXPECT_EQ(_text(window.root(), "taken"), "2");
+    for (const QString& name : c.files) QFile::remove(_folder.filePath(name));
   }
 }
 

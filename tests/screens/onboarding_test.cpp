@@ -32,55 +32,55 @@ class PickerTest : public testing::Test {
   }
   void TearDown() override { QDir().rmdir(QString::fromStdString(test::config_path())); }
 
-  BuddyPicker& open() {
-    picker_ = std::make_unique<BuddyPicker>();
-    picker_->window()->show();
-    return *picker_;
+  BuddyPicker& _open() {
+    _picker = std::make_unique<BuddyPicker>();
+    _picker->window()->show();
+    return *_picker;
   }
   template <typename T>
-  T* child(const QString& name) {
-    T* widget = picker_->window()->findChild<T*>(name);
+  T* _child(const QString& name) {
+    T* widget = _picker->window()->findChild<T*>(name);
     if (!widget) ADD_FAILURE() << "no widget " << name.toStdString();
     return widget;
   }
-  void choose(const char* buddy) {
-    QTest::mouseClick(child<QPushButton>(QStringLiteral("choose_%1").arg(QLatin1String(buddy))),
+  void _choose(const char* buddy) {
+    QTest::mouseClick(_child<QPushButton>(QStringLiteral("choose_%1").arg(QLatin1String(buddy))),
                       Qt::LeftButton);
   }
 
-  std::unique_ptr<BuddyPicker> picker_;
+  std::unique_ptr<BuddyPicker> _picker;
 };
 
 TEST_F(PickerTest, EachButtonStoresItsOwnBuddy) {
   for (const char* buddy : {"cat", "puppy", "banana"}) {
     SCOPED_TRACE(buddy);
     test::remove_config();
-    open();
-    choose(buddy);
+    _open();
+    _choose(buddy);
     const Json written = load_config();
     EXPECT_EQ(written["buddy"], buddy);
-    ASSERT_TRUE(picker_->choice().has_value());
-    EXPECT_EQ(*picker_->choice(), written);
-    EXPECT_FALSE(picker_->window()->isVisible());
+    ASSERT_TRUE(_picker->choice().has_value());
+    EXPECT_EQ(*_picker->choice(), written);
+    EXPECT_FALSE(_picker->window()->isVisible());
   }
 }
 
 TEST_F(PickerTest, FirstSaveFromNoFileIsTheExact107Bytes) {
-  open();
-  choose("cat");
+  _open();
+  _choose("cat");
   EXPECT_EQ(test::read_config_bytes(), test::FIRST_SAVE_WITH_CAT);
 }
 
 TEST_F(PickerTest, OtherKeysStayAndTheSubheadingStillSaysEveryHour) {
   test::write_config_bytes(R"({"interval": 30, "buddy": null, "theme": "dark"})");
-  open();
+  _open();
   bool subheading = false;
-  for (QLabel* label : picker_->window()->findChildren<QLabel*>()) {
+  for (QLabel* label : _picker->window()->findChildren<QLabel*>()) {
     subheading |= label->text() ==
                   QStringLiteral("They'll show up every hour to make sure you actually stretch.");
   }
   EXPECT_TRUE(subheading);
-  choose("puppy");
+  _choose("puppy");
   const Json written = load_config();
   EXPECT_EQ(written["interval"], 30);
   EXPECT_EQ(written["theme"], "dark");
@@ -89,23 +89,23 @@ TEST_F(PickerTest, OtherKeysStayAndTheSubheadingStillSaysEveryHour) {
 }
 
 TEST_F(PickerTest, ColumnsStandCatPuppyBanana80PixelsApart) {
-  open();
-  picker_->window()->resize(1920, 1080);
+  _open();
+  _picker->window()->resize(1920, 1080);
   QApplication::processEvents();
   const char* ids[] = {"cat", "puppy", "banana"};
   const char* names[] = {"\U0001F431 Cat", "\U0001F436 Puppy", "\U0001F34C Banana"};
   int previous_right = -1;
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(ids[i]);
-    QWidget* canvas = child<QWidget>(QStringLiteral("canvas_%1").arg(QLatin1String(ids[i])));
+    QWidget* canvas = _child<QWidget>(QStringLiteral("canvas_%1").arg(QLatin1String(ids[i])));
     EXPECT_EQ(canvas->size(), QSize(240, 320));
-    const QRect on_window(canvas->mapTo(picker_->window(), QPoint(0, 0)), canvas->size());
+    const QRect on_window(canvas->mapTo(_picker->window(), QPoint(0, 0)), canvas->size());
     if (previous_right >= 0) {
       EXPECT_EQ(on_window.left() - previous_right, 80);
     }
     previous_right = on_window.left() + on_window.width();
 
-    QWidget* column = child<QWidget>(QStringLiteral("column_%1").arg(QLatin1String(ids[i])));
+    QWidget* column = _child<QWidget>(QStringLiteral("column_%1").arg(QLatin1String(ids[i])));
     EXPECT_EQ(column->cursor().shape(), Qt::PointingHandCursor);
     bool named = false;
     for (QLabel* label : column->findChildren<QLabel*>()) {
@@ -123,23 +123,23 @@ TEST_F(PickerTest, ColumnsStandCatPuppyBanana80PixelsApart) {
     EXPECT_GT(figure_pixels, 100);
   }
   // The row stands centred.
-  QWidget* cat = child<QWidget>(QStringLiteral("canvas_cat"));
-  EXPECT_EQ(cat->mapTo(picker_->window(), QPoint(0, 0)).x() - 40, (1920 - 3 * 320) / 2);
+  QWidget* cat = _child<QWidget>(QStringLiteral("canvas_cat"));
+  EXPECT_EQ(cat->mapTo(_picker->window(), QPoint(0, 0)).x() - 40, (1920 - 3 * 320) / 2);
 }
 
 TEST_F(PickerTest, FailedWriteIsToldAndThePickerStaysOpen) {
-  open();
+  _open();
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(test::config_path())));
-  choose("banana");
-  EXPECT_FALSE(picker_->choice().has_value());
-  EXPECT_TRUE(picker_->window()->isVisible());
-  QLabel* error = child<QLabel>(QStringLiteral("pick_error"));
+  _choose("banana");
+  EXPECT_FALSE(_picker->choice().has_value());
+  EXPECT_TRUE(_picker->window()->isVisible());
+  QLabel* error = _child<QLabel>(QStringLiteral("pick_error"));
   EXPECT_TRUE(error->isVisible());
   EXPECT_TRUE(error->text().contains(QStringLiteral("Could not save")));
 
   ASSERT_TRUE(QDir().rmdir(QString::fromStdString(test::config_path())));
-  choose("banana");
-  ASSERT_TRUE(picker_->choice().has_value());
+  _choose("banana");
+  ASSERT_TRUE(_picker->choice().has_value());
   EXPECT_EQ(load_config()["buddy"], "banana");
 }
 
@@ -212,17 +212,17 @@ TEST_F(PickerTest, ArrowsChooseABuddyAndEnterPicksIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.keys.size() << " keys, " << (c.picked ? c.picked : "-"));
     test::remove_config();
-    open();
-    QApplication::setActiveWindow(picker_->window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(picker_->window()));
-    EXPECT_EQ(QApplication::focusWidget(), picker_->window()) << "no button is focused at first";
-    for (Qt::Key key : c.keys) QTest::keyClick(picker_->window()->windowHandle(), key);
+    _open();
+    QApplication::setActiveWindow(_picker->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(_picker->window()));
+    EXPECT_EQ(QApplication::focusWidget(), _picker->window()) << "no button is focused at first";
+    for (Qt::Key key : c.keys) QTest::keyClick(_picker->window()->windowHandle(), key);
     if (c.picked) {
-      ASSERT_TRUE(picker_->choice().has_value());
+      ASSERT_TRUE(_picker->choice().has_value());
       EXPECT_EQ(load_config()["buddy"], c.picked);
     } else {
-      EXPECT_FALSE(picker_->choice().has_value());
-      EXPECT_TRUE(picker_->window()->isVisible());
+      EXPECT_FALSE(_picker->choice().has_value());
+      EXPECT_TRUE(_picker->window()->isVisible());
     }
   }
 }

@@ -43,28 +43,30 @@ class SettingsWindowTest : public testing::Test {
   void TearDown() override { QDir().rmdir(QString::fromStdString(test::config_path())); }
 
   // Opens the window on a settings file holding `file` (no file when empty).
-  void open(const std::string& file = {}) {
+  void _open(const std::string& file = {}) {
     if (!file.empty()) test::write_config_bytes(file);
-    window_ = std::make_unique<SettingsWindow>([this] { ++saved_; });
-    window_->root()->show();
+    _window = std::make_unique<SettingsWindow>([this] { ++_saved; });
+    _window->root()->show();
   }
 
   template <typename T>
-  T* child(const char* name) {
-    T* widget = window_->root()->findChild<T*>(QLatin1String(name));
+  T* _child(const char* name) {
+    T* widget = _window->root()->findChild<T*>(QLatin1String(name));
     if (!widget) ADD_FAILURE() << "no widget " << name;
     return widget;
   }
-  StepBox& interval() { return *child<StepBox>("interval_box"); }
-  StepBox& brk() { return *child<StepBox>("break_box"); }
-  void click(const char* name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
-  void type_into(StepBox& box, const QString& text) {
+  StepBox& _interval() { return *_child<StepBox>("interval_box"); }
+  StepBox& _brk() { return *_child<StepBox>("break_box"); }
+  void _click(const char* name) {
+    QTest::mouseClick(_child<QAbstractButton>(name), Qt::LeftButton);
+  }
+  void _type_into(StepBox& box, const QString& text) {
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_Backspace);
     QTest::keyClicks(&box, text);
   }
-  bool all_boxes_enabled(bool enabled) {
-    for (QWidget* w : child<QWidget>("custom_frame")->findChildren<QWidget*>()) {
+  bool _all_boxes_enabled(bool enabled) {
+    for (QWidget* w : _child<QWidget>("custom_frame")->findChildren<QWidget*>()) {
       if ((qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty()) ||
           qobject_cast<StepBox*>(w)) {
         if (w->isEnabled() != enabled) return false;
@@ -73,8 +75,8 @@ class SettingsWindowTest : public testing::Test {
     return true;
   }
 
-  std::unique_ptr<SettingsWindow> window_;
-  int saved_ = 0;
+  std::unique_ptr<SettingsWindow> _window;
+  int _saved = 0;
 };
 
 TEST_F(SettingsWindowTest, OpensOnWhatTheFileHolds) {
@@ -96,52 +98,52 @@ TEST_F(SettingsWindowTest, OpensOnWhatTheFileHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    open(c.file);
-    EXPECT_TRUE(child<QRadioButton>(c.checked_mode)->isChecked());
-    EXPECT_EQ(interval().text(), QString::fromLatin1(c.interval));
-    EXPECT_EQ(brk().text(), QString::fromLatin1(c.brk));
-    EXPECT_TRUE(all_boxes_enabled(c.editable));
+    _open(c.file);
+    EXPECT_TRUE(_child<QRadioButton>(c.checked_mode)->isChecked());
+    EXPECT_EQ(_interval().text(), QString::fromLatin1(c.interval));
+    EXPECT_EQ(_brk().text(), QString::fromLatin1(c.brk));
+    EXPECT_TRUE(_all_boxes_enabled(c.editable));
   }
-  EXPECT_EQ(window_->root()->windowTitle(), QString::fromUtf8("Kelvora \u2014 Settings"));
+  EXPECT_EQ(_window->root()->windowTitle(), QString::fromUtf8("Kelvora \u2014 Settings"));
 }
 
 TEST_F(SettingsWindowTest, BuddyRadiosStandInOrderWithTheStoredOneSelected) {
-  open(R"({"buddy": "puppy"})");
+  _open(R"({"buddy": "puppy"})");
   const char* names[] = {"buddy_cat", "buddy_puppy", "buddy_banana"};
   const char* texts[] = {"\U0001F431 Cat", "\U0001F436 Puppy", "\U0001F34C Banana"};
   int last_x = -1;
   for (int i = 0; i < 3; ++i) {
-    QRadioButton* radio = child<QRadioButton>(names[i]);
+    QRadioButton* radio = _child<QRadioButton>(names[i]);
     EXPECT_EQ(radio->text(), QString::fromUtf8(texts[i]));
     EXPECT_EQ(radio->isChecked(), i == 1);
-    const int x = radio->mapTo(window_->root(), QPoint(0, 0)).x();
+    const int x = radio->mapTo(_window->root(), QPoint(0, 0)).x();
     EXPECT_GT(x, last_x);
     last_x = x;
   }
 }
 
 TEST_F(SettingsWindowTest, PomodoroAtOnceSaves25And5) {
-  open(R"({"buddy": "cat", "mode": "pomodoro", "interval": 45, "break_duration": 3})");
-  click("save_button");
+  _open(R"({"buddy": "cat", "mode": "pomodoro", "interval": 45, "break_duration": 3})");
+  _click("save_button");
   const Json saved = load_config();
   EXPECT_EQ(saved["mode"], "pomodoro");
   EXPECT_EQ(saved["interval"], 25);
   EXPECT_EQ(saved["break_duration"], 5);
-  EXPECT_EQ(saved_, 1);
-  EXPECT_FALSE(window_->root()->isVisible());
+  EXPECT_EQ(_saved, 1);
+  EXPECT_FALSE(_window->root()->isVisible());
 }
 
 TEST_F(SettingsWindowTest, PomodoroThenStandardKeeps25And5Editable) {
-  open(R"({"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3})");
-  click("mode_pomodoro");
-  EXPECT_TRUE(all_boxes_enabled(false));
-  EXPECT_EQ(interval().text(), QStringLiteral("25"));
-  click("mode_standard");
-  EXPECT_TRUE(all_boxes_enabled(true));
-  EXPECT_EQ(interval().text(), QStringLiteral("25"));
-  EXPECT_EQ(brk().text(), QStringLiteral("5"));
-  type_into(brk(), QStringLiteral("7"));
-  click("save_button");
+  _open(R"({"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3})");
+  _click("mode_pomodoro");
+  EXPECT_TRUE(_all_boxes_enabled(false));
+  EXPECT_EQ(_interval().text(), QStringLiteral("25"));
+  _click("mode_standard");
+  EXPECT_TRUE(_all_boxes_enabled(true));
+  EXPECT_EQ(_interval().text(), QStringLiteral("25"));
+  EXPECT_EQ(_brk().text(), QStringLiteral("5"));
+  _type_into(_brk(), QStringLiteral("7"));
+  _click("save_button");
   const Json saved = load_config();
   EXPECT_EQ(saved["mode"], "standard");
   EXPECT_EQ(saved["interval"], 25);
@@ -160,46 +162,46 @@ TEST_F(SettingsWindowTest, TypedIntervalTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     test::write_config_bytes(file);
-    saved_ = 0;
-    open();
-    type_into(interval(), QString::fromLatin1(c.typed));
-    click("save_button");
-    QLabel* error = child<QLabel>("interval_error");
+    _saved = 0;
+    _open();
+    _type_into(_interval(), QString::fromLatin1(c.typed));
+    _click("save_button");
+    QLabel* error = _child<QLabel>("interval_error");
     if (c.saved) {
       EXPECT_EQ(load_config()["interval"], *c.saved);
-      EXPECT_FALSE(window_->root()->isVisible());
-      EXPECT_EQ(saved_, 1);
+      EXPECT_FALSE(_window->root()->isVisible());
+      EXPECT_EQ(_saved, 1);
     } else {
       EXPECT_EQ(test::read_config_bytes(), file);
-      EXPECT_TRUE(window_->root()->isVisible());
+      EXPECT_TRUE(_window->root()->isVisible());
       EXPECT_TRUE(error->isVisible());
       EXPECT_FALSE(error->text().isEmpty());
-      EXPECT_FALSE(child<QLabel>("break_error")->isVisible());
-      EXPECT_EQ(saved_, 0);
+      EXPECT_FALSE(_child<QLabel>("break_error")->isVisible());
+      EXPECT_EQ(_saved, 0);
     }
   }
 }
 
 TEST_F(SettingsWindowTest, BadBreakIsRefusedUntilCorrected) {
-  open(R"({"buddy": "cat", "interval": 45, "break_duration": 3})");
-  type_into(brk(), QStringLiteral("0.5"));
-  click("save_button");
-  EXPECT_TRUE(child<QLabel>("break_error")->isVisible());
-  EXPECT_FALSE(child<QLabel>("interval_error")->isVisible());
+  _open(R"({"buddy": "cat", "interval": 45, "break_duration": 3})");
+  _type_into(_brk(), QStringLiteral("0.5"));
+  _click("save_button");
+  EXPECT_TRUE(_child<QLabel>("break_error")->isVisible());
+  EXPECT_FALSE(_child<QLabel>("interval_error")->isVisible());
   EXPECT_EQ(load_config()["break_duration"], 3);
-  type_into(brk(), QStringLiteral("30"));
-  click("save_button");
+  _type_into(_brk(), QStringLiteral("30"));
+  _click("save_button");
   EXPECT_EQ(load_config()["break_duration"], 30);
-  EXPECT_FALSE(window_->root()->isVisible());
+  EXPECT_FALSE(_window->root()->isVisible());
 }
 
 TEST_F(SettingsWindowTest, SaveKeepsWhatTheFileHoldsAtThatMoment) {
-  open(R"({"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3})");
+  _open(R"({"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3})");
   // Written by another process (a snooze from the menu) while the window is open.
   test::write_config_bytes(R"({"extra": "caf\u00e9", "buddy": "cat", "mode": "standard",
       "interval": 45, "break_duration": 3, "snooze_until": "2026-12-15T14:35:09.000120"})");
-  click("buddy_banana");
-  click("save_button");
+  _click("buddy_banana");
+  _click("save_button");
   const Json saved = load_config();
   EXPECT_EQ(saved["snooze_until"], "2026-12-15T14:35:09.000120");
   EXPECT_EQ(saved["buddy"], "banana");
@@ -208,11 +210,11 @@ TEST_F(SettingsWindowTest, SaveKeepsWhatTheFileHoldsAtThatMoment) {
 }
 
 TEST_F(SettingsWindowTest, NoBuddyYetSelectsNoneAndSavesEmptyText) {
-  open();
+  _open();
   for (const char* name : {"buddy_cat", "buddy_puppy", "buddy_banana"}) {
-    EXPECT_FALSE(child<QRadioButton>(name)->isChecked()) << name;
+    EXPECT_FALSE(_child<QRadioButton>(name)->isChecked()) << name;
   }
-  click("save_button");
+  _click("save_button");
   const Json saved = load_config();
   EXPECT_EQ(saved["buddy"], "");
   EXPECT_TRUE(is_empty_value(saved["buddy"]));  // so the next start shows the picker again
@@ -222,21 +224,21 @@ TEST_F(SettingsWindowTest, NoBuddyYetSelectsNoneAndSavesEmptyText) {
 }
 
 TEST_F(SettingsWindowTest, FailedWriteIsToldAndTheWindowStaysOpen) {
-  open(R"({"buddy": "cat"})");
+  _open(R"({"buddy": "cat"})");
   test::remove_config();
   // A folder where the file belongs cannot be replaced by the file, even for root.
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(test::config_path())));
-  click("save_button");
-  QLabel* error = child<QLabel>("save_error");
+  _click("save_button");
+  QLabel* error = _child<QLabel>("save_error");
   EXPECT_TRUE(error->isVisible());
   EXPECT_TRUE(error->text().contains(QStringLiteral("Could not save")));
-  EXPECT_TRUE(window_->root()->isVisible());
-  EXPECT_EQ(saved_, 0);
+  EXPECT_TRUE(_window->root()->isVisible());
+  EXPECT_EQ(_saved, 0);
 
   ASSERT_TRUE(QDir().rmdir(QString::fromStdString(test::config_path())));
-  click("save_button");
-  EXPECT_FALSE(window_->root()->isVisible());
-  EXPECT_EQ(saved_, 1);
+  _click("save_button");
+  EXPECT_FALSE(_window->root()->isVisible());
+  EXPECT_EQ(_saved, 1);
   EXPECT_EQ(load_config()["buddy"], "cat");
 }
 
@@ -263,12 +265,12 @@ TEST_F(SettingsWindowTest, WindowManagerCloseWritesNothing) {
 }
 
 TEST_F(SettingsWindowTest, DrawsNavyWithAPinkButton) {
-  open(R"({"buddy": "cat"})");
+  _open(R"({"buddy": "cat"})");
   QApplication::processEvents();
-  const QImage image = window_->root()->grab().toImage();
+  const QImage image = _window->root()->grab().toImage();
   EXPECT_EQ(image.pixelColor(2, 2), QColor(theme::NAVY));
-  QPushButton* save = child<QPushButton>("save_button");
-  const QPoint inside = save->mapTo(window_->root(), QPoint(4, 4));
+  QPushButton* save = _child<QPushButton>("save_button");
+  const QPoint inside = save->mapTo(_window->root(), QPoint(4, 4));
   EXPECT_EQ(image.pixelColor(inside * image.devicePixelRatio()), QColor(theme::PINK));
 }
 
@@ -293,12 +295,12 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     testing::internal::CaptureStderr();
-    open(c.file);
+    _open(c.file);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(child<QCheckBox>(COUNT_TIME_AWAY)->isChecked(), c.count_away);
-    EXPECT_EQ(child<QCheckBox>(WARN_BEFORE_BREAK)->isChecked(), c.warn);
-    EXPECT_EQ(child<QCheckBox>(KEEP_HISTORY)->isChecked(), c.keep);
-    EXPECT_EQ(child<QCheckBox>(SOUND_AT_END)->isChecked(), c.sound);
+    EXPECT_EQ(_child<QCheckBox>(COUNT_TIME_AWAY)->isChecked(), c.count_away);
+    EXPECT_EQ(_child<QCheckBox>(WARN_BEFORE_BREAK)->isChecked(), c.warn);
+    EXPECT_EQ(_child<QCheckBox>(KEEP_HISTORY)->isChecked(), c.keep);
+    EXPECT_EQ(_child<QCheckBox>(SOUND_AT_END)->isChecked(), c.sound);
     // Only our own lines: the offscreen platform adds notes of its own.
     const QStringList ours =
         QString::fromStdString(err).split('\n').filter(QRegularExpression("^kelvora: "));
@@ -307,17 +309,17 @@ TEST_F(SettingsWindowTest, SwitchesShowWhatTheFileHoldsAndABadValueAsOnWithOneWa
       EXPECT_TRUE(ours[0].startsWith("kelvora: setting count_time_away")) << err;
     }
   }
-  EXPECT_EQ(child<QCheckBox>(COUNT_TIME_AWAY)->text(), "Count time away as a break");
-  EXPECT_EQ(child<QCheckBox>(WARN_BEFORE_BREAK)->text(), "Warn 30 seconds before a break");
-  EXPECT_EQ(child<QCheckBox>(KEEP_HISTORY)->text(), "Keep a history of my breaks");
-  EXPECT_EQ(child<QCheckBox>(HOLD_WHEN_BUSY)->text(),
+  EXPECT_EQ(_child<QCheckBox>(COUNT_TIME_AWAY)->text(), "Count time away as a break");
+  EXPECT_EQ(_child<QCheckBox>(WARN_BEFORE_BREAK)->text(), "Warn 30 seconds before a break");
+  EXPECT_EQ(_child<QCheckBox>(KEEP_HISTORY)->text(), "Keep a history of my breaks");
+  EXPECT_EQ(_child<QCheckBox>(HOLD_WHEN_BUSY)->text(),
             "Hold breaks during full-screen apps and Do Not Disturb");
-  EXPECT_EQ(child<QCheckBox>(SOUND_AT_END)->text(), "Play a sound when a break ends");
+  EXPECT_EQ(_child<QCheckBox>(SOUND_AT_END)->text(), "Play a sound when a break ends");
 }
 
 TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
-  open(R"({"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3})");
-  click("save_button");
+  _open(R"({"buddy": "cat", "mode": "standard", "interval": 45, "break_duration": 3})");
+  _click("save_button");
   Json saved = load_config();
   EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY)) << saved.dump();
   EXPECT_FALSE(saved.contains(WARN_BEFORE_BREAK)) << saved.dump();
@@ -325,14 +327,14 @@ TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
   EXPECT_FALSE(saved.contains(SOUND_AT_END)) << saved.dump();
 
   // Off, then on again before saving: back at the default, still not written.
-  open();
-  click(COUNT_TIME_AWAY);
-  click(COUNT_TIME_AWAY);
-  click(WARN_BEFORE_BREAK);
-  click(KEEP_HISTORY);
-  click(HOLD_WHEN_BUSY);
-  click(SOUND_AT_END);
-  click("save_button");
+  _open();
+  _click(COUNT_TIME_AWAY);
+  _click(COUNT_TIME_AWAY);
+  _click(WARN_BEFORE_BREAK);
+  _click(KEEP_HISTORY);
+  _click(HOLD_WHEN_BUSY);
+  _click(SOUND_AT_END);
+  _click("save_button");
   saved = load_config();
   EXPECT_FALSE(saved.contains(COUNT_TIME_AWAY)) << saved.dump();
   EXPECT_EQ(saved[WARN_BEFORE_BREAK], false);
@@ -341,12 +343,12 @@ TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
   EXPECT_EQ(saved[SOUND_AT_END], true);  // off by default: on is the change
 
   // Once in the file, a switch is written whatever it shows, also when it is back at its default.
-  open();
-  EXPECT_FALSE(child<QCheckBox>(WARN_BEFORE_BREAK)->isChecked());
-  EXPECT_TRUE(child<QCheckBox>(SOUND_AT_END)->isChecked());
-  click(WARN_BEFORE_BREAK);
-  click(SOUND_AT_END);
-  click("save_button");
+  _open();
+  EXPECT_FALSE(_child<QCheckBox>(WARN_BEFORE_BREAK)->isChecked());
+  EXPECT_TRUE(_child<QCheckBox>(SOUND_AT_END)->isChecked());
+  _click(WARN_BEFORE_BREAK);
+  _click(SOUND_AT_END);
+  _click("save_button");
   saved = load_config();
   EXPECT_EQ(saved[WARN_BEFORE_BREAK], true);
   EXPECT_EQ(saved[SOUND_AT_END], false);
@@ -354,8 +356,8 @@ TEST_F(SettingsWindowTest, ASwitchIsWrittenOnlyOnceTheFileHoldsItOrItIsOff) {
 }
 
 TEST_F(SettingsWindowTest, FixedSizeWithNoMaximiseButton) {
-  open(R"({"buddy": "cat"})");
-  QWidget& root = *window_->root();
+  _open(R"({"buddy": "cat"})");
+  QWidget& root = *_window->root();
   QApplication::processEvents();
   EXPECT_FALSE(root.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(root.windowFlags() & Qt::WindowCloseButtonHint);
@@ -365,20 +367,20 @@ TEST_F(SettingsWindowTest, FixedSizeWithNoMaximiseButton) {
   // Every switch and work-hours control lies inside the window, beside the buddies, below them or
   // above them.
   const QRect inside = root.rect();
-  QWidget* banana = child<QWidget>("buddy_banana");
+  QWidget* banana = _child<QWidget>("buddy_banana");
   const QPoint buddies_corner = banana->mapTo(&root, QPoint(banana->width(), banana->height()));
-  QWidget* hold = child<QWidget>(HOLD_WHEN_BUSY);
+  QWidget* hold = _child<QWidget>(HOLD_WHEN_BUSY);
   const QRect hold_on_window(hold->mapTo(&root, QPoint(0, 0)), hold->size());
   EXPECT_TRUE(inside.contains(hold_on_window));
   EXPECT_GE(hold_on_window.top(), buddies_corner.y());
   // The sound's switch stands in the left column, under the break's length and above the buddies.
-  QWidget* sound = child<QWidget>(SOUND_AT_END);
+  QWidget* sound = _child<QWidget>(SOUND_AT_END);
   const QRect sound_on_window(sound->mapTo(&root, QPoint(0, 0)), sound->size());
   EXPECT_TRUE(inside.contains(sound_on_window));
   EXPECT_LT(sound_on_window.bottom(), banana->mapTo(&root, QPoint(0, 0)).y());
   for (const char* key : {COUNT_TIME_AWAY, WARN_BEFORE_BREAK, KEEP_HISTORY, WORK_HOURS, "day_mon",
                           "day_sun", "work_from", "work_to"}) {
-    QWidget* box = child<QWidget>(key);
+    QWidget* box = _child<QWidget>(key);
     const QRect on_window(box->mapTo(&root, QPoint(0, 0)), box->size());
     EXPECT_TRUE(inside.contains(on_window)) << key;
     EXPECT_GT(on_window.left(), buddies_corner.x()) << key;
@@ -416,37 +418,37 @@ TEST_F(SettingsWindowTest, WorkHoursShowWhatTheFileHoldsAndAreWrittenOnlyOnceCho
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     testing::internal::CaptureStderr();
-    open(c.file);
+    _open(c.file);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(child<QCheckBox>(WORK_HOURS)->isChecked(), c.on);
-    EXPECT_EQ(shown_days(*window_), c.days);
-    EXPECT_EQ(child<QTimeEdit>("work_from")->text(), c.from);
-    EXPECT_EQ(child<QTimeEdit>("work_to")->text(), c.to);
-    EXPECT_EQ(child<QWidget>("day_mon")->isEnabled(), c.on);
+    EXPECT_EQ(_child<QCheckBox>(WORK_HOURS)->isChecked(), c.on);
+    EXPECT_EQ(shown_days(*_window), c.days);
+    EXPECT_EQ(_child<QTimeEdit>("work_from")->text(), c.from);
+    EXPECT_EQ(_child<QTimeEdit>("work_to")->text(), c.to);
+    EXPECT_EQ(_child<QWidget>("day_mon")->isEnabled(), c.on);
     EXPECT_EQ(QString::fromStdString(err).count(QRegularExpression("kelvora: setting work_hours")),
               c.warnings)
         << err;
     // Saved untouched, the file keeps what it held: nothing where nothing was chosen.
     const Json before = load_config();
-    click("save_button");
+    _click("save_button");
     EXPECT_EQ(load_config().value(WORK_HOURS, Json("absent")),
               before.value(WORK_HOURS, Json("absent")));
   }
 }
 
 TEST_F(SettingsWindowTest, ChosenWorkHoursAreStoredAndTurnedOffKeepThem) {
-  open();
-  click(WORK_HOURS);
-  click("day_fri");
-  click("day_sat");
-  child<QTimeEdit>("work_from")->setTime(QTime(8, 15));
-  child<QTimeEdit>("work_to")->setTime(QTime(16, 45));
-  click("save_button");
+  _open();
+  _click(WORK_HOURS);
+  _click("day_fri");
+  _click("day_sat");
+  _child<QTimeEdit>("work_from")->setTime(QTime(8, 15));
+  _child<QTimeEdit>("work_to")->setTime(QTime(16, 45));
+  _click("save_button");
   EXPECT_EQ(load_config()[WORK_HOURS], Json::parse(R"({"days": ["mon", "tue", "wed", "thu", "sat"],
                                                       "from": "08:15", "to": "16:45"})"));
-  open();
-  click(WORK_HOURS);
-  click("save_button");
+  _open();
+  _click(WORK_HOURS);
+  _click("save_button");
   EXPECT_EQ(load_config()[WORK_HOURS]["on"], false);
   EXPECT_EQ(load_config()[WORK_HOURS]["from"], "08:15");
 }
@@ -468,51 +470,51 @@ TEST_F(SettingsWindowTest, EyeBreaksShowWhatTheFileHoldsAndAreWrittenOnlyOnceTur
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    open(c.file);
-    EXPECT_EQ(child<QCheckBox>(EYE_BREAKS)->isChecked(), c.on);
-    EXPECT_EQ(child<StepBox>("eye_seconds_box")->text(), c.seconds);
-    EXPECT_EQ(child<StepBox>("eye_every_box")->text(), c.every);
-    EXPECT_EQ(child<StepBox>("eye_seconds_box")->isEnabled(), c.on);
-    click("save_button");
+    _open(c.file);
+    EXPECT_EQ(_child<QCheckBox>(EYE_BREAKS)->isChecked(), c.on);
+    EXPECT_EQ(_child<StepBox>("eye_seconds_box")->text(), c.seconds);
+    EXPECT_EQ(_child<StepBox>("eye_every_box")->text(), c.every);
+    EXPECT_EQ(_child<StepBox>("eye_seconds_box")->isEnabled(), c.on);
+    _click("save_button");
     EXPECT_EQ(load_config().value(EYE_BREAKS, Json("absent")), Json::parse(c.saved));
   }
 }
 
 TEST_F(SettingsWindowTest, EyeBreaksTurnedOnAreStoredAndABadBoxIsRefused) {
-  open();
-  click(EYE_BREAKS);
-  type_into(*child<StepBox>("eye_seconds_box"), "0");
-  click("save_button");
-  EXPECT_EQ(saved_, 0);
-  EXPECT_TRUE(child<QLabel>("eye_breaks_error")->isVisible());
-  type_into(*child<StepBox>("eye_seconds_box"), "25");
-  type_into(*child<StepBox>("eye_every_box"), "90");
-  click("save_button");
-  EXPECT_EQ(saved_, 1);
+  _open();
+  _click(EYE_BREAKS);
+  _type_into(*_child<StepBox>("eye_seconds_box"), "0");
+  _click("save_button");
+  EXPECT_EQ(_saved, 0);
+  EXPECT_TRUE(_child<QLabel>("eye_breaks_error")->isVisible());
+  _type_into(*_child<StepBox>("eye_seconds_box"), "25");
+  _type_into(*_child<StepBox>("eye_every_box"), "90");
+  _click("save_button");
+  EXPECT_EQ(_saved, 1);
   EXPECT_EQ(load_config()[EYE_BREAKS], Json::parse(R"({"every": 90, "seconds": 25})"));
 }
 
 TEST_F(SettingsWindowTest, WorkHoursWithNoDayAreRefusedUntilADayIsChosen) {
-  open();
-  click(WORK_HOURS);
-  for (const char* day : {"day_mon", "day_tue", "day_wed", "day_thu", "day_fri"}) click(day);
-  click("save_button");
-  EXPECT_EQ(saved_, 0);
-  EXPECT_TRUE(child<QLabel>("work_hours_error")->isVisible());
+  _open();
+  _click(WORK_HOURS);
+  for (const char* day : {"day_mon", "day_tue", "day_wed", "day_thu", "day_fri"}) _click(day);
+  _click("save_button");
+  EXPECT_EQ(_saved, 0);
+  EXPECT_TRUE(_child<QLabel>("work_hours_error")->isVisible());
   EXPECT_FALSE(load_config().contains(WORK_HOURS));
-  click("day_wed");
-  click("save_button");
-  EXPECT_EQ(saved_, 1);
+  _click("day_wed");
+  _click("save_button");
+  EXPECT_EQ(_saved, 1);
   EXPECT_EQ(load_config()[WORK_HOURS]["days"], Json::parse(R"(["wed"])"));
 }
 
 TEST_F(SettingsWindowTest, DayNamesAreTheUsersOwn) {
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  open();
-  EXPECT_EQ(child<QPushButton>("day_mon")->text(),
+  _open();
+  EXPECT_EQ(_child<QPushButton>("day_mon")->text(),
             QLocale(QLocale::German).dayName(1, QLocale::ShortFormat));
-  EXPECT_NE(child<QPushButton>("day_mon")->text(), "Mon");
+  EXPECT_NE(_child<QPushButton>("day_mon")->text(), "Mon");
   QLocale::setDefault(before);
 }
 
@@ -534,8 +536,8 @@ bool reads_before(QWidget* a, QWidget* b, QWidget* window) {
 // Tab stops at every control in reading order; a group of radio buttons is one stop, as on every
 // desktop, and the arrow keys move within it.
 TEST_F(SettingsWindowTest, TabReachesEveryControlInReadingOrder) {
-  open(R"({"buddy": "cat", "mode": "standard"})");
-  QWidget* root = window_->root();
+  _open(R"({"buddy": "cat", "mode": "standard"})");
+  QWidget* root = _window->root();
   QApplication::setActiveWindow(root);
   ASSERT_TRUE(QTest::qWaitForWindowActive(root));
   std::vector<QWidget*> controls;
@@ -577,11 +579,11 @@ TEST_F(SettingsWindowTest, TabReachesEveryControlInReadingOrder) {
   EXPECT_EQ(QApplication::focusWidget(), controls.front()) << "Tab comes round to the start";
 
   // Within the buddies, the arrows move and choose; Enter then saves the choice.
-  child<QWidget>("buddy_cat")->setFocus(Qt::TabFocusReason);
+  _child<QWidget>("buddy_cat")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(root->windowHandle(), Qt::Key_Right);
   QTest::keyClick(root->windowHandle(), Qt::Key_Right);
-  EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("buddy_banana"));
-  EXPECT_TRUE(child<QRadioButton>("buddy_banana")->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), _child<QWidget>("buddy_banana"));
+  EXPECT_TRUE(_child<QRadioButton>("buddy_banana")->isChecked());
   QTest::keyClick(root->windowHandle(), Qt::Key_Return);
   EXPECT_EQ(load_config()["buddy"], "banana");
 }
@@ -601,15 +603,15 @@ TEST_F(SettingsWindowTest, EnterSavesAndEscapeClosesWithoutSaving) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.focused << " " << c.key);
     test::write_config_bytes(file);
-    saved_ = 0;
-    open();
-    QApplication::setActiveWindow(window_->root());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_->root()));
-    type_into(interval(), QStringLiteral("50"));
-    child<QWidget>(c.focused)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window_->root()->windowHandle(), c.key);
-    EXPECT_FALSE(window_->root()->isVisible());
-    EXPECT_EQ(saved_, c.saves ? 1 : 0);
+    _saved = 0;
+    _open();
+    QApplication::setActiveWindow(_window->root());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(_window->root()));
+    _type_into(_interval(), QStringLiteral("50"));
+    _child<QWidget>(c.focused)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(_window->root()->windowHandle(), c.key);
+    EXPECT_FALSE(_window->root()->isVisible());
+    EXPECT_EQ(_saved, c.saves ? 1 : 0);
     if (c.saves) {
       EXPECT_EQ(load_config()["interval"], 50);
     } else {
@@ -619,14 +621,14 @@ TEST_F(SettingsWindowTest, EnterSavesAndEscapeClosesWithoutSaving) {
 }
 
 TEST_F(SettingsWindowTest, EnterWithABadBoxKeepsTheWindowOpen) {
-  open(R"({"buddy": "cat", "interval": 45})");
-  QApplication::setActiveWindow(window_->root());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window_->root()));
-  type_into(interval(), QStringLiteral("abc"));
-  QTest::keyClick(window_->root()->windowHandle(), Qt::Key_Return);
-  EXPECT_TRUE(window_->root()->isVisible());
-  EXPECT_TRUE(child<QLabel>("interval_error")->isVisible());
-  EXPECT_EQ(saved_, 0);
+  _open(R"({"buddy": "cat", "interval": 45})");
+  QApplication::setActiveWindow(_window->root());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(_window->root()));
+  _type_into(_interval(), QStringLiteral("abc"));
+  QTest::keyClick(_window->root()->windowHandle(), Qt::Key_Return);
+  EXPECT_TRUE(_window->root()->isVisible());
+  EXPECT_TRUE(_child<QLabel>("interval_error")->isVisible());
+  EXPECT_EQ(_saved, 0);
 }
 
 TEST_F(SettingsWindowTest, MinutesBoxesTakeTheirRangeAndDefaultFromTheKeys) {
@@ -641,8 +643,8 @@ TEST_F(SettingsWindowTest, MinutesBoxesTakeTheirRangeAndDefaultFromTheKeys) {
     const int fallback = setting_default(c.key).get<int>();
     // A file holding no number shows the default.
     test::write_config_bytes(std::string("{\"") + c.key + "\": \"soon\"}");
-    open();
-    StepBox& box = *child<StepBox>(c.box);
+    _open();
+    StepBox& box = *_child<StepBox>(c.box);
     EXPECT_EQ(box.text(), QString::number(fallback));
     // The arrows stop at the ends of the range.
     box.set_text(QString::number(range.high));
@@ -656,9 +658,9 @@ TEST_F(SettingsWindowTest, MinutesBoxesTakeTheirRangeAndDefaultFromTheKeys) {
     // A number outside the range, from the file, is shown and saved as it is.
     const int outside = range.high * 3;
     test::write_config_bytes(std::string("{\"") + c.key + "\": " + std::to_string(outside) + "}");
-    open();
-    EXPECT_EQ(child<StepBox>(c.box)->text(), QString::number(outside));
-    click("save_button");
+    _open();
+    EXPECT_EQ(_child<StepBox>(c.box)->text(), QString::number(outside));
+    _click("save_button");
     EXPECT_EQ(load_config()[c.key], outside);
   }
 }

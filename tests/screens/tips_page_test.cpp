@@ -26,55 +26,57 @@ class TipsPageTest : public testing::Test {
  protected:
   void SetUp() override { test::remove_config(); }
 
-  void open(const std::string& file = {}) {
+  void _open(const std::string& file = {}) {
     if (!file.empty()) test::write_config_bytes(file);
-    window_ = std::make_unique<SettingsWindow>();
-    window_->root()->show();
-    click("page_button");
+    _window = std::make_unique<SettingsWindow>();
+    _window->root()->show();
+    _click("page_button");
   }
   template <typename T = QWidget>
-  T* child(const char* name) {
-    T* widget = window_->root()->findChild<T*>(QLatin1String(name));
+  T* _child(const char* name) {
+    T* widget = _window->root()->findChild<T*>(QLatin1String(name));
     if (!widget) ADD_FAILURE() << "no widget " << name;
     return widget;
   }
-  void click(const char* name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
-  QListWidget& list(const char* name = "own_tips") { return *child<QListWidget>(name); }
-  QStringList listed(const char* name = "own_tips") {
+  void _click(const char* name) {
+    QTest::mouseClick(_child<QAbstractButton>(name), Qt::LeftButton);
+  }
+  QListWidget& _list(const char* name = "own_tips") { return *_child<QListWidget>(name); }
+  QStringList _listed(const char* name = "own_tips") {
     QStringList texts;
-    for (int row = 0; row < list(name).count(); ++row) texts << list(name).item(row)->text();
+    for (int row = 0; row < _list(name).count(); ++row) texts << _list(name).item(row)->text();
     return texts;
   }
   // Types `text` into the editor that is open and ends the edit with `key`.
-  void type_in_editor(const QString& text, Qt::Key key, const char* name = "own_tips") {
-    QLineEdit* editor = list(name).findChild<QLineEdit*>();
+  void _type_in_editor(const QString& text, Qt::Key key, const char* name = "own_tips") {
+    QLineEdit* editor = _list(name).findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr) << "no editor is open";
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, key);
     QApplication::processEvents();
   }
-  Json saved() {
-    click("save_button");
+  Json _saved() {
+    _click("save_button");
     return Json::parse(test::read_config_bytes());
   }
 
-  std::unique_ptr<SettingsWindow> window_;
+  std::unique_ptr<SettingsWindow> _window;
 };
 
 TEST_F(TipsPageTest, IsAPageOfTheOneWindowAndTheButtonGoesBack) {
-  open();
-  auto* pages = window_->root()->findChild<QStackedWidget*>();
+  _open();
+  auto* pages = _window->root()->findChild<QStackedWidget*>();
   ASSERT_NE(pages, nullptr);
   EXPECT_EQ(pages->currentWidget()->objectName(), "tips_page");
-  EXPECT_TRUE(list().isVisible());
-  EXPECT_FALSE(child("interval_box")->isVisible());
-  const QSize size = window_->root()->size();
-  click("page_button");
+  EXPECT_TRUE(_list().isVisible());
+  EXPECT_FALSE(_child("interval_box")->isVisible());
+  const QSize size = _window->root()->size();
+  _click("page_button");
   EXPECT_EQ(pages->currentWidget()->objectName(), "settings_page");
-  EXPECT_FALSE(list().isVisible());
-  EXPECT_EQ(window_->root()->size(), size) << "the window keeps its size between its pages";
+  EXPECT_FALSE(_list().isVisible());
+  EXPECT_EQ(_window->root()->size(), size) << "the window keeps its size between its pages";
   for (QWidget* top : QApplication::topLevelWidgets())
-    EXPECT_FALSE(top->isVisible() && top != window_->root()) << top->objectName().toStdString();
+    EXPECT_FALSE(top->isVisible() && top != _window->root()) << top->objectName().toStdString();
 }
 
 TEST_F(TipsPageTest, ShowsTheFileAndBadValuesAsTheirDefaults) {
@@ -103,11 +105,11 @@ TEST_F(TipsPageTest, ShowsTheFileAndBadValuesAsTheirDefaults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     test::remove_config();
-    open(c.file);
-    EXPECT_EQ(listed(), c.tips);
-    EXPECT_EQ(listed("own_eye_tips"), c.eye_tips);
-    EXPECT_EQ(child<QCheckBox>("builtin_tips")->isChecked(), c.builtin);
-    EXPECT_EQ(child<QCheckBox>("strict_breaks")->isChecked(), c.strict);
+    _open(c.file);
+    EXPECT_EQ(_listed(), c.tips);
+    EXPECT_EQ(_listed("own_eye_tips"), c.eye_tips);
+    EXPECT_EQ(_child<QCheckBox>("builtin_tips")->isChecked(), c.builtin);
+    EXPECT_EQ(_child<QCheckBox>("strict_breaks")->isChecked(), c.strict);
   }
 }
 
@@ -115,8 +117,8 @@ TEST_F(TipsPageTest, ALongTipTakesThreeLinesInTheListAndIsEditedWhole) {
   const QString tip =
       "Get up, walk to the window and look at the farthest thing you can see for a while, then "
       "roll your shoulders, shake out your hands and drink a whole glass of water";
-  open(R"({"own_eye_tips": [")" + tip.toStdString() + R"(", "Blink"]})");
-  QListWidget& eye = list("own_eye_tips");
+  _open(R"({"own_eye_tips": [")" + tip.toStdString() + R"(", "Blink"]})");
+  QListWidget& eye = _list("own_eye_tips");
   QApplication::processEvents();
   const int line = QFontMetrics(eye.font()).lineSpacing();
   const int height = eye.visualItemRect(eye.item(0)).height();
@@ -124,64 +126,64 @@ TEST_F(TipsPageTest, ALongTipTakesThreeLinesInTheListAndIsEditedWhole) {
   EXPECT_LT(height, 4 * line) << "cut after three lines";
   EXPECT_LT(eye.visualItemRect(eye.item(1)).height(), 2 * line);
   eye.setCurrentRow(0);
-  click("edit_eye_tip");
+  _click("edit_eye_tip");
   auto* editor = eye.findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->text(), tip);
 }
 
 TEST_F(TipsPageTest, UntouchedItWritesNoneOfItsKeys) {
-  open(R"({"buddy": "cat"})");
-  const Json file = saved();
+  _open(R"({"buddy": "cat"})");
+  const Json file = _saved();
   for (const char* key : {"own_tips", "own_eye_tips", "builtin_tips", "strict_breaks"})
     EXPECT_FALSE(file.contains(key)) << key;
 }
 
 TEST_F(TipsPageTest, AddEditRemoveAndSave) {
-  open(R"({"buddy": "cat", "own_tips": ["Drink water", "Walk"], "my_note": "kept"})");
-  EXPECT_FALSE(child("edit_tip")->isEnabled()) << "nothing is chosen yet";
+  _open(R"({"buddy": "cat", "own_tips": ["Drink water", "Walk"], "my_note": "kept"})");
+  EXPECT_FALSE(_child("edit_tip")->isEnabled()) << "nothing is chosen yet";
 
-  click("add_tip");
-  type_in_editor("Look far away", Qt::Key_Return);
+  _click("add_tip");
+  _type_in_editor("Look far away", Qt::Key_Return);
   // A tip added and left blank is gone when its editor closes.
-  click("add_tip");
-  type_in_editor("   ", Qt::Key_Return);
-  click("add_tip");
-  type_in_editor("half written", Qt::Key_Escape);
-  EXPECT_EQ(listed(), QStringList({"Drink water", "Walk", "Look far away"}));
+  _click("add_tip");
+  _type_in_editor("   ", Qt::Key_Return);
+  _click("add_tip");
+  _type_in_editor("half written", Qt::Key_Escape);
+  EXPECT_EQ(_listed(), QStringList({"Drink water", "Walk", "Look far away"}));
 
-  list().setCurrentRow(0);
-  click("edit_tip");
-  QLineEdit* editor = list().findChild<QLineEdit*>();
+  _list().setCurrentRow(0);
+  _click("edit_tip");
+  QLineEdit* editor = _list().findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   editor->selectAll();
-  type_in_editor("Drink a glass of water", Qt::Key_Return);
-  list().setCurrentRow(1);
-  click("remove_tip");
-  EXPECT_EQ(listed(), QStringList({"Drink a glass of water", "Look far away"}));
+  _type_in_editor("Drink a glass of water", Qt::Key_Return);
+  _list().setCurrentRow(1);
+  _click("remove_tip");
+  EXPECT_EQ(_listed(), QStringList({"Drink a glass of water", "Look far away"}));
 
   // The eye break's list is edited on its own, beside the other.
-  click("add_eye_tip");
-  type_in_editor("Blink slowly", Qt::Key_Return, "own_eye_tips");
-  EXPECT_EQ(listed("own_eye_tips"), QStringList({"Blink slowly"}));
+  _click("add_eye_tip");
+  _type_in_editor("Blink slowly", Qt::Key_Return, "own_eye_tips");
+  EXPECT_EQ(_listed("own_eye_tips"), QStringList({"Blink slowly"}));
 
-  click("strict_breaks");
-  const Json file = saved();
+  _click("strict_breaks");
+  const Json file = _saved();
   EXPECT_EQ(file["own_tips"], Json({"Drink a glass of water", "Look far away"}));
   EXPECT_EQ(file["own_eye_tips"], Json({"Blink slowly"}));
   EXPECT_EQ(file["strict_breaks"], true);
   EXPECT_FALSE(file.contains("builtin_tips")) << "still at its default";
   EXPECT_EQ(file["my_note"], "kept");
-  EXPECT_FALSE(window_->root()->isVisible()) << "saved from the Tips page, the window closes";
+  EXPECT_FALSE(_window->root()->isVisible()) << "saved from the Tips page, the window closes";
 }
 
 TEST_F(TipsPageTest, EmptiedListAndDefaultsOnceWrittenStayWritten) {
-  open(R"({"own_tips": ["Walk"], "builtin_tips": false, "strict_breaks": true})");
-  list().setCurrentRow(0);
-  click("remove_tip");
-  click("builtin_tips");
-  click("strict_breaks");
-  const Json file = saved();
+  _open(R"({"own_tips": ["Walk"], "builtin_tips": false, "strict_breaks": true})");
+  _list().setCurrentRow(0);
+  _click("remove_tip");
+  _click("builtin_tips");
+  _click("strict_breaks");
+  const Json file = _saved();
   EXPECT_EQ(file["own_tips"], Json::array());
   EXPECT_EQ(file["builtin_tips"], true);
   EXPECT_EQ(file["strict_breaks"], false);

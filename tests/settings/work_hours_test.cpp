@@ -18,33 +18,33 @@ namespace {
 class WorkHoursTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_ = tz;
-    use_zone("Europe/Berlin");
+    if (const char* tz = std::getenv("TZ")) _saved = tz;
+    _use_zone("Europe/Berlin");
   }
   void TearDown() override {
-    if (saved_.empty())
+    if (_saved.empty())
       unsetenv("TZ");
     else
-      setenv("TZ", saved_.c_str(), 1);
+      setenv("TZ", _saved.c_str(), 1);
     tzset();
   }
-  static void use_zone(const char* zone) {
+  static void _use_zone(const char* zone) {
     setenv("TZ", zone, 1);
     tzset();
   }
-  static WorkHours hours(const char* json) { return *read_work_hours(Json::parse(json)); }
+  static WorkHours _hours(const char* json) { return *read_work_hours(Json::parse(json)); }
   // A local wall-clock moment; for the hour the autumn change shows twice use `utc`.
-  static QDateTime local(const char* text) {
+  static QDateTime _local(const char* text) {
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
   }
-  static QDateTime utc(const char* text) {
+  static QDateTime _utc(const char* text) {
     QDateTime t = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
     t.setTimeSpec(Qt::UTC);
     return QDateTime::fromSecsSinceEpoch(t.toSecsSinceEpoch());  // read in local time
   }
 
  private:
-  std::string saved_;
+  std::string _saved;
 };
 
 TEST_F(WorkHoursTest, StoredFormReadsBackAndBadValuesMeanAnyTimeWithOneWarning) {
@@ -109,12 +109,12 @@ TEST_F(WorkHoursTest, InsideOutsideAcrossMidnightAndWholeDays) {
       {sunday, "2026-12-21T00:00:00", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(within_work_hours(hours(c.hours), local(c.now)), c.inside) << c.hours << c.now;
+    EXPECT_EQ(within_work_hours(_hours(c.hours), _local(c.now)), c.inside) << c.hours << c.now;
 
-  EXPECT_EQ(next_work_start(hours(office), local("2026-12-18T18:00:00")),
-            local("2026-12-21T09:00:00"));
-  EXPECT_EQ(next_work_start(hours(office), local("2026-12-16T09:00:00")),
-            local("2026-12-17T09:00:00"));
+  EXPECT_EQ(next_work_start(_hours(office), _local("2026-12-18T18:00:00")),
+            _local("2026-12-21T09:00:00"));
+  EXPECT_EQ(next_work_start(_hours(office), _local("2026-12-16T09:00:00")),
+            _local("2026-12-17T09:00:00"));
 }
 
 // Which minutes of a run in UTC lie inside, as [first, end) offsets in minutes from `from`.
@@ -133,25 +133,25 @@ TEST_F(WorkHoursTest, ClockChangesFollowLocalTimeWithoutStoppingAStretch) {
   // Spring, Sunday 2026-03-29: 02:00 CET jumps to 03:00 CEST at 01:00 UTC. A 02:30 start does not
   // exist; it begins at 03:00, the first minute that does.
   const WorkHours spring =
-      hours(R"({"work_hours": {"days": ["sun"], "from": "02:30", "to": "05:00"}})");
-  const QDateTime midnight_utc = utc("2026-03-29T00:00:00");
+      _hours(R"({"work_hours": {"days": ["sun"], "from": "02:30", "to": "05:00"}})");
+  const QDateTime midnight_utc = _utc("2026-03-29T00:00:00");
   EXPECT_EQ(inside_run(spring, midnight_utc, 6 * 60), (std::pair{60, 180}));
-  EXPECT_EQ(next_work_start(spring, local("2026-03-29T01:00:00")), local("2026-03-29T03:00:00"));
+  EXPECT_EQ(next_work_start(spring, _local("2026-03-29T01:00:00")), _local("2026-03-29T03:00:00"));
 
   // Autumn, Sunday 2026-10-25: 03:00 CEST goes back to 02:00 CET at 01:00 UTC. The stretch
   // starts at the first 02:30 and runs on through the repeated hour to 04:00 CET.
   const WorkHours autumn =
-      hours(R"({"work_hours": {"days": ["sun"], "from": "02:30", "to": "04:00"}})");
-  EXPECT_EQ(inside_run(autumn, utc("2026-10-24T23:00:00"), 6 * 60), (std::pair{90, 240}));
+      _hours(R"({"work_hours": {"days": ["sun"], "from": "02:30", "to": "04:00"}})");
+  EXPECT_EQ(inside_run(autumn, _utc("2026-10-24T23:00:00"), 6 * 60), (std::pair{90, 240}));
 
   // A night over the autumn change lasts an hour longer, by local time.
   const WorkHours night =
-      hours(R"({"work_hours": {"days": ["sat"], "from": "22:00", "to": "06:00"}})");
-  EXPECT_EQ(inside_run(night, utc("2026-10-24T19:00:00"), 14 * 60), (std::pair{60, 60 + 9 * 60}));
+      _hours(R"({"work_hours": {"days": ["sat"], "from": "22:00", "to": "06:00"}})");
+  EXPECT_EQ(inside_run(night, _utc("2026-10-24T19:00:00"), 14 * 60), (std::pair{60, 60 + 9 * 60}));
 }
 
 TEST_F(WorkHoursTest, ANewTimeZoneMovesTheHoursWithTheWallClock) {
-  const WorkHours office = hours(
+  const WorkHours office = _hours(
       R"({"work_hours": {"days": ["mon","tue","wed","thu","fri"], "from": "09:00", "to": "17:30"}})");
   struct Case {
     const char* zone;
@@ -166,8 +166,8 @@ TEST_F(WorkHoursTest, ANewTimeZoneMovesTheHoursWithTheWallClock) {
       {"Pacific/Auckland", "2026-12-18T20:00:00", false},  // Saturday 09:00 there
   };
   for (const Case& c : cases) {
-    use_zone(c.zone);
-    EXPECT_EQ(within_work_hours(office, utc(c.instant_utc)), c.inside)
+    _use_zone(c.zone);
+    EXPECT_EQ(within_work_hours(office, _utc(c.instant_utc)), c.inside)
         << c.zone << " " << c.instant_utc;
   }
 }

@@ -28,34 +28,34 @@ ChildProcess::ChildProcess(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  const int err = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+  const int err = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
-  out_ = fds[0];
+  _out = fds[0];
   if (err != 0) {
-    pid_ = -1;
-    close(out_);
+    _pid = -1;
+    close(_out);
     throw std::runtime_error("cannot start " + args[0]);
   }
 }
 
 ChildProcess::~ChildProcess() {
-  if (pid_ > 0) kill_now();
-  if (out_ >= 0) close(out_);
+  if (_pid > 0) kill_now();
+  if (_out >= 0) close(_out);
 }
 
 bool ChildProcess::read_line(std::string& line) {
   for (;;) {
-    if (const auto nl = buffer_.find('\n'); nl != std::string::npos) {
-      line = buffer_.substr(0, nl);
-      buffer_.erase(0, nl + 1);
+    if (const auto nl = _buffer.find('\n'); nl != std::string::npos) {
+      line = _buffer.substr(0, nl);
+      _buffer.erase(0, nl + 1);
       return true;
     }
     char chunk[4096];
-    const ssize_t n = read(out_, chunk, sizeof chunk);
+    const ssize_t n = read(_out, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
-    buffer_.append(chunk, static_cast<std::size_t>(n));
+    _buffer.append(chunk, static_cast<std::size_t>(n));
   }
 }
 
@@ -66,28 +66,28 @@ std::vector<std::string> ChildProcess::read_remaining_lines() {
 }
 
 void ChildProcess::kill_now() {
-  if (pid_ <= 0) return;
-  ::kill(pid_, SIGKILL);
+  if (_pid <= 0) return;
+  ::kill(_pid, SIGKILL);
   wait();
 }
 
 int ChildProcess::wait() {
-  if (pid_ > 0) {
+  if (_pid > 0) {
     int status = 0;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(_pid, &status, 0) < 0 && errno == EINTR) {
     }
-    pid_ = -1;
-    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    _pid = -1;
+    _status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  return status_;
+  return _status;
 }
 
 bool ChildProcess::exited() {
-  if (pid_ <= 0) return true;
+  if (_pid <= 0) return true;
   int status = 0;
-  if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
-  pid_ = -1;
-  status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (waitpid(_pid, &status, WNOHANG) != _pid) return false;
+  _pid = -1;
+  _status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return true;
 }
 

@@ -32,10 +32,10 @@ class ChildProcess {
   bool exited();
 
  private:
-  pid_t pid_ = -1;
-  int out_ = -1;
-  int status_ = -1;
-  std::string buffer_;
+  pid_t _pid = -1;
+  int _out = -1;
+  int _status = -1;
+  std::string _buffer;
 };
 
 }  // namespace kelvora::test

@@ -266,7 +266,7 @@ TEST(DayOfTicking, BreaksFollowTheRulesWhileTheFileChanges) {
     if (next != changes.end() && next->first == pass_no) (next++)->second();
     const std::size_t cleared_before = model.cleared.size();
     model.pass(pass_no);
-    timer._pass(count);
+    timer.pass(count);
     ASSERT_EQ(count, model.count) << "at pass " << pass_no;
     if (model.cleared.size() > cleared_before) {
       EXPECT_TRUE(get("snooze_until").is_null()) << "at pass " << pass_no;

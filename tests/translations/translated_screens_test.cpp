@@ -216,16 +216,16 @@ class PseudoLanguageTest : public LanguageTest {
  protected:
   void SetUp() override {
     LanguageTest::SetUp();
-    QCoreApplication::installTranslator(&pseudo_);
+    QCoreApplication::installTranslator(&_pseudo);
   }
   void TearDown() override {
-    QCoreApplication::removeTranslator(&pseudo_);
+    QCoreApplication::removeTranslator(&_pseudo);
     LanguageTest::TearDown();
   }
   // Fails for each text in `texts` without the markers, except those in `kept`: the program's
   // name and the countdown, which no language changes.
-  void expect_all_marked(const std::vector<std::pair<QString, QString>>& texts,
-                         const QStringList& kept = {}) {
+  void _expect_all_marked(const std::vector<std::pair<QString, QString>>& texts,
+                          const QStringList& kept = {}) {
     EXPECT_FALSE(texts.empty());
     for (const auto& [text, where] : texts) {
       if (kept.contains(text)) continue;
@@ -233,7 +233,7 @@ class PseudoLanguageTest : public LanguageTest {
                                 << ") is not translated";
     }
   }
-  PseudoTranslator pseudo_;
+  PseudoTranslator _pseudo;
 };
 
 TEST_F(PseudoLanguageTest, BreakScreenHasNoTextLeftOut) {
@@ -243,7 +243,7 @@ TEST_F(PseudoLanguageTest, BreakScreenHasNoTextLeftOut) {
     BreakOverlay overlay("cat", 150);
     overlay.build();
     tips.insert(test::part<QLabel>(overlay, "tip")->text());
-    expect_all_marked(visible_texts(*overlay.window()), {"Kelvora", "2:30"});
+    _expect_all_marked(visible_texts(*overlay.window()), {"Kelvora", "2:30"});
     test::flush_deferred_deletes();
   }
   EXPECT_EQ(tips.size(), 15);
@@ -256,7 +256,7 @@ TEST_F(PseudoLanguageTest, OwnTipIsNeverTranslatedAndAStrictScreenHasNoTextLeftO
   while (overlay.remaining() >= 60) overlay._tick();
   ASSERT_NE(test::done_button(overlay), nullptr);
   EXPECT_EQ(test::part<QLabel>(overlay, "tip")->text(), "Drink water");
-  expect_all_marked(visible_texts(*overlay.window()), {"Kelvora", "1:00", "Drink water"});
+  _expect_all_marked(visible_texts(*overlay.window()), {"Kelvora", "1:00", "Drink water"});
 }
 
 TEST_F(PseudoLanguageTest, SettingsWindowHasNoTextLeftOut) {
@@ -268,14 +268,14 @@ TEST_F(PseudoLanguageTest, SettingsWindowHasNoTextLeftOut) {
   // The work days' buttons carry the day names of the user's locale, not texts of ours.
   QStringList day_names;
   for (int day = 1; day <= 7; ++day) day_names << QLocale().dayName(day, QLocale::ShortFormat);
-  expect_all_marked(visible_texts(*window.root()), day_names);
+  _expect_all_marked(visible_texts(*window.root()), day_names);
   // The Tips page, with a tip chosen so every button is on; the tip is the user's own.
   test::write_config_bytes(R"({"own_tips": ["Drink water"]})");
   SettingsWindow with_tip;
   with_tip.root()->findChild<QPushButton*>("page_button")->click();
   with_tip.root()->findChild<QListWidget*>("own_tips")->setCurrentRow(0);
   const auto texts = visible_texts(*with_tip.root());
-  expect_all_marked(texts);
+  _expect_all_marked(texts);
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const auto& t) {
     return t.second == "builtin_tips";
   })) << "the Tips page is the one shown";
@@ -283,7 +283,7 @@ TEST_F(PseudoLanguageTest, SettingsWindowHasNoTextLeftOut) {
 
 TEST_F(PseudoLanguageTest, PickerHasNoTextLeftOut) {
   BuddyPicker picker;
-  expect_all_marked(visible_texts(*picker.window()), {"Kelvora"});
+  _expect_all_marked(visible_texts(*picker.window()), {"Kelvora"});
 }
 
 TEST_F(PseudoLanguageTest, HistoryWindowHasNoTextLeftOut) {
@@ -292,7 +292,7 @@ TEST_F(PseudoLanguageTest, HistoryWindowHasNoTextLeftOut) {
     HistoryWindow window(history.path, HistoryFile::TODAY);
     // The numbers are the user's own; only the words around them are translated.
     const QStringList numbers = {"0", "1"};
-    expect_all_marked(visible_texts(*window.root()), numbers);
+    _expect_all_marked(visible_texts(*window.root()), numbers);
     for (const char* name : {"taken", "away", "work", "longest"})
       EXPECT_TRUE(marked(window.root()->findChild<QLabel*>(name)->accessibleName())) << name;
     // The chart draws its own texts: the legend's series names and the days under the bars.
@@ -323,16 +323,16 @@ TEST_F(PseudoLanguageTest, HistoryWindowHasNoTextLeftOut) {
           box->reject();
         }
     });
-    window._clear();
+    window.clear();
     // Qt's own Cancel comes from Qt's translations, not ours.
     std::erase_if(asked,
                   [](const auto& text) { return QString(text.first).remove('&') == "Cancel"; });
-    expect_all_marked(asked);
+    _expect_all_marked(asked);
   }
   // A file that cannot be read (a folder): the error line says so in the user's language.
   HistoryWindow unreadable(history.folder.path().toStdString(), HistoryFile::TODAY);
   ASSERT_TRUE(unreadable.root()->findChild<QLabel*>("read_error")->isVisibleTo(unreadable.root()));
-  expect_all_marked(visible_texts(*unreadable.root()), {"0"});
+  _expect_all_marked(visible_texts(*unreadable.root()), {"0"});
 }
 
 TEST_F(PseudoLanguageTest, MenusHelpAndNotesHaveNoTextLeftOut) {

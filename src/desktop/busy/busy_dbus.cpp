@@ -27,7 +27,7 @@ void report_once(bool& reported, const char* signal, const QString& why) {
 
 class NotificationsProbe final : public QObject, public BusyProbe {
  public:
-  explicit NotificationsProbe(QDBusConnection bus) : bus_(std::move(bus)) {}
+  explicit NotificationsProbe(QDBusConnection bus) : _bus(std::move(bus)) {}
 
   const char* name() const override { return "org.freedesktop.Notifications Inhibited"; }
 
@@ -39,14 +39,14 @@ class NotificationsProbe final : public QObject, public BusyProbe {
     call << QStringLiteral("org.freedesktop.Notifications") << QStringLiteral("Inhibited");
     // A desktop without a running server would otherwise get one started just to be asked.
     call.setAutoStartService(false);
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, BUSY_PEER_TIMEOUT_MS), this);
+    auto* watcher = new QDBusPendingCallWatcher(_bus.asyncCall(call, BUSY_PEER_TIMEOUT_MS), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, answer = std::move(answer)](QDBusPendingCallWatcher* done) {
               done->deleteLater();
               const QDBusPendingReply<QDBusVariant> reply = *done;
               if (reply.isError()) {
                 // Most servers (GNOME's among them) have no such property: that is no hold.
-                report_once(reported_, "Do Not Disturb (notification server)",
+                report_once(_reported, "Do Not Disturb (notification server)",
                             reply.error().message());
                 return answer(std::nullopt);
               }
@@ -57,13 +57,13 @@ class NotificationsProbe final : public QObject, public BusyProbe {
   }
 
  private:
-  QDBusConnection bus_;
-  bool reported_ = false;
+  QDBusConnection _bus;
+  bool _reported = false;
 };
 
 class ShowBannersProbe final : public QObject, public BusyProbe {
  public:
-  explicit ShowBannersProbe(QString program) : program_(std::move(program)) {}
+  explicit ShowBannersProbe(QString program) : _program(std::move(program)) {}
   // A gsettings that gave no answer was killed; it is reaped here rather than left behind.
   ~ShowBannersProbe() override {
     for (QProcess* process : findChildren<QProcess*>()) {
@@ -83,7 +83,7 @@ class ShowBannersProbe final : public QObject, public BusyProbe {
     // Exactly one of these ends the question: finished, failed to start, or timed out.
     auto finish = [this, process, done](std::optional<BusyReason> reason, const QString& why) {
       if (!*done) return;
-      if (!why.isEmpty()) report_once(reported_, "GNOME Do Not Disturb", why);
+      if (!why.isEmpty()) report_once(_reported, "GNOME Do Not Disturb", why);
       std::exchange(*done, nullptr)(reason);
       process->disconnect(this);
       if (process->state() != QProcess::NotRunning) {
@@ -114,14 +114,14 @@ class ShowBannersProbe final : public QObject, public BusyProbe {
     // gsettings gets its three streams only, not the tray's other descriptors.
     process->setChildProcessModifier(
         [limit = descriptor_limit()] { close_at_exec_from(STDERR_FILENO + 1, limit); });
-    process->start(program_,
+    process->start(_program,
                    {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.notifications"),
                     QStringLiteral("show-banners")});
   }
 
  private:
-  QString program_;
-  bool reported_ = false;
+  QString _program;
+  bool _reported = false;
 };
 
 }  // namespace

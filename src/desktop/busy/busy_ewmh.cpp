@@ -68,12 +68,12 @@ class EwmhProbe final : public BusyProbe {
  public:
   const char* name() const override { return "EWMH full screen"; }
 
-  void ask(Answer answer) override { answer(read()); }
+  void ask(Answer answer) override { answer(_read()); }
 
  private:
-  std::optional<BusyReason> read() {
+  std::optional<BusyReason> _read() {
     Connection x;
-    if (xcb_connection_has_error(x.connection)) return fail("cannot open the X display");
+    if (xcb_connection_has_error(x.connection)) return _fail("cannot open the X display");
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(x.connection));
     for (int i = 0; i < x.screen && screens.rem > 1; ++i) xcb_screen_next(&screens);
     const xcb_window_t root = screens.data->root;
@@ -91,12 +91,12 @@ class EwmhProbe final : public BusyProbe {
     const xcb_atom_t pid_atom = intern(x.connection, pid_cookie);
     // Only-if-exists atoms: a window manager that never named them speaks no EWMH.
     if (active_atom == XCB_ATOM_NONE || state_atom == XCB_ATOM_NONE)
-      return fail("the window manager speaks no EWMH");
+      return _fail("the window manager speaks no EWMH");
 
     Reply active;
     active.reply = xcb_get_property_reply(
         x.connection, ask_property(x.connection, root, active_atom, XCB_ATOM_WINDOW, 1), nullptr);
-    if (!active.present()) return fail("the window manager names no active window");
+    if (!active.present()) return _fail("the window manager names no active window");
     const std::vector<std::uint32_t> window = words(active);
     if (window.empty() || window[0] == XCB_WINDOW_NONE)
       return ewmh_busy_reason(std::nullopt, fullscreen_atom, is_own_window);
@@ -121,13 +121,13 @@ class EwmhProbe final : public BusyProbe {
     return ewmh_busy_reason(facts, fullscreen_atom, is_own_window);
   }
 
-  std::optional<BusyReason> fail(const char* why) {
-    if (!reported_) qCWarning(log_busy, "kelvora: no X11 full-screen signal: %s", why);
-    reported_ = true;
+  std::optional<BusyReason> _fail(const char* why) {
+    if (!_reported) qCWarning(log_busy, "kelvora: no X11 full-screen signal: %s", why);
+    _reported = true;
     return std::nullopt;
   }
 
-  bool reported_ = false;
+  bool _reported = false;
 };
 
 }  // namespace

@@ -77,35 +77,35 @@ BusySignals::BusySignals(QObject* parent)
 BusySignals::BusySignals(std::vector<std::unique_ptr<BusyProbe>> probes,
                          std::chrono::milliseconds wait, std::chrono::milliseconds first_wait,
                          QObject* parent)
-    : QObject(parent), probes_(std::move(probes)), shared_(std::make_shared<Shared>()) {
-  shared_->owner = this;
-  shared_->wait = wait;
-  shared_->first_wait = std::max(wait, first_wait);
-  shared_->answers.resize(probes_.size());
+    : QObject(parent), _probes(std::move(probes)), _shared(std::make_shared<Shared>()) {
+  _shared->owner = this;
+  _shared->wait = wait;
+  _shared->first_wait = std::max(wait, first_wait);
+  _shared->answers.resize(_probes.size());
 }
 
 BusySignals::~BusySignals() {
-  std::lock_guard lock(shared_->mutex);
-  shared_->owner = nullptr;
-  shared_->answered.notify_all();
+  std::lock_guard lock(_shared->mutex);
+  _shared->owner = nullptr;
+  _shared->answered.notify_all();
 }
 
 QStringList BusySignals::signal_names() const {
   QStringList names;
-  for (const auto& probe : probes_) names.append(QString::fromUtf8(probe->name()));
+  for (const auto& probe : _probes) names.append(QString::fromUtf8(probe->name()));
   return names;
 }
 
-void BusySignals::ask_all() {
-  for (std::size_t i = 0; i < probes_.size(); ++i) {
+void BusySignals::_ask_all() {
+  for (std::size_t i = 0; i < _probes.size(); ++i) {
     {
-      std::lock_guard lock(shared_->mutex);
+      std::lock_guard lock(_shared->mutex);
       // A question still open is not asked again: a silent signal must not pile them up.
-      if (shared_->answers[i].pending) continue;
-      shared_->answers[i].pending = true;
+      if (_shared->answers[i].pending) continue;
+      _shared->answers[i].pending = true;
     }
-    std::weak_ptr<Shared> weak = shared_;
-    probes_[i]->ask([weak, i](std::optional<BusyReason> answer) {
+    std::weak_ptr<Shared> weak = _shared;
+    _probes[i]->ask([weak, i](std::optional<BusyReason> answer) {
       const auto shared = weak.lock();
       if (!shared) return;
       std::lock_guard lock(shared->mutex);
@@ -119,7 +119,7 @@ void BusySignals::ask_all() {
 }
 
 BusyReader BusySignals::reader() const {
-  return [shared = shared_]() -> std::optional<BusyReason> {
+  return [shared = _shared]() -> std::optional<BusyReason> {
     std::unique_lock lock(shared->mutex);
     if (!shared->owner || shared->answers.empty()) return std::nullopt;
     const Clock::time_point asked_at = Clock::now();
@@ -127,13 +127,13 @@ BusyReader BusySignals::reader() const {
     if (QThread::currentThread() == owner->thread()) {
       // The answers come through this thread's event loop, so waiting here would only delay them.
       lock.unlock();
-      owner->ask_all();
+      owner->_ask_all();
       lock.lock();
       return shared->reading(asked_at);
     }
     // Posted under the mutex: the destructor, which takes it first, then drops the posted call.
     QMetaObject::invokeMethod(
-        owner, [owner] { owner->ask_all(); }, Qt::QueuedConnection);
+        owner, [owner] { owner->_ask_all(); }, Qt::QueuedConnection);
     const auto done = [&] { return !shared->owner || shared->settled(asked_at); };
     if (!shared->answered.wait_for(lock, shared->wait, done) && shared->waiting_for_first(asked_at))
       shared->answered.wait_for(lock, shared->first_wait - shared->wait, done);

@@ -61,10 +61,10 @@ class BusySignals : public QObject {
   struct Shared;
 
  private:
-  void ask_all();
+  void _ask_all();
 
-  std::vector<std::unique_ptr<BusyProbe>> probes_;
-  std::shared_ptr<Shared> shared_;
+  std::vector<std::unique_ptr<BusyProbe>> _probes;
+  std::shared_ptr<Shared> _shared;
 };
 
 }  // namespace kelvora

@@ -66,88 +66,88 @@ WindowOwner owner_of(const QJsonObject& node) {
 
 class SwayProbe final : public QObject, public BusyProbe {
  public:
-  explicit SwayProbe(QString socket_path) : socket_path_(std::move(socket_path)) {}
-  ~SwayProbe() override { close_socket(); }
+  explicit SwayProbe(QString socket_path) : _socket_path(std::move(socket_path)) {}
+  ~SwayProbe() override { _close_socket(); }
 
   const char* name() const override { return "sway IPC"; }
 
   void ask(Answer answer) override {
-    answer_ = std::move(answer);
-    received_.clear();
-    const QByteArray path = socket_path_.toLocal8Bit();
+    _answer = std::move(answer);
+    _received.clear();
+    const QByteArray path = _socket_path.toLocal8Bit();
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path.size() >= int(sizeof(address.sun_path))) return finish(std::nullopt, "path too long");
+    if (path.size() >= int(sizeof(address.sun_path))) return _finish(std::nullopt, "path too long");
     std::memcpy(address.sun_path, path.constData(), path.size());
-    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd_ < 0 || ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
-      return finish(std::nullopt, std::strerror(errno));
+    _fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (_fd < 0 || ::connect(_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+      return _finish(std::nullopt, std::strerror(errno));
     // A fresh local socket takes these few bytes at once.
     const QByteArray request = sway_message(SWAY_GET_TREE);
-    if (::send(fd_, request.constData(), request.size(), MSG_NOSIGNAL) != request.size())
-      return finish(std::nullopt, "cannot send the request");
-    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &SwayProbe::on_readable);
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, [this] { finish(std::nullopt, "no answer"); });
-    timer_->start(ANSWER_TIMEOUT_MS);
+    if (::send(_fd, request.constData(), request.size(), MSG_NOSIGNAL) != request.size())
+      return _finish(std::nullopt, "cannot send the request");
+    _notifier = new QSocketNotifier(_fd, QSocketNotifier::Read, this);
+    connect(_notifier, &QSocketNotifier::activated, this, &SwayProbe::_on_readable);
+    _timer = new QTimer(this);
+    _timer->setSingleShot(true);
+    connect(_timer, &QTimer::timeout, this, [this] { _finish(std::nullopt, "no answer"); });
+    _timer->start(ANSWER_TIMEOUT_MS);
   }
 
  private:
-  void on_readable() {
+  void _on_readable() {
     char buffer[65536];
     for (;;) {
-      const ssize_t got = ::recv(fd_, buffer, sizeof(buffer), 0);
+      const ssize_t got = ::recv(_fd, buffer, sizeof(buffer), 0);
       if (got > 0) {
-        received_.append(buffer, got);
+        _received.append(buffer, got);
         continue;
       }
       if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
       if (got < 0 && errno == EINTR) continue;
-      return finish(std::nullopt, "the connection closed early");
+      return _finish(std::nullopt, "the connection closed early");
     }
     bool bad = false;
-    const std::optional<QByteArray> payload = sway_reply_payload(received_, bad);
-    if (bad) return finish(std::nullopt, "not an i3-ipc reply");
+    const std::optional<QByteArray> payload = sway_reply_payload(_received, bad);
+    if (bad) return _finish(std::nullopt, "not an i3-ipc reply");
     if (!payload) return;
     const std::optional<BusyReason> reason = sway_busy_reason(*payload, is_own_window);
-    finish(reason, reason ? nullptr : "the tree is not JSON");
+    _finish(reason, reason ? nullptr : "the tree is not JSON");
   }
 
-  void finish(std::optional<BusyReason> reason, const char* why) {
-    close_socket();
-    if (why && !reported_) {
+  void _finish(std::optional<BusyReason> reason, const char* why) {
+    _close_socket();
+    if (why && !_reported) {
       qCWarning(log_busy, "kelvora: no sway full-screen signal: %s", why);
-      reported_ = true;
+      _reported = true;
     }
-    received_.clear();
-    if (auto answer = std::exchange(answer_, nullptr)) answer(reason);
+    _received.clear();
+    if (auto answer = std::exchange(_answer, nullptr)) answer(reason);
   }
 
   // Also runs inside the notifier's own signal, hence the late deletes.
-  void close_socket() {
-    if (notifier_) {
-      notifier_->setEnabled(false);
-      notifier_->deleteLater();
-      notifier_ = nullptr;
+  void _close_socket() {
+    if (_notifier) {
+      _notifier->setEnabled(false);
+      _notifier->deleteLater();
+      _notifier = nullptr;
     }
-    if (timer_) {
-      timer_->stop();
-      timer_->deleteLater();
-      timer_ = nullptr;
+    if (_timer) {
+      _timer->stop();
+      _timer->deleteLater();
+      _timer = nullptr;
     }
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    if (_fd >= 0) ::close(_fd);
+    _fd = -1;
   }
 
-  QString socket_path_;
-  int fd_ = -1;
-  QSocketNotifier* notifier_ = nullptr;
-  QTimer* timer_ = nullptr;
-  QByteArray received_;
-  Answer answer_;
-  bool reported_ = false;
+  QString _socket_path;
+  int _fd = -1;
+  QSocketNotifier* _notifier = nullptr;
+  QTimer* _timer = nullptr;
+  QByteArray _received;
+  Answer _answer;
+  bool _reported = false;
 };
 
 }  // namespace

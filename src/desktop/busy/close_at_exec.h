@@ -15,9 +15,9 @@ namespace kelvora {
 // One past the highest descriptor this process can open, for the loop below; a limit set to
 // "unlimited" is taken as the kernel's usual ceiling. Not safe after fork: read it before.
 inline int descriptor_limit() {
-  constexpr rlim_t ceiling = 1 << 20;
+  constexpr rlim_t CEILING = 1 << 20;
   rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur > ceiling) return int(ceiling);
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur > CEILING) return int(CEILING);
   return int(limit.rlim_cur);
 }
 

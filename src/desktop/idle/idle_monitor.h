@@ -40,15 +40,15 @@ class IdleMonitor : public QObject {
   ~IdleMonitor() override;
 
   // False: nothing in this session tells idle time; the reader then always answers nullopt.
-  bool has_source() const { return !source_name_.isEmpty(); }
+  bool has_source() const { return !_source_name.isEmpty(); }
   // e.g. "XSync IDLETIME", "org.gnome.Mutter.IdleMonitor", "ext-idle-notify-v1",
   // "org_kde_kwin_idle", "GetLastInputInfo"; empty without a source.
-  QString source_name() const { return source_name_; }
-  std::function<std::optional<SessionActivity>()> reader() const { return reader_; }
+  QString source_name() const { return _source_name; }
+  std::function<std::optional<SessionActivity>()> reader() const { return _reader; }
 
  private:
-  QString source_name_;
-  std::function<std::optional<SessionActivity>()> reader_;
+  QString _source_name;
+  std::function<std::optional<SessionActivity>()> _reader;
 };
 
 }  // namespace kelvora

@@ -24,20 +24,20 @@ namespace {
 IdleSource* start_source(IdleSourceKind kind, const std::shared_ptr<IdleSnapshot>& snapshot,
                          const IdlePace& pace, QObject* parent, QString& name) {
   switch (kind) {
-    case IdleSourceKind::WAYLAND_PROTOCOL:
+    case IdleSourceKind::wayland_protocol:
       if (auto* source = WaylandIdleSource::start(snapshot, pace, parent)) {
         name = source->protocol_name();
         return source;
       }
       return nullptr;
-    case IdleSourceKind::MUTTER:
+    case IdleSourceKind::mutter:
       if (auto* source =
               MutterIdleSource::start(QDBusConnection::sessionBus(), snapshot, pace, parent)) {
         name = MutterIdleSource::SERVICE;
         return source;
       }
       return nullptr;
-    case IdleSourceKind::XSYNC:
+    case IdleSourceKind::xsync:
       if (auto* source = XSyncIdleSource::start(snapshot, pace, parent)) {
         name = QStringLiteral("XSync IDLETIME");
         return source;
@@ -57,15 +57,15 @@ IdleMonitor::IdleMonitor(std::chrono::seconds notice_after, QObject* parent) : Q
   auto snapshot = std::make_shared<IdleSnapshot>();
   IdleSource* source = nullptr;
   for (IdleSourceKind kind : plan_idle_sources(this_session_facts())) {
-    if ((source = start_source(kind, snapshot, IdlePace(notice_after), this, source_name_))) break;
+    if ((source = start_source(kind, snapshot, IdlePace(notice_after), this, _source_name))) break;
   }
   if (source == nullptr) {
-    reader_ = [] { return std::optional<SessionActivity>(); };
+    _reader = [] { return std::optional<SessionActivity>(); };
     return;
   }
   watch_lock(*LockState::for_this_session(source), *source, snapshot);
   // The reader holds the snapshot itself, so it stays valid on the timer thread after we are gone.
-  reader_ = [snapshot] { return snapshot->read(IdleSnapshot::Clock::now()); };
+  _reader = [snapshot] { return snapshot->read(IdleSnapshot::Clock::now()); };
 }
 
 IdleMonitor::~IdleMonitor() = default;

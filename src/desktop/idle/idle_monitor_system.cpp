@@ -16,11 +16,11 @@ IdleMonitor::IdleMonitor(QObject* parent) : IdleMonitor(IDLE_NOTICE_AFTER, paren
 
 IdleMonitor::IdleMonitor(std::chrono::seconds, QObject* parent) : QObject(parent) {
   if (!system_idle_seconds()) {
-    reader_ = [] { return std::optional<SessionActivity>(); };
+    _reader = [] { return std::optional<SessionActivity>(); };
     return;
   }
-  source_name_ = QString::fromLatin1(system_idle_source_name());
-  reader_ = []() -> std::optional<SessionActivity> {
+  _source_name = QString::fromLatin1(system_idle_source_name());
+  _reader = []() -> std::optional<SessionActivity> {
     const auto idle = system_idle_seconds();
     if (!idle) return std::nullopt;
     return SessionActivity{*idle, false};

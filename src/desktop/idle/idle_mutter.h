@@ -34,28 +34,28 @@ class MutterIdleSource : public IdleSource {
   ~MutterIdleSource() override;
 
  private Q_SLOTS:
-  void on_watch_fired(uint id);
+  void _on_watch_fired(uint id);
 
  private:
   MutterIdleSource(QDBusConnection bus, std::shared_ptr<IdleSnapshot> snapshot,
                    const IdlePace& pace, QObject* parent);
-  void measure();
-  void recheck() override { measure(); }
-  void sample_input() override;
-  void call(const QString& method, const QVariantList& args,
-            std::function<void(const QVariant&)> handler, std::function<void()> failed);
+  void _measure();
+  void _recheck() override { _measure(); }
+  void _sample_input() override;
+  void _call(const QString& method, const QVariantList& args,
+             std::function<void(const QVariant&)> handler, std::function<void()> failed);
 
-  QDBusConnection bus_;
-  QDBusServiceWatcher* owner_watcher_ = nullptr;
-  uint idle_watch_ = 0;
-  uint active_watch_ = 0;
-  bool idle_watch_pending_ = false;
-  bool active_watch_pending_ = false;
+  QDBusConnection _bus;
+  QDBusServiceWatcher* _owner_watcher = nullptr;
+  uint _idle_watch = 0;
+  uint _active_watch = 0;
+  bool _idle_watch_pending = false;
+  bool _active_watch_pending = false;
   // Methods whose last call failed, so a monitor that keeps failing prints one line, not one a
   // minute.
-  QSet<QString> failing_;
+  QSet<QString> _failing;
   // Bumped when the monitor's owner changes, so replies from the old owner are dropped.
-  unsigned generation_ = 0;
+  unsigned _generation = 0;
 };
 
 }  // namespace kelvora

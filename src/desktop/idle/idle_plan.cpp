@@ -29,9 +29,9 @@ std::vector<IdleSourceKind> plan_idle_sources(const SessionFacts& session) {
   const bool wayland = session.wayland_display ||
                        session.session_type == QLatin1String("wayland") ||
                        session.platform_name.startsWith(QLatin1String("wayland"));
-  if (wayland) return {IdleSourceKind::WAYLAND_PROTOCOL, IdleSourceKind::MUTTER};
+  if (wayland) return {IdleSourceKind::wayland_protocol, IdleSourceKind::mutter};
   if (session.platform_name == QLatin1String("xcb") || session.x_display)
-    return {IdleSourceKind::XSYNC, IdleSourceKind::MUTTER};
+    return {IdleSourceKind::xsync, IdleSourceKind::mutter};
   return {};
 }
 

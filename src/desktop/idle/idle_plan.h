@@ -12,9 +12,9 @@
 namespace kelvora {
 
 enum class IdleSourceKind {
-  WAYLAND_PROTOCOL,  // ext-idle-notify-v1, else org_kde_kwin_idle, on our own Wayland connection
-  MUTTER,            // org.gnome.Mutter.IdleMonitor on the session bus
-  XSYNC,             // the X server's IDLETIME counter with alarms
+  wayland_protocol,  // ext-idle-notify-v1, else org_kde_kwin_idle, on our own Wayland connection
+  mutter,            // org.gnome.Mutter.IdleMonitor on the session bus
+  xsync,             // the X server's IDLETIME counter with alarms
 };
 
 struct SessionFacts {

@@ -25,36 +25,36 @@ bool stale(std::int64_t confirmed_ms, IdleSnapshot::Clock::time_point now) {
 }  // namespace
 
 void IdleSnapshot::set_active() {
-  idle_since_ms_.store(ACTIVE, std::memory_order_relaxed);
+  _idle_since_ms.store(ACTIVE, std::memory_order_relaxed);
 }
 
 void IdleSnapshot::set_idle(Clock::time_point noticed, std::chrono::milliseconds idle_for) {
-  idle_confirmed_ms_.store(to_ms(noticed), std::memory_order_relaxed);
+  _idle_confirmed_ms.store(to_ms(noticed), std::memory_order_relaxed);
   // Released after its confirmation, so a reader that sees the new reading sees it confirmed.
-  idle_since_ms_.store(to_ms(noticed) - std::max<std::int64_t>(idle_for.count(), 0),
+  _idle_since_ms.store(to_ms(noticed) - std::max<std::int64_t>(idle_for.count(), 0),
                        std::memory_order_release);
 }
 
 void IdleSnapshot::confirm_idle(Clock::time_point now) {
-  idle_confirmed_ms_.store(to_ms(now), std::memory_order_relaxed);
+  _idle_confirmed_ms.store(to_ms(now), std::memory_order_relaxed);
 }
 
 void IdleSnapshot::set_unknown() {
-  idle_since_ms_.store(UNKNOWN, std::memory_order_relaxed);
+  _idle_since_ms.store(UNKNOWN, std::memory_order_relaxed);
 }
 
 void IdleSnapshot::set_locked(bool locked, Clock::time_point now) {
-  lock_confirmed_ms_.store(to_ms(now), std::memory_order_relaxed);
-  locked_.store(locked, std::memory_order_release);
+  _lock_confirmed_ms.store(to_ms(now), std::memory_order_relaxed);
+  _locked.store(locked, std::memory_order_release);
 }
 
 std::optional<SessionActivity> IdleSnapshot::read(Clock::time_point now) const {
   SessionActivity activity;
-  activity.locked = locked_.load(std::memory_order_acquire) &&
-                    !stale(lock_confirmed_ms_.load(std::memory_order_relaxed), now);
-  const std::int64_t since = idle_since_ms_.load(std::memory_order_acquire);
+  activity.locked = _locked.load(std::memory_order_acquire) &&
+                    !stale(_lock_confirmed_ms.load(std::memory_order_relaxed), now);
+  const std::int64_t since = _idle_since_ms.load(std::memory_order_acquire);
   if (since == ACTIVE) return activity;
-  if (since == UNKNOWN || stale(idle_confirmed_ms_.load(std::memory_order_relaxed), now)) {
+  if (since == UNKNOWN || stale(_idle_confirmed_ms.load(std::memory_order_relaxed), now)) {
     // Idle time unknown: as if there were no source, except that a known lock still counts.
     if (!activity.locked) return std::nullopt;
     return activity;

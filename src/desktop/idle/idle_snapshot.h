@@ -45,10 +45,10 @@ class IdleSnapshot {
   static constexpr std::int64_t ACTIVE = INT64_MIN;
   static constexpr std::int64_t UNKNOWN = INT64_MIN + 1;
   // Milliseconds on the steady clock at which input stopped, or ACTIVE or UNKNOWN.
-  std::atomic<std::int64_t> idle_since_ms_{ACTIVE};
-  std::atomic<std::int64_t> idle_confirmed_ms_{0};
-  std::atomic<bool> locked_{false};
-  std::atomic<std::int64_t> lock_confirmed_ms_{0};
+  std::atomic<std::int64_t> _idle_since_ms{ACTIVE};
+  std::atomic<std::int64_t> _idle_confirmed_ms{0};
+  std::atomic<bool> _locked{false};
+  std::atomic<std::int64_t> _lock_confirmed_ms{0};
 };
 
 }  // namespace kelvora

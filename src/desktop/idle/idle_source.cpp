@@ -9,40 +9,40 @@ namespace kelvora {
 
 IdleSource::IdleSource(std::shared_ptr<IdleSnapshot> snapshot, const IdlePace& pace,
                        QObject* parent)
-    : QObject(parent), snapshot_(std::move(snapshot)), pace_(pace) {
-  recheck_timer_.setInterval(pace_.recheck_every);
-  connect(&recheck_timer_, &QTimer::timeout, this, [this] { recheck(); });
-  sample_timer_.setInterval(pace_.sample_every);
-  connect(&sample_timer_, &QTimer::timeout, this, [this] { sample_input(); });
+    : QObject(parent), _snapshot(std::move(snapshot)), _pace(pace) {
+  _recheck_timer.setInterval(_pace.recheck_every);
+  connect(&_recheck_timer, &QTimer::timeout, this, [this] { _recheck(); });
+  _sample_timer.setInterval(_pace.sample_every);
+  connect(&_sample_timer, &QTimer::timeout, this, [this] { _sample_input(); });
 }
 
 void IdleSource::watch_input(bool on) {
-  if (on == sample_timer_.isActive()) return;
+  if (on == _sample_timer.isActive()) return;
   if (on)
-    sample_timer_.start();
+    _sample_timer.start();
   else
-    sample_timer_.stop();
-  input_watch_changed(on);
+    _sample_timer.stop();
+  _input_watch_changed(on);
 }
 
-void IdleSource::report_active() {
-  snapshot_->set_active();
+void IdleSource::_report_active() {
+  _snapshot->set_active();
   // Nothing to recheck: an active reading holds no break off.
-  recheck_timer_.stop();
+  _recheck_timer.stop();
 }
 
-void IdleSource::report_idle(std::chrono::milliseconds idle_for) {
-  snapshot_->set_idle(IdleSnapshot::Clock::now(), idle_for);
-  if (!recheck_timer_.isActive()) recheck_timer_.start();
+void IdleSource::_report_idle(std::chrono::milliseconds idle_for) {
+  _snapshot->set_idle(IdleSnapshot::Clock::now(), idle_for);
+  if (!_recheck_timer.isActive()) _recheck_timer.start();
 }
 
-void IdleSource::confirm_idle() {
-  snapshot_->confirm_idle(IdleSnapshot::Clock::now());
+void IdleSource::_confirm_idle() {
+  _snapshot->confirm_idle(IdleSnapshot::Clock::now());
 }
 
-void IdleSource::report_unknown() {
-  snapshot_->set_unknown();
-  if (!recheck_timer_.isActive()) recheck_timer_.start();
+void IdleSource::_report_unknown() {
+  _snapshot->set_unknown();
+  if (!_recheck_timer.isActive()) _recheck_timer.start();
 }
 
 }  // namespace kelvora

@@ -35,7 +35,7 @@ class IdleSource : public QObject {
  public:
   // While on, input_sampled comes every sample_every. Costs wake-ups, so only while locked.
   void watch_input(bool on);
-  const IdlePace& pace() const { return pace_; }
+  const IdlePace& pace() const { return _pace; }
 
  Q_SIGNALS:
   // Whether input came within the last input_gap.
@@ -44,26 +44,26 @@ class IdleSource : public QObject {
  protected:
   IdleSource(std::shared_ptr<IdleSnapshot> snapshot, const IdlePace& pace, QObject* parent);
 
-  void report_active();
-  void report_idle(std::chrono::milliseconds idle_for);
+  void _report_active();
+  void _report_idle(std::chrono::milliseconds idle_for);
   // The source's answer leaves its idle reading as it was.
-  void confirm_idle();
+  void _confirm_idle();
   // The source failed to answer: unknown until it does, and asked again meanwhile.
-  void report_unknown();
-  void report_input(bool input_recent) { Q_EMIT input_sampled(input_recent); }
+  void _report_unknown();
+  void _report_input(bool input_recent) { Q_EMIT input_sampled(input_recent); }
 
   // Asks the reading again; answers through the report_ functions, or not at all.
-  virtual void recheck() = 0;
+  virtual void _recheck() = 0;
   // Answers through report_input, or not at all.
-  virtual void sample_input() = 0;
-  virtual void input_watch_changed(bool /*on*/) {}
+  virtual void _sample_input() = 0;
+  virtual void _input_watch_changed(bool /*on*/) {}
 
-  std::shared_ptr<IdleSnapshot> snapshot_;
+  std::shared_ptr<IdleSnapshot> _snapshot;
 
  private:
-  IdlePace pace_;
-  QTimer recheck_timer_;
-  QTimer sample_timer_;
+  IdlePace _pace;
+  QTimer _recheck_timer;
+  QTimer _sample_timer;
 };
 
 }  // namespace kelvora

@@ -38,78 +38,79 @@ WaylandIdleSource* WaylandIdleSource::start(std::shared_ptr<IdleSnapshot> snapsh
   const KelvoraWaylandIdleApi* api = load_wayland_module();
   if (api == nullptr) return nullptr;
   auto* source = new WaylandIdleSource(*api, std::move(snapshot), pace, parent);
-  source->idle_ = api->open(static_cast<std::uint32_t>(pace.notice_after.count()),
-                            &WaylandIdleSource::on_event, source);
-  if (source->idle_ == nullptr) {
+  source->_idle = api->open(static_cast<std::uint32_t>(pace.notice_after.count()),
+                            &WaylandIdleSource::_on_event, source);
+  if (source->_idle == nullptr) {
     delete source;
     return nullptr;
   }
   // Both protocols start counting at the request: the user counts as present until told otherwise.
-  source->report_active();
-  source->socket_ = new QSocketNotifier(api->fd(source->idle_), QSocketNotifier::Read);
-  QObject::connect(source->socket_, &QSocketNotifier::activated, source,
-                   [source] { source->read_events(); });
+  source->_report_active();
+  source->_socket = new QSocketNotifier(api->fd(source->_idle), QSocketNotifier::Read);
+  QObject::connect(source->_socket, &QSocketNotifier::activated, source,
+                   [source] { source->_read_events(); });
   return source;
 }
 
 WaylandIdleSource::WaylandIdleSource(const KelvoraWaylandIdleApi& api,
                                      std::shared_ptr<IdleSnapshot> snapshot, const IdlePace& pace,
                                      QObject* parent)
-    : IdleSource(std::move(snapshot), pace, parent), api_(api) {}
+    : IdleSource(std::move(snapshot), pace, parent), _api(api) {}
 
 WaylandIdleSource::~WaylandIdleSource() {
-  delete socket_;
-  if (idle_ != nullptr) api_.close(idle_);
+  delete _socket;
+  if (_idle != nullptr) _api.close(_idle);
 }
 
 QString WaylandIdleSource::protocol_name() const {
-  return QString::fromLatin1(api_.protocol(idle_));
+  return QString::fromLatin1(_api.protocol(_idle));
 }
 
-void WaylandIdleSource::on_event(void* context, KelvoraWaylandIdleEvent event) {
+void WaylandIdleSource::_on_event(void* context, KelvoraWaylandIdleEvent event) {
   auto* source = static_cast<WaylandIdleSource*>(context);
   switch (event) {
-    case KELVORA_WAYLAND_IDLE:
-      source->report_idle(source->pace().notice_after);
+    case kelvora_wayland_idle:
+      source->_report_idle(source->pace().notice_after);
       break;
-    case KELVORA_WAYLAND_RESUMED:
-      source->report_active();
+    case kelvora_wayland_resumed:
+      source->_report_active();
       break;
-    case KELVORA_WAYLAND_GAP_IDLE:
-    case KELVORA_WAYLAND_GAP_RESUMED:
-      source->gap_idle_ = event == KELVORA_WAYLAND_GAP_IDLE;
+    case kelvora_wayland_gap_idle:
+    case kelvora_wayland_gap_resumed:
+      source->_gap_idle = event == kelvora_wayland_gap_idle;
       break;
-    case KELVORA_WAYLAND_SYNCED:
-      source->confirm_idle();
+    case kelvora_wayland_synced:
+      source->_confirm_idle();
       break;
   }
 }
 
-void WaylandIdleSource::read_events() {
-  if (!failed_ && !api_.dispatch(idle_)) fail();
+void WaylandIdleSource::_read_events() {
+  if (!_failed && !_api.dispatch(_idle)) _fail();
 }
 
 // Neither protocol can be asked for the idle time. A sync round trip stands in: the compositor
 // answers in order, so a reply with no "resumed" before it means the idle reading still holds.
-void WaylandIdleSource::recheck() {
-  if (!failed_ && !api_.sync(idle_)) fail();
+void WaylandIdleSource::_recheck() {
+  if (!_failed && !_api.sync(_idle)) _fail();
 }
 
-void WaylandIdleSource::input_watch_changed(bool on) {
-  if (failed_) return;
+void WaylandIdleSource::_input_watch_changed(bool on) {
+  if (_failed) return;
   // Counts from the request, like the notice: no gap until the compositor says so.
-  gap_idle_ = false;
-  if (!api_.watch_gap(idle_, on ? static_cast<std::uint32_t>(pace().input_gap.count()) : 0)) fail();
+  _gap_idle = false;
+  if (!_api.watch_gap(_idle, on ? static_cast<std::uint32_t>(pace().input_gap.count()) : 0))
+    _fail();
 }
 
-void WaylandIdleSource::fail() {
-  failed_ = true;
+void WaylandIdleSource::_fail() {
+  _failed = true;
   qCWarning(log_idle,
             "kelvora: lost the Wayland connection that reports idle time (%s); time away is no "
             "longer seen",
-            std::strerror(api_.error(idle_)));
-  report_unknown();
-  if (socket_ != nullptr) socket_->setEnabled(false);
+            std::strerror(_api.error(_idle)));
+  _report_unknown();
+  if (_socket != nullptr) _socket->setEnabled(false);
 }
 
 }  // namespace kelvora

@@ -34,18 +34,18 @@ class WaylandIdleSource : public IdleSource {
  private:
   WaylandIdleSource(const KelvoraWaylandIdleApi& api, std::shared_ptr<IdleSnapshot> snapshot,
                     const IdlePace& pace, QObject* parent);
-  static void on_event(void* context, KelvoraWaylandIdleEvent event);
-  void read_events();
-  void recheck() override;
-  void sample_input() override { report_input(!gap_idle_); }
-  void input_watch_changed(bool on) override;
-  void fail();
+  static void _on_event(void* context, KelvoraWaylandIdleEvent event);
+  void _read_events();
+  void _recheck() override;
+  void _sample_input() override { _report_input(!_gap_idle); }
+  void _input_watch_changed(bool on) override;
+  void _fail();
 
-  const KelvoraWaylandIdleApi& api_;
-  KelvoraWaylandIdle* idle_ = nullptr;
-  bool gap_idle_ = false;
-  bool failed_ = false;
-  QSocketNotifier* socket_ = nullptr;
+  const KelvoraWaylandIdleApi& _api;
+  KelvoraWaylandIdle* _idle = nullptr;
+  bool _gap_idle = false;
+  bool _failed = false;
+  QSocketNotifier* _socket = nullptr;
 };
 
 }  // namespace kelvora

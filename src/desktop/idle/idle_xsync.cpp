@@ -70,7 +70,7 @@ XSyncIdleSource* XSyncIdleSource::start(std::shared_ptr<IdleSnapshot> snapshot,
     return nullptr;
   }
   auto* source = new XSyncIdleSource(connection, std::move(snapshot), pace, parent);
-  if (!source->set_up()) {
+  if (!source->_set_up()) {
     delete source;
     return nullptr;
   }
@@ -80,40 +80,40 @@ XSyncIdleSource* XSyncIdleSource::start(std::shared_ptr<IdleSnapshot> snapshot,
 XSyncIdleSource::XSyncIdleSource(xcb_connection_t* connection,
                                  std::shared_ptr<IdleSnapshot> snapshot, const IdlePace& pace,
                                  QObject* parent)
-    : IdleSource(std::move(snapshot), pace, parent), connection_(connection) {}
+    : IdleSource(std::move(snapshot), pace, parent), _connection(connection) {}
 
 XSyncIdleSource::~XSyncIdleSource() {
-  delete notifier_;
-  if (alarm_ != 0 && !xcb_connection_has_error(connection_)) {
-    xcb_sync_destroy_alarm(connection_, alarm_);
-    xcb_flush(connection_);
+  delete _notifier;
+  if (_alarm != 0 && !xcb_connection_has_error(_connection)) {
+    xcb_sync_destroy_alarm(_connection, _alarm);
+    xcb_flush(_connection);
   }
-  xcb_disconnect(connection_);
+  xcb_disconnect(_connection);
 }
 
-bool XSyncIdleSource::set_up() {
-  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection_, &xcb_sync_id);
+bool XSyncIdleSource::_set_up() {
+  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(_connection, &xcb_sync_id);
   if (extension == nullptr || !extension->present) return false;
-  first_event_ = extension->first_event;
+  _first_event = extension->first_event;
   // The server answers nothing else of SYNC before it has been told our version.
   Reply<xcb_sync_initialize_reply_t> version(xcb_sync_initialize_reply(
-      connection_, xcb_sync_initialize(connection_, XCB_SYNC_MAJOR_VERSION, XCB_SYNC_MINOR_VERSION),
+      _connection, xcb_sync_initialize(_connection, XCB_SYNC_MAJOR_VERSION, XCB_SYNC_MINOR_VERSION),
       nullptr));
   if (!version) return false;
 
   Reply<xcb_sync_list_system_counters_reply_t> counters(xcb_sync_list_system_counters_reply(
-      connection_, xcb_sync_list_system_counters(connection_), nullptr));
+      _connection, xcb_sync_list_system_counters(_connection), nullptr));
   if (!counters) return false;
-  counter_ = find_counter(counters.get(), "IDLETIME");
-  if (counter_ == 0) return false;
+  _counter = find_counter(counters.get(), "IDLETIME");
+  if (_counter == 0) return false;
 
-  const std::optional<std::int64_t> idle_ms = query();
+  const std::optional<std::int64_t> idle_ms = _query();
   if (!idle_ms) return false;
 
   // One alarm, switched between "idle reached the notice time" and "idle fell below it again".
-  alarm_ = xcb_generate_id(connection_);
+  _alarm = xcb_generate_id(_connection);
   xcb_sync_create_alarm_value_list_t values{};
-  values.counter = counter_;
+  values.counter = _counter;
   values.valueType = XCB_SYNC_VALUETYPE_ABSOLUTE;
   values.value = from_int64(pace().notice_after.count());
   values.testType = XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON;
@@ -122,35 +122,35 @@ bool XSyncIdleSource::set_up() {
   const uint32_t mask = XCB_SYNC_CA_COUNTER | XCB_SYNC_CA_VALUE_TYPE | XCB_SYNC_CA_VALUE |
                         XCB_SYNC_CA_TEST_TYPE | XCB_SYNC_CA_DELTA | XCB_SYNC_CA_EVENTS;
   if (Reply<xcb_generic_error_t> error(xcb_request_check(
-          connection_, xcb_sync_create_alarm_aux_checked(connection_, alarm_, mask, &values)));
+          _connection, xcb_sync_create_alarm_aux_checked(_connection, _alarm, mask, &values)));
       error) {
-    alarm_ = 0;
+    _alarm = 0;
     return false;
   }
-  apply(*idle_ms);
+  _apply(*idle_ms);
 
-  notifier_ = new QSocketNotifier(xcb_get_file_descriptor(connection_), QSocketNotifier::Read);
-  QObject::connect(notifier_, &QSocketNotifier::activated, this, [this] { read_events(); });
+  _notifier = new QSocketNotifier(xcb_get_file_descriptor(_connection), QSocketNotifier::Read);
+  QObject::connect(_notifier, &QSocketNotifier::activated, this, [this] { _read_events(); });
   // Replies waited for above may have brought events along.
-  read_events();
-  return !xcb_connection_has_error(connection_);
+  _read_events();
+  return !xcb_connection_has_error(_connection);
 }
 
-std::optional<std::int64_t> XSyncIdleSource::query() {
+std::optional<std::int64_t> XSyncIdleSource::_query() {
   Reply<xcb_sync_query_counter_reply_t> value(xcb_sync_query_counter_reply(
-      connection_, xcb_sync_query_counter(connection_, counter_), nullptr));
+      _connection, xcb_sync_query_counter(_connection, _counter), nullptr));
   if (!value) return std::nullopt;
   return to_int64(value->counter_value);
 }
 
 // Stores what `idle_ms` means and arms the alarm for the next change.
-void XSyncIdleSource::apply(std::int64_t idle_ms) {
+void XSyncIdleSource::_apply(std::int64_t idle_ms) {
   const std::int64_t notice = pace().notice_after.count();
   const bool idle = idle_ms >= notice;
   if (idle)
-    report_idle(std::chrono::milliseconds(idle_ms));
+    _report_idle(std::chrono::milliseconds(idle_ms));
   else
-    report_active();
+    _report_active();
   // A comparison alarm with no delta fires once and goes inactive; changing it re-arms it. Going
   // below notice - 1 instead of below the current value also catches input that came between
   // the alarm and this change: the alarm then fires at once.
@@ -158,49 +158,49 @@ void XSyncIdleSource::apply(std::int64_t idle_ms) {
   values.value = from_int64(idle ? notice - 1 : notice);
   values.testType =
       idle ? XCB_SYNC_TESTTYPE_NEGATIVE_COMPARISON : XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON;
-  xcb_sync_change_alarm_aux(connection_, alarm_, XCB_SYNC_CA_VALUE | XCB_SYNC_CA_TEST_TYPE,
+  xcb_sync_change_alarm_aux(_connection, _alarm, XCB_SYNC_CA_VALUE | XCB_SYNC_CA_TEST_TYPE,
                             &values);
-  xcb_flush(connection_);
+  xcb_flush(_connection);
 }
 
-void XSyncIdleSource::read_events() {
-  while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+void XSyncIdleSource::_read_events() {
+  while (xcb_generic_event_t* event = xcb_poll_for_event(_connection)) {
     Reply<xcb_generic_event_t> owned(event);
     const std::uint8_t type = event->response_type & 0x7f;
     if (type == 0) {
       const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event);
       qCWarning(log_idle, "kelvora: the X server refused an idle-time request (error %u)",
                 static_cast<unsigned>(error->error_code));
-    } else if (type == first_event_ + XCB_SYNC_ALARM_NOTIFY) {
+    } else if (type == _first_event + XCB_SYNC_ALARM_NOTIFY) {
       const auto* notify = reinterpret_cast<const xcb_sync_alarm_notify_event_t*>(event);
-      if (notify->alarm == alarm_ && notify->state != XCB_SYNC_ALARMSTATE_DESTROYED)
-        apply(to_int64(notify->counter_value));
+      if (notify->alarm == _alarm && notify->state != XCB_SYNC_ALARMSTATE_DESTROYED)
+        _apply(to_int64(notify->counter_value));
     }
   }
-  if (xcb_connection_has_error(connection_)) fail("lost the X connection that reports idle time");
+  if (xcb_connection_has_error(_connection)) _fail("lost the X connection that reports idle time");
 }
 
 // The alarm may have been lost (a server reset keeps the connection but not always the alarm):
 // the counter itself says what the reading is and the alarm is armed anew.
-void XSyncIdleSource::recheck() {
-  if (xcb_connection_has_error(connection_)) return;
-  if (const auto idle_ms = query())
-    apply(*idle_ms);
+void XSyncIdleSource::_recheck() {
+  if (xcb_connection_has_error(_connection)) return;
+  if (const auto idle_ms = _query())
+    _apply(*idle_ms);
   else
-    read_events();
+    _read_events();
 }
 
-void XSyncIdleSource::sample_input() {
-  if (xcb_connection_has_error(connection_)) return;
-  if (const auto idle_ms = query()) report_input(*idle_ms < pace().input_gap.count());
+void XSyncIdleSource::_sample_input() {
+  if (xcb_connection_has_error(_connection)) return;
+  if (const auto idle_ms = _query()) _report_input(*idle_ms < pace().input_gap.count());
   // Replies waited for may have brought events along.
-  read_events();
+  _read_events();
 }
 
-void XSyncIdleSource::fail(const char* what) {
+void XSyncIdleSource::_fail(const char* what) {
   qCWarning(log_idle, "kelvora: %s; time away is no longer seen", what);
-  report_unknown();
-  if (notifier_ != nullptr) notifier_->setEnabled(false);
+  _report_unknown();
+  if (_notifier != nullptr) _notifier->setEnabled(false);
 }
 
 }  // namespace kelvora

@@ -27,20 +27,20 @@ class XSyncIdleSource : public IdleSource {
  private:
   XSyncIdleSource(xcb_connection_t* connection, std::shared_ptr<IdleSnapshot> snapshot,
                   const IdlePace& pace, QObject* parent);
-  bool set_up();
+  bool _set_up();
   // The counter now; nullopt when the server did not answer.
-  std::optional<std::int64_t> query();
-  void apply(std::int64_t idle_ms);
-  void recheck() override;
-  void sample_input() override;
-  void read_events();
-  void fail(const char* what);
+  std::optional<std::int64_t> _query();
+  void _apply(std::int64_t idle_ms);
+  void _recheck() override;
+  void _sample_input() override;
+  void _read_events();
+  void _fail(const char* what);
 
-  xcb_connection_t* connection_;
-  std::uint32_t counter_ = 0;
-  std::uint32_t alarm_ = 0;
-  std::uint8_t first_event_ = 0;
-  QSocketNotifier* notifier_ = nullptr;
+  xcb_connection_t* _connection;
+  std::uint32_t _counter = 0;
+  std::uint32_t _alarm = 0;
+  std::uint8_t _first_event = 0;
+  QSocketNotifier* _notifier = nullptr;
 };
 
 }  // namespace kelvora

@@ -11,20 +11,20 @@ namespace kelvora {
 
 void LockEvidence::reported(bool locked, bool anew) {
   if (!locked || anew) {
-    set_aside_ = false;
-    steady_since_.reset();
+    _set_aside = false;
+    _steady_since.reset();
   }
-  reported_ = locked;
+  _reported = locked;
 }
 
 void LockEvidence::input_sampled(bool input_recent, Clock::time_point now) {
   if (!wants_input()) return;
   if (!input_recent) {
-    steady_since_.reset();
+    _steady_since.reset();
     return;
   }
-  if (!steady_since_) steady_since_ = now;
-  if (now - *steady_since_ >= steady_for_) set_aside_ = true;
+  if (!_steady_since) _steady_since = now;
+  if (now - *_steady_since >= _steady_for) _set_aside = true;
 }
 
 }  // namespace kelvora

@@ -20,7 +20,7 @@ class LockEvidence {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit LockEvidence(Clock::duration steady_for = STEADY_INPUT_FOR) : steady_for_(steady_for) {}
+  explicit LockEvidence(Clock::duration steady_for = STEADY_INPUT_FOR) : _steady_for(steady_for) {}
 
   // The lock services' reading. `anew`: one of them has just said "locked" after saying otherwise,
   // which is believed again even after an earlier "locked" was set aside.
@@ -29,16 +29,16 @@ class LockEvidence {
   void input_sampled(bool input_recent, Clock::time_point now);
 
   // The lock reading to act on.
-  bool locked() const { return reported_ && !set_aside_; }
+  bool locked() const { return _reported && !_set_aside; }
   // Input samples are wanted only while a believed lock is reported.
   bool wants_input() const { return locked(); }
 
  private:
-  Clock::duration steady_for_;
-  bool reported_ = false;
-  bool set_aside_ = false;
+  Clock::duration _steady_for;
+  bool _reported = false;
+  bool _set_aside = false;
   // Since when every sample has seen input; empty after a sample without.
-  std::optional<Clock::time_point> steady_since_;
+  std::optional<Clock::time_point> _steady_since;
 };
 
 }  // namespace kelvora

@@ -50,17 +50,17 @@ void ask(QObject* context, const QDBusConnection& bus, const QDBusMessage& messa
 LockState::LockState(QDBusConnection session_bus, QDBusConnection system_bus, QString session_id,
                      QObject* parent, std::chrono::milliseconds recheck_every)
     : QObject(parent),
-      session_bus_(std::move(session_bus)),
-      system_bus_(std::move(system_bus)),
-      session_id_(std::move(session_id)) {
-  recheck_timer_.setInterval(recheck_every);
-  connect(&recheck_timer_, &QTimer::timeout, this, &LockState::recheck);
-  if (session_bus_.isConnected()) {
-    watch_screen_saver(FREEDESKTOP, FREEDESKTOP_SERVICE, FREEDESKTOP_PATH,
-                       SLOT(on_freedesktop_active(bool)));
-    watch_screen_saver(GNOME, GNOME_SERVICE, GNOME_PATH, SLOT(on_gnome_active(bool)));
+      _session_bus(std::move(session_bus)),
+      _system_bus(std::move(system_bus)),
+      _session_id(std::move(session_id)) {
+  _recheck_timer.setInterval(recheck_every);
+  connect(&_recheck_timer, &QTimer::timeout, this, &LockState::_recheck);
+  if (_session_bus.isConnected()) {
+    _watch_screen_saver(freedesktop, FREEDESKTOP_SERVICE, FREEDESKTOP_PATH,
+                        SLOT(_on_freedesktop_active(bool)));
+    _watch_screen_saver(gnome, GNOME_SERVICE, GNOME_PATH, SLOT(_on_gnome_active(bool)));
   }
-  if (system_bus_.isConnected()) find_logind_session();
+  if (_system_bus.isConnected()) _find_logind_session();
 }
 
 LockState* LockState::for_this_session(QObject* parent) {
@@ -69,105 +69,105 @@ LockState* LockState::for_this_session(QObject* parent) {
 }
 
 bool LockState::locked() const {
-  return std::any_of(says_locked_.begin(), says_locked_.end(), [](bool b) { return b; });
+  return std::any_of(_says_locked.begin(), _says_locked.end(), [](bool b) { return b; });
 }
 
-void LockState::watch_screen_saver(Witness witness, const QString& service, const QString& path,
-                                   const char* slot) {
+void LockState::_watch_screen_saver(Witness witness, const QString& service, const QString& path,
+                                    const char* slot) {
   // Naming the service makes Qt deliver only signals sent by its current owner. KDE sends
   // ActiveChanged from more than one path, so any path will do.
-  session_bus_.connect(service, QString(), service, QStringLiteral("ActiveChanged"), this, slot);
-  auto* owner = new QDBusServiceWatcher(service, session_bus_,
+  _session_bus.connect(service, QString(), service, QStringLiteral("ActiveChanged"), this, slot);
+  auto* owner = new QDBusServiceWatcher(service, _session_bus,
                                         QDBusServiceWatcher::WatchForOwnerChange, this);
   connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
           [this, witness, service, path](const QString&, const QString&, const QString& now) {
             // A screen saver that goes away can no longer hold the screen locked.
-            set(witness, false);
-            if (!now.isEmpty()) ask_screen_saver(witness, service, path);
+            _set(witness, false);
+            if (!now.isEmpty()) _ask_screen_saver(witness, service, path);
           });
-  ask_screen_saver(witness, service, path);
+  _ask_screen_saver(witness, service, path);
 }
 
-void LockState::ask_screen_saver(Witness witness, const QString& service, const QString& path) {
+void LockState::_ask_screen_saver(Witness witness, const QString& service, const QString& path) {
   ask<bool>(
-      this, session_bus_,
+      this, _session_bus,
       QDBusMessage::createMethodCall(service, path, service, QStringLiteral("GetActive")),
-      [this, witness](bool active) { answered(witness, active); },
-      [this, witness] { answered(witness, false); });
+      [this, witness](bool active) { _answered(witness, active); },
+      [this, witness] { _answered(witness, false); });
 }
 
-void LockState::on_freedesktop_active(bool active) {
-  answered(FREEDESKTOP, active);
+void LockState::_on_freedesktop_active(bool active) {
+  _answered(freedesktop, active);
 }
-void LockState::on_gnome_active(bool active) {
-  answered(GNOME, active);
+void LockState::_on_gnome_active(bool active) {
+  _answered(gnome, active);
 }
 
-void LockState::find_logind_session() {
+void LockState::_find_logind_session() {
   const QString manager_path = QStringLiteral("/org/freedesktop/login1");
   const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
-  QDBusMessage message = session_id_.isEmpty()
+  QDBusMessage message = _session_id.isEmpty()
                              ? QDBusMessage::createMethodCall(LOGIND_SERVICE, manager_path, manager,
                                                               QStringLiteral("GetSessionByPID"))
                                    << static_cast<uint>(::getpid())
                              : QDBusMessage::createMethodCall(LOGIND_SERVICE, manager_path, manager,
                                                               QStringLiteral("GetSession"))
-                                   << session_id_;
+                                   << _session_id;
   ask<QDBusObjectPath>(
-      this, system_bus_, message,
+      this, _system_bus, message,
       [this](const QDBusObjectPath& path) {
-        logind_path_ = path.path();
-        system_bus_.connect(LOGIND_SERVICE, logind_path_, PROPERTIES,
+        _logind_path = path.path();
+        _system_bus.connect(LOGIND_SERVICE, _logind_path, PROPERTIES,
                             QStringLiteral("PropertiesChanged"), this,
-                            SLOT(on_logind_properties(QString, QVariantMap, QStringList)));
-        ask_logind();
+                            SLOT(_on_logind_properties(QString, QVariantMap, QStringList)));
+        _ask_logind();
       },
       [] {});
 }
 
-void LockState::ask_logind() {
-  QDBusMessage message = QDBusMessage::createMethodCall(LOGIND_SERVICE, logind_path_, PROPERTIES,
+void LockState::_ask_logind() {
+  QDBusMessage message = QDBusMessage::createMethodCall(LOGIND_SERVICE, _logind_path, PROPERTIES,
                                                         QStringLiteral("Get"))
                          << LOGIND_SESSION << QStringLiteral("LockedHint");
   ask<QDBusVariant>(
-      this, system_bus_, message,
+      this, _system_bus, message,
       [this](const QDBusVariant& value) {
-        answered(LOGIND, value.variant().typeId() == QMetaType::Bool && value.variant().toBool());
+        _answered(logind, value.variant().typeId() == QMetaType::Bool && value.variant().toBool());
       },
-      [this] { answered(LOGIND, false); });
+      [this] { _answered(logind, false); });
 }
 
-void LockState::on_logind_properties(const QString& interface, const QVariantMap& changed,
-                                     const QStringList& invalidated) {
+void LockState::_on_logind_properties(const QString& interface, const QVariantMap& changed,
+                                      const QStringList& invalidated) {
   if (interface != LOGIND_SESSION) return;
   const auto hint = changed.constFind(QStringLiteral("LockedHint"));
   if (hint != changed.constEnd() && hint->typeId() == QMetaType::Bool)
-    answered(LOGIND, hint->toBool());
+    _answered(logind, hint->toBool());
   else if (invalidated.contains(QStringLiteral("LockedHint")))
-    ask_logind();
+    _ask_logind();
 }
 
-void LockState::answered(Witness witness, bool locked) {
-  const bool again = locked && says_locked_[witness];
-  set(witness, locked);
+void LockState::_answered(Witness witness, bool locked) {
+  const bool again = locked && _says_locked[witness];
+  _set(witness, locked);
   if (again) Q_EMIT confirmed();
 }
 
-void LockState::recheck() {
-  if (says_locked_[FREEDESKTOP])
-    ask_screen_saver(FREEDESKTOP, FREEDESKTOP_SERVICE, FREEDESKTOP_PATH);
-  if (says_locked_[GNOME]) ask_screen_saver(GNOME, GNOME_SERVICE, GNOME_PATH);
-  if (says_locked_[LOGIND] && !logind_path_.isEmpty()) ask_logind();
+void LockState::_recheck() {
+  if (_says_locked[freedesktop])
+    _ask_screen_saver(freedesktop, FREEDESKTOP_SERVICE, FREEDESKTOP_PATH);
+  if (_says_locked[gnome]) _ask_screen_saver(gnome, GNOME_SERVICE, GNOME_PATH);
+  if (_says_locked[logind] && !_logind_path.isEmpty()) _ask_logind();
 }
 
-void LockState::set(Witness witness, bool locked) {
+void LockState::_set(Witness witness, bool locked) {
   const bool before = this->locked();
-  const bool anew = locked && !says_locked_[witness];
-  says_locked_[witness] = locked;
+  const bool anew = locked && !_says_locked[witness];
+  _says_locked[witness] = locked;
   if (!this->locked())
-    recheck_timer_.stop();
-  else if (!recheck_timer_.isActive())
-    recheck_timer_.start();
+    _recheck_timer.stop();
+  else if (!_recheck_timer.isActive())
+    _recheck_timer.start();
   if (this->locked() != before) Q_EMIT changed(this->locked());
   if (anew) Q_EMIT locked_anew();
 }

@@ -44,30 +44,30 @@ class LockState : public QObject {
   void confirmed();
 
  private Q_SLOTS:
-  void on_freedesktop_active(bool active);
-  void on_gnome_active(bool active);
-  void on_logind_properties(const QString& interface, const QVariantMap& changed,
-                            const QStringList& invalidated);
+  void _on_freedesktop_active(bool active);
+  void _on_gnome_active(bool active);
+  void _on_logind_properties(const QString& interface, const QVariantMap& changed,
+                             const QStringList& invalidated);
 
  private:
-  enum Witness { FREEDESKTOP, GNOME, LOGIND, WITNESS_COUNT };
+  enum Witness { freedesktop, gnome, logind, witness_count };
 
-  void watch_screen_saver(Witness witness, const QString& service, const QString& path,
-                          const char* slot);
-  void ask_screen_saver(Witness witness, const QString& service, const QString& path);
-  void find_logind_session();
-  void ask_logind();
+  void _watch_screen_saver(Witness witness, const QString& service, const QString& path,
+                           const char* slot);
+  void _ask_screen_saver(Witness witness, const QString& service, const QString& path);
+  void _find_logind_session();
+  void _ask_logind();
   // What a witness said, by answer or by signal; one that fails to answer holds no lock.
-  void answered(Witness witness, bool locked);
-  void recheck();
-  void set(Witness witness, bool locked);
+  void _answered(Witness witness, bool locked);
+  void _recheck();
+  void _set(Witness witness, bool locked);
 
-  QDBusConnection session_bus_;
-  QDBusConnection system_bus_;
-  QString session_id_;
-  QString logind_path_;
-  std::array<bool, WITNESS_COUNT> says_locked_{};
-  QTimer recheck_timer_;
+  QDBusConnection _session_bus;
+  QDBusConnection _system_bus;
+  QString _session_id;
+  QString _logind_path;
+  std::array<bool, witness_count> _says_locked{};
+  QTimer _recheck_timer;
 };
 
 }  // namespace kelvora

@@ -20,9 +20,9 @@ std::wstring pipe_name(const std::wstring& app_id, std::string* error);
 class NameClaim {
  public:
   enum class Result {
-    CLAIMED,  // the name was free and is this process's now
-    TAKEN,    // a pipe of this name exists already (a running copy, or another account's)
-    FAILED,   // the reason is in `error`
+    claimed,  // the name was free and is this process's now
+    taken,    // a pipe of this name exists already (a running copy, or another account's)
+    failed,   // the reason is in `error`
   };
 
   NameClaim() = default;

@@ -83,14 +83,14 @@ NameClaim::~NameClaim() {
 NameClaim::Result NameClaim::claim(const std::wstring& name, std::string* error) {
   release();
   const std::wstring sid = user_sid_of(GetCurrentProcess(), error);
-  if (sid.empty()) return Result::FAILED;
+  if (sid.empty()) return Result::failed;
   // Protected, so nothing is inherited: this user alone, with every right; nobody else at all.
   const std::wstring descriptor_text = L"D:P(A;;GA;;;" + sid + L")";
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(
           descriptor_text.c_str(), SDDL_REVISION_1, &descriptor, nullptr)) {
     *error = "cannot describe the channel's access: " + system_error(GetLastError());
-    return Result::FAILED;
+    return Result::failed;
   }
   const std::unique_ptr<void, LocalFreer> owned(descriptor);
   SECURITY_ATTRIBUTES attributes{sizeof(attributes), descriptor, FALSE};
@@ -101,12 +101,12 @@ NameClaim::Result NameClaim::claim(const std::wstring& name, std::string* error)
       PIPE_UNLIMITED_INSTANCES, 0, 0, 0, &attributes);
   if (pipe == INVALID_HANDLE_VALUE) {
     const DWORD code = GetLastError();
-    if (code == ERROR_ACCESS_DENIED || code == ERROR_PIPE_BUSY) return Result::TAKEN;
+    if (code == ERROR_ACCESS_DENIED || code == ERROR_PIPE_BUSY) return Result::taken;
     *error = "cannot make the channel: " + system_error(code);
-    return Result::FAILED;
+    return Result::failed;
   }
   _pipe = pipe;
-  return Result::CLAIMED;
+  return Result::claimed;
 }
 
 void NameClaim::release() {

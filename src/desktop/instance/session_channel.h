@@ -22,10 +22,10 @@ inline constexpr int CONNECT_TIMEOUT_MS = 1000;
 
 // What a client's first bytes (at most MAX_REQUEST_BYTES + 1 of them) call for.
 struct Reading {
-  enum class Step { WAIT, TAKE, DROP };
-  Step step = Step::WAIT;
-  QByteArray line;            // with TAKE: the request, without its "\n"
-  const char* why = nullptr;  // with DROP: ends "kelvora: ignored a request ..."
+  enum class Step { wait, take, drop };
+  Step step = Step::wait;
+  QByteArray line;            // with `take`: the request, without its "\n"
+  const char* why = nullptr;  // with `drop`: ends "kelvora: ignored a request ..."
 };
 Reading read_request(const QByteArray& seen);
 
@@ -52,10 +52,10 @@ QString channel_folder(const QString& app_id, QString* error);
 // cannot be named.
 QString channel_in(const QString& folder, const QString& app_id, QString* error);
 
-enum class Presence { ANSWERS, BUSY, NONE, OTHER_ACCOUNT };
-// ANSWERS when a running copy accepts a connection on `path`, BUSY when one is there but its
-// queue stays full, NONE when nothing listens (no socket, or a dead copy's that refuses),
-// OTHER_ACCOUNT when what answers belongs to another user.
+enum class Presence { answers, busy, none, other_account };
+// `answers` when a running copy accepts a connection on `path`, `busy` when one is there but its
+// queue stays full, `none` when nothing listens (no socket, or a dead copy's that refuses),
+// `other_account` when what answers belongs to another user.
 Presence probe(const QString& path);
 
 // Called with each well-formed request and the function that answers it (once; harmless after
@@ -68,10 +68,10 @@ using Take = std::function<void(const QByteArray& request,
 // is still its own. Null, with the reason in `error`, when it cannot listen.
 QObject* listen(const QString& path, QObject* parent, Take take, QString* error);
 
-enum class Sent { ANSWERED, REFUSED, SILENT };
+enum class Sent { answered, refused, silent };
 // Sends `line` (already ended by "\n") and reads back the answer line, waiting at most
-// `timeout_ms` in all. REFUSED when nothing listens or the copy closed without answering;
-// SILENT, with the reason in `error`, when no answer came in time.
+// `timeout_ms` in all. `refused` when nothing listens or the copy closed without answering;
+// `silent`, with the reason in `error`, when no answer came in time.
 Sent send_request(const QString& path, const QByteArray& line, int timeout_ms, QByteArray* answer,
                   QString* error);
 

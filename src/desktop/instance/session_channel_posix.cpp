@@ -189,24 +189,24 @@ bool wait_for(int fd, short events, const QDeadlineTimer& deadline) {
   }
 }
 
-enum class Connect { CONNECTED, REFUSED, BUSY, FAILED };
+enum class Connect { connected, refused, busy, failed };
 
 // Connects `socket` to `path`, waiting until `deadline` while the listener's queue is full.
 Connect connect_to(int socket, const QString& path, const QDeadlineTimer& deadline,
                    QString* error) {
   sockaddr_un address;
-  if (!fill_address(QFile::encodeName(path), &address, error)) return Connect::FAILED;
+  if (!fill_address(QFile::encodeName(path), &address, error)) return Connect::failed;
   const auto* where = reinterpret_cast<const sockaddr*>(&address);
   for (;;) {
     if (::connect(socket, where, sizeof(address)) == 0 || errno == EISCONN)
-      return Connect::CONNECTED;
+      return Connect::connected;
     int failure = errno;
     if (failure == EINTR) continue;
     // Linux's answer while the running copy's queue is full: a live copy, busy for a moment.
     if (failure == EAGAIN) {
       if (deadline.hasExpired()) {
         *error = QStringLiteral("the running copy is too busy to take a connection");
-        return Connect::BUSY;
+        return Connect::busy;
       }
       ::poll(nullptr, 0, 10);
       continue;
@@ -214,18 +214,18 @@ Connect connect_to(int socket, const QString& path, const QDeadlineTimer& deadli
     if (failure == EINPROGRESS || failure == EALREADY) {
       if (!wait_for(socket, POLLOUT, deadline)) {
         *error = QStringLiteral("the running copy is too busy to take a connection");
-        return Connect::BUSY;
+        return Connect::busy;
       }
       socklen_t size = sizeof(failure);
       if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &failure, &size) != 0) failure = errno;
-      if (failure == 0) return Connect::CONNECTED;
+      if (failure == 0) return Connect::connected;
     }
     *error = system_error(failure);
     // Nothing listens: no socket, a dead copy's socket, or something else in its place.
     if (failure == ECONNREFUSED || failure == ENOENT || failure == ENOTSOCK ||
         failure == EPROTOTYPE)
-      return Connect::REFUSED;
-    return Connect::FAILED;
+      return Connect::refused;
+    return Connect::failed;
   }
 }
 
@@ -350,9 +350,9 @@ void Client::_read() {
   }
   using Step = session_channel::Reading::Step;
   const auto reading = session_channel::read_request(_seen);
-  if (reading.step == Step::DROP) {
+  if (reading.step == Step::drop) {
     _drop(reading.why);
-  } else if (reading.step == Step::TAKE) {
+  } else if (reading.step == Step::take) {
     // The line is whole: the client now waits for the answer, however long the copy holds it.
     _readable.setEnabled(false);
     _deadline.stop();
@@ -396,18 +396,18 @@ QString channel_in(const QString& folder, const QString& /*app_id*/, QString* /*
 Presence probe(const QString& path) {
   QString ignored;
   const Descriptor socket(open_socket());
-  if (socket.get() < 0) return Presence::BUSY;
+  if (socket.get() < 0) return Presence::busy;
   switch (connect_to(socket.get(), path, QDeadlineTimer(CONNECT_TIMEOUT_MS), &ignored)) {
-    case Connect::CONNECTED:
-      return Presence::ANSWERS;
-    case Connect::REFUSED:
-      return Presence::NONE;
-    case Connect::BUSY:
-    case Connect::FAILED:
+    case Connect::connected:
+      return Presence::answers;
+    case Connect::refused:
+      return Presence::none;
+    case Connect::busy:
+    case Connect::failed:
       break;
   }
   // Something is there that this start cannot tell from a live copy: it is left alone.
-  return Presence::BUSY;
+  return Presence::busy;
 }
 
 QObject* listen(const QString& path, QObject* parent, Take take, QString* error) {
@@ -438,18 +438,18 @@ Sent send_request(const QString& path, const QByteArray& line, int timeout_ms, Q
   const Descriptor socket(open_socket());
   if (socket.get() < 0) {
     *error = system_error();
-    return Sent::SILENT;
+    return Sent::silent;
   }
   QString why;
   switch (connect_to(socket.get(), path, deadline, &why)) {
-    case Connect::CONNECTED:
+    case Connect::connected:
       break;
-    case Connect::REFUSED:
-      return Sent::REFUSED;
-    case Connect::BUSY:
-    case Connect::FAILED:
+    case Connect::refused:
+      return Sent::refused;
+    case Connect::busy:
+    case Connect::failed:
       *error = QStringLiteral("no running copy answers on %1: %2").arg(path, why);
-      return Sent::SILENT;
+      return Sent::silent;
   }
   for (qsizetype sent = 0; sent < line.size();) {
     const ssize_t wrote = send_quietly(socket.get(), line.constData() + sent, line.size() - sent);
@@ -458,12 +458,12 @@ Sent send_request(const QString& path, const QByteArray& line, int timeout_ms, Q
       continue;
     }
     if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0 && (errno == EPIPE || errno == ECONNRESET)) return Sent::REFUSED;
+    if (wrote < 0 && (errno == EPIPE || errno == ECONNRESET)) return Sent::refused;
     const bool busy = wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     if (!busy || !wait_for(socket.get(), POLLOUT, deadline)) {
       *error = QStringLiteral("the running copy did not take the request: ") +
                (busy ? QStringLiteral("no room in time") : system_error());
-      return Sent::SILENT;
+      return Sent::silent;
     }
   }
   const qsizetype most = longest_answer();
@@ -477,13 +477,13 @@ Sent send_request(const QString& path, const QByteArray& line, int timeout_ms, Q
     }
     // Closed without a word: the copy ended (it was quitting), or turned this start away.
     if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
-      return answer->isEmpty() ? Sent::REFUSED : Sent::ANSWERED;
+      return answer->isEmpty() ? Sent::refused : Sent::answered;
     if (errno != EINTR && !wait_for(socket.get(), POLLIN, deadline)) {
       *error = QStringLiteral("the running copy did not answer in %1 s").arg(timeout_ms / 1000);
-      return Sent::SILENT;
+      return Sent::silent;
     }
   }
-  return Sent::ANSWERED;
+  return Sent::answered;
 }
 
 }  // namespace kelvora::session_channel

@@ -36,9 +36,9 @@ void drop(QLocalSocket* client, const char* why) {
 void read_client(QLocalSocket* client, QTimer* deadline, const Take& take) {
   if (client->property(HANDLED).toBool()) return;
   const auto reading = read_request(client->peek(SingleInstance::MAX_REQUEST_BYTES + 1));
-  if (reading.step == Reading::Step::DROP) {
+  if (reading.step == Reading::Step::drop) {
     drop(client, reading.why);
-  } else if (reading.step == Reading::Step::TAKE) {
+  } else if (reading.step == Reading::Step::take) {
     // The line is whole: the client now waits for the answer, however long the copy holds it.
     client->setProperty(HANDLED, true);
     deadline->stop();
@@ -119,12 +119,12 @@ Presence probe(const QString& path) {
   QString ignored;
   if (connect_checked(probe, path, CONNECT_TIMEOUT_MS, &other_user, &ignored)) {
     probe.abort();
-    return Presence::ANSWERS;
+    return Presence::answers;
   }
-  if (other_user) return Presence::OTHER_ACCOUNT;
+  if (other_user) return Presence::other_account;
   // All instances busy: a live copy, slow for a moment.
-  if (probe.error() == QLocalSocket::SocketTimeoutError) return Presence::BUSY;
-  return Presence::NONE;
+  if (probe.error() == QLocalSocket::SocketTimeoutError) return Presence::busy;
+  return Presence::none;
 }
 
 QObject* listen(const QString& path, QObject* parent, Take take, QString* error) {
@@ -132,12 +132,12 @@ QObject* listen(const QString& path, QObject* parent, Take take, QString* error)
   named_pipe::NameClaim name;
   std::string why;
   switch (name.claim(path.toStdWString(), &why)) {
-    case named_pipe::NameClaim::Result::CLAIMED:
+    case named_pipe::NameClaim::Result::claimed:
       break;
-    case named_pipe::NameClaim::Result::TAKEN:
+    case named_pipe::NameClaim::Result::taken:
       *error = QStringLiteral("a pipe of this name is there already, not answering as this user");
       return nullptr;
-    case named_pipe::NameClaim::Result::FAILED:
+    case named_pipe::NameClaim::Result::failed:
       *error = QString::fromStdString(why);
       return nullptr;
   }
@@ -165,26 +165,26 @@ Sent send_request(const QString& path, const QByteArray& line, int timeout_ms, Q
   bool other_user = false;
   QString why;
   if (!connect_checked(socket, path, timeout_ms, &other_user, &why)) {
-    if (!other_user && socket.error() != QLocalSocket::SocketTimeoutError) return Sent::REFUSED;
+    if (!other_user && socket.error() != QLocalSocket::SocketTimeoutError) return Sent::refused;
     *error = QStringLiteral("no running copy answers on %1: %2").arg(path, why);
-    return Sent::SILENT;
+    return Sent::silent;
   }
   socket.write(line);
   if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) {
-    if (socket.state() != QLocalSocket::ConnectedState) return Sent::REFUSED;
+    if (socket.state() != QLocalSocket::ConnectedState) return Sent::refused;
     *error = QStringLiteral("the running copy did not take the request: ") + socket.errorString();
-    return Sent::SILENT;
+    return Sent::silent;
   }
   while (!answer->contains('\n') && answer->size() < longest_answer()) {
     if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime()))) {
       if (socket.state() != QLocalSocket::ConnectedState)
-        return answer->isEmpty() ? Sent::REFUSED : Sent::ANSWERED;
+        return answer->isEmpty() ? Sent::refused : Sent::answered;
       *error = QStringLiteral("the running copy did not answer in %1 s").arg(timeout_ms / 1000);
-      return Sent::SILENT;
+      return Sent::silent;
     }
     *answer += socket.read(longest_answer() - answer->size());
   }
-  return Sent::ANSWERED;
+  return Sent::answered;
 }
 
 }  // namespace kelvora::session_channel

@@ -44,14 +44,14 @@ Reading read_request(const QByteArray& seen) {
   const qsizetype end = seen.indexOf('\n');
   const QByteArray line = end >= 0 ? seen.left(end) : seen;
   if (!std::all_of(line.begin(), line.end(), is_printable))
-    return {Reading::Step::DROP, {}, "with bytes that are not printable text"};
+    return {Reading::Step::drop, {}, "with bytes that are not printable text"};
   if (end < 0) {
     if (seen.size() > SingleInstance::MAX_REQUEST_BYTES)
-      return {Reading::Step::DROP, {}, "longer than 256 bytes"};
+      return {Reading::Step::drop, {}, "longer than 256 bytes"};
     return {};
   }
-  if (line.isEmpty()) return {Reading::Step::DROP, {}, "that was empty"};
-  return {Reading::Step::TAKE, line, nullptr};
+  if (line.isEmpty()) return {Reading::Step::drop, {}, "that was empty"};
+  return {Reading::Step::take, line, nullptr};
 }
 
 QByteArray answer_line(const QByteArray& text) {
@@ -131,12 +131,12 @@ SingleInstance::Claim SingleInstance::claim(QString* error) {
     report(QStringLiteral("could not lock %1; claiming the channel anyway").arg(lock.fileName()));
   using session_channel::Presence;
   switch (session_channel::probe(path)) {
-    case Presence::NONE:
+    case Presence::none:
       break;
-    case Presence::ANSWERS:
-    case Presence::BUSY:
+    case Presence::answers:
+    case Presence::busy:
       return Claim::running;
-    case Presence::OTHER_ACCOUNT:
+    case Presence::other_account:
       if (error) *error = path + QStringLiteral(" is held by another user");
       return Claim::unreachable;
   }
@@ -198,11 +198,11 @@ SingleInstance::Delivery SingleInstance::hand_over(const QByteArray& request, QB
   using session_channel::Sent;
   QByteArray seen;
   switch (session_channel::send_request(path, request + '\n', HAND_OVER_TIMEOUT_MS, &seen, &why)) {
-    case Sent::REFUSED:
+    case Sent::refused:
       return fail(Delivery::gone, QStringLiteral("no running copy answers on ") + path);
-    case Sent::SILENT:
+    case Sent::silent:
       return fail(Delivery::unanswered, why);
-    case Sent::ANSWERED:
+    case Sent::answered:
       break;
   }
   QByteArray text;

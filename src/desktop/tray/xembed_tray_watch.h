@@ -25,7 +25,7 @@ class XembedTrayWatch : public QObject {
 
  protected:
   XembedTrayWatch() = default;
-  void set_present(bool present);
+  void _set_present(bool present);
 
  private:
   bool _present = false;

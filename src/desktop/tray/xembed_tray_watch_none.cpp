@@ -7,7 +7,7 @@
 
 namespace kelvora {
 
-void XembedTrayWatch::set_present(bool present) {
+void XembedTrayWatch::_set_present(bool present) {
   if (present == _present) return;
   _present = present;
   emit present_changed(present);

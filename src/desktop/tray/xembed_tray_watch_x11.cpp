@@ -31,7 +31,7 @@ class XcbTrayWatch final : public XembedTrayWatch, public QAbstractNativeEventFi
     if (auto* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
   }
 
-  void start(bool present) { set_present(present); }
+  void start(bool present) { _set_present(present); }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
@@ -39,8 +39,8 @@ class XcbTrayWatch final : public XembedTrayWatch, public QAbstractNativeEventFi
     if ((event->response_type & 0x7f) != _selection_notify) return false;
     const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
     if (notify->selection != _selection) return false;
-    set_present(notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER &&
-                notify->owner != XCB_NONE);
+    _set_present(notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER &&
+                 notify->owner != XCB_NONE);
     // Qt's own tray and clipboard code may want the same event.
     return false;
   }
@@ -56,7 +56,7 @@ void report(const char* why) {
 
 }  // namespace
 
-void XembedTrayWatch::set_present(bool present) {
+void XembedTrayWatch::_set_present(bool present) {
   if (present == _present) return;
   _present = present;
   emit present_changed(present);

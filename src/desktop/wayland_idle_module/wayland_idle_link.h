@@ -14,11 +14,11 @@ extern "C" {
 struct KelvoraWaylandIdle;
 
 enum KelvoraWaylandIdleEvent {
-  KELVORA_WAYLAND_IDLE,         // no input for the notice time
-  KELVORA_WAYLAND_RESUMED,      // input again
-  KELVORA_WAYLAND_GAP_IDLE,     // no input for the gap time
-  KELVORA_WAYLAND_GAP_RESUMED,  // input again after that
-  KELVORA_WAYLAND_SYNCED,       // the compositor answered a sync
+  kelvora_wayland_idle,         // no input for the notice time
+  kelvora_wayland_resumed,      // input again
+  kelvora_wayland_gap_idle,     // no input for the gap time
+  kelvora_wayland_gap_resumed,  // input again after that
+  kelvora_wayland_synced,       // the compositor answered a sync
 };
 
 using KelvoraWaylandIdleHandler = void (*)(void* context, KelvoraWaylandIdleEvent event);
@@ -34,7 +34,7 @@ struct KelvoraWaylandIdleApi {
   int (*fd)(const KelvoraWaylandIdle* idle);
   // Reads and handles what the compositor sent, never blocking; false once the connection is lost.
   bool (*dispatch)(KelvoraWaylandIdle* idle);
-  // Asks for a KELVORA_WAYLAND_SYNCED once everything sent before it has been handled.
+  // Asks for a kelvora_wayland_synced once everything sent before it has been handled.
   bool (*sync)(KelvoraWaylandIdle* idle);
   // A second notice after `gap_ms` without input; 0 takes it back.
   bool (*watch_gap)(KelvoraWaylandIdle* idle, std::uint32_t gap_ms);

@@ -68,21 +68,21 @@ const wl_registry_listener REGISTRY_LISTENER = {
 };
 
 const ext_idle_notification_v1_listener EXT_LISTENER = {
-    [](void* data, ext_idle_notification_v1*) { idle_of(data)->tell(KELVORA_WAYLAND_IDLE); },
-    [](void* data, ext_idle_notification_v1*) { idle_of(data)->tell(KELVORA_WAYLAND_RESUMED); },
+    [](void* data, ext_idle_notification_v1*) { idle_of(data)->tell(kelvora_wayland_idle); },
+    [](void* data, ext_idle_notification_v1*) { idle_of(data)->tell(kelvora_wayland_resumed); },
 };
 const ext_idle_notification_v1_listener EXT_GAP_LISTENER = {
-    [](void* data, ext_idle_notification_v1*) { idle_of(data)->tell(KELVORA_WAYLAND_GAP_IDLE); },
-    [](void* data, ext_idle_notification_v1*) { idle_of(data)->tell(KELVORA_WAYLAND_GAP_RESUMED); },
+    [](void* data, ext_idle_notification_v1*) { idle_of(data)->tell(kelvora_wayland_gap_idle); },
+    [](void* data, ext_idle_notification_v1*) { idle_of(data)->tell(kelvora_wayland_gap_resumed); },
 };
 const org_kde_kwin_idle_timeout_listener KDE_LISTENER = {
-    [](void* data, org_kde_kwin_idle_timeout*) { idle_of(data)->tell(KELVORA_WAYLAND_IDLE); },
-    [](void* data, org_kde_kwin_idle_timeout*) { idle_of(data)->tell(KELVORA_WAYLAND_RESUMED); },
+    [](void* data, org_kde_kwin_idle_timeout*) { idle_of(data)->tell(kelvora_wayland_idle); },
+    [](void* data, org_kde_kwin_idle_timeout*) { idle_of(data)->tell(kelvora_wayland_resumed); },
 };
 const org_kde_kwin_idle_timeout_listener KDE_GAP_LISTENER = {
-    [](void* data, org_kde_kwin_idle_timeout*) { idle_of(data)->tell(KELVORA_WAYLAND_GAP_IDLE); },
+    [](void* data, org_kde_kwin_idle_timeout*) { idle_of(data)->tell(kelvora_wayland_gap_idle); },
     [](void* data, org_kde_kwin_idle_timeout*) {
-      idle_of(data)->tell(KELVORA_WAYLAND_GAP_RESUMED);
+      idle_of(data)->tell(kelvora_wayland_gap_resumed);
     },
 };
 const wl_callback_listener SYNC_LISTENER = {
@@ -90,7 +90,7 @@ const wl_callback_listener SYNC_LISTENER = {
       Idle* idle = idle_of(data);
       wl_callback_destroy(callback);
       idle->sync = nullptr;
-      idle->tell(KELVORA_WAYLAND_SYNCED);
+      idle->tell(kelvora_wayland_synced);
     },
 };
 

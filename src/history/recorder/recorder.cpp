@@ -60,7 +60,7 @@ void HistoryRecorder::record(std::vector<HistoryEvent> events) {
   if (!_state->started) {
     _state->started = true;
     // Detached: a writer stuck on a locked file must not hold up the end of the process.
-    std::thread(run, _state).detach();
+    std::thread(_run, _state).detach();
   }
   _state->changed.notify_all();
 }
@@ -104,7 +104,7 @@ void HistoryRecorder::finish(std::chrono::milliseconds limit) {
             why.empty() ? "the writer did not finish in time" : why.c_str());
 }
 
-void HistoryRecorder::run(const std::shared_ptr<State>& state) {
+void HistoryRecorder::_run(const std::shared_ptr<State>& state) {
   const auto tell = [&](const std::string& line) {
     if (!line.empty() && line != state->last_line) qCWarning(log_history, "%s", line.c_str());
     state->last_line = line;

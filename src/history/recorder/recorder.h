@@ -56,7 +56,7 @@ class HistoryRecorder {
 
  private:
   struct State;
-  static void run(const std::shared_ptr<State>& state);
+  static void _run(const std::shared_ptr<State>& state);
   std::shared_ptr<State> _state;
 };
 

@@ -16,20 +16,20 @@ namespace {
 
 using namespace figure;
 
-constexpr Paint yellow = theme::SUN;
-constexpr Paint dark = "#C4A800";
-constexpr Paint brown = "#7B4F00";
-constexpr Paint green = "#BCE094";
-constexpr Paint pink = "#F4A0A0";
-constexpr Paint highlight = "#FFF8A0";
-constexpr Paint navy = theme::NAVY;
+constexpr Paint YELLOW = theme::SUN;
+constexpr Paint DARK = "#C4A800";
+constexpr Paint BROWN = "#7B4F00";
+constexpr Paint GREEN = "#BCE094";
+constexpr Paint PINK = "#F4A0A0";
+constexpr Paint HIGHLIGHT = "#FFF8A0";
+constexpr Paint NAVY = theme::NAVY;
 
-constexpr auto round_caps = CapStyle::round;
-constexpr auto smoothed = Path::smoothed;
+constexpr auto ROUND_CAPS = CapStyle::round;
+constexpr auto SMOOTHED = Path::smoothed;
 
 // The face is laid out around a point 10 px right of and 40 px above the centre point.
-constexpr int fx = 10;
-constexpr int fy = -40;
+constexpr int FX = 10;
+constexpr int FY = -40;
 
 constexpr std::array<FigureShape, 17> BANANA = {
     // body: up the left side from the bottom left, over the top, down to the bottom right
@@ -45,29 +45,29 @@ constexpr std::array<FigureShape, 17> BANANA = {
              {40, 20},
              {35, 80},
              {30, 100}},
-            yellow, dark, 4, smoothed),
+            YELLOW, DARK, 4, SMOOTHED),
     // the stem's end, then the highlight
-    oval({5, -162}, {30, -140}, green, brown, 2),
-    line({{-18, -115}, {18, -105}, {24, -45}}, highlight, 4, smoothed, round_caps),
+    oval({5, -162}, {30, -140}, GREEN, BROWN, 2),
+    line({{-18, -115}, {18, -105}, {24, -45}}, HIGHLIGHT, 4, SMOOTHED, ROUND_CAPS),
     // sunglasses: left lens, right lens, bridge
-    rectangle({fx - 30, fy - 22}, {fx - 6, fy - 4}, navy, brown, 1),
-    rectangle({fx + 6, fy - 22}, {fx + 30, fy - 4}, navy, brown, 1),
-    line({{fx - 6, fy - 13}, {fx + 6, fy - 13}}, brown, 2),
+    rectangle({FX - 30, FY - 22}, {FX - 6, FY - 4}, NAVY, BROWN, 1),
+    rectangle({FX + 6, FY - 22}, {FX + 30, FY - 4}, NAVY, BROWN, 1),
+    line({{FX - 6, FY - 13}, {FX + 6, FY - 13}}, BROWN, 2),
     // smiling mouth along the bottom of its box
-    arc({fx - 22, fy + 2}, {fx + 22, fy + 30}, navy, 3, 200, 140),
+    arc({FX - 22, FY + 2}, {FX + 22, FY + 30}, NAVY, 3, 200, 140),
     // cheeks, with no outline at all
-    oval({fx - 38, fy + 2}, {fx - 18, fy + 16}, pink, NO_PAINT),
-    oval({fx + 18, fy + 2}, {fx + 38, fy + 16}, pink, NO_PAINT),
+    oval({FX - 38, FY + 2}, {FX - 18, FY + 16}, PINK, NO_PAINT),
+    oval({FX + 18, FY + 2}, {FX + 38, FY + 16}, PINK, NO_PAINT),
     // arms and hands, left then right
-    line({{-42, 10}, {-80, -20}, {-90, -50}}, yellow, 8, smoothed, round_caps),
-    oval({-102, -62}, {-76, -38}, yellow, dark, 2),
-    line({{42, -10}, {80, -40}, {95, -70}}, yellow, 8, smoothed, round_caps),
-    oval({82, -84}, {108, -58}, yellow, dark, 2),
+    line({{-42, 10}, {-80, -20}, {-90, -50}}, YELLOW, 8, SMOOTHED, ROUND_CAPS),
+    oval({-102, -62}, {-76, -38}, YELLOW, DARK, 2),
+    line({{42, -10}, {80, -40}, {95, -70}}, YELLOW, 8, SMOOTHED, ROUND_CAPS),
+    oval({82, -84}, {108, -58}, YELLOW, DARK, 2),
     // legs and feet, left then right
-    line({{-20, 100}, {-30, 145}}, yellow, 10, smoothed, round_caps),
-    oval({-42, 140}, {-16, 160}, yellow, dark, 2),
-    line({{15, 100}, {20, 145}}, yellow, 10, smoothed, round_caps),
-    oval({8, 140}, {34, 160}, yellow, dark, 2),
+    line({{-20, 100}, {-30, 145}}, YELLOW, 10, SMOOTHED, ROUND_CAPS),
+    oval({-42, 140}, {-16, 160}, YELLOW, DARK, 2),
+    line({{15, 100}, {20, 145}}, YELLOW, 10, SMOOTHED, ROUND_CAPS),
+    oval({8, 140}, {34, 160}, YELLOW, DARK, 2),
 };
 
 }  // namespace

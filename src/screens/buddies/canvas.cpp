@@ -98,37 +98,37 @@ Qt::PenCapStyle qt_cap(CapStyle cap) {
 }  // namespace
 
 Canvas::Canvas(int width, int height, QWidget* parent)
-    : QWidget(parent), background_(QString::fromLatin1(theme::NAVY)) {
+    : QWidget(parent), _background(QString::fromLatin1(theme::NAVY)) {
   setFixedSize(width, height);
 }
 
 void Canvas::set_background(const QColor& colour) {
-  background_ = colour;
+  _background = colour;
   update();
 }
 
 void Canvas::create_oval(double x1, double y1, double x2, double y2, const ShapeOptions& options) {
-  add_box(ShapeKind::oval, x1, y1, x2, y2, options);
+  _add_box(ShapeKind::oval, x1, y1, x2, y2, options);
 }
 
 void Canvas::create_rectangle(double x1, double y1, double x2, double y2,
                               const ShapeOptions& options) {
-  add_box(ShapeKind::rectangle, x1, y1, x2, y2, options);
+  _add_box(ShapeKind::rectangle, x1, y1, x2, y2, options);
 }
 
 // Ovals and rectangles share their defaults: no fill, a black outline of width 1.
-void Canvas::add_box(ShapeKind kind, double x1, double y1, double x2, double y2,
-                     const ShapeOptions& options) {
+void Canvas::_add_box(ShapeKind kind, double x1, double y1, double x2, double y2,
+                      const ShapeOptions& options) {
   const auto corners = normalised(x1, y1, x2, y2);
   CanvasItem item = new_item(kind, {corners[0], corners[1]});
   item.fill = resolve_colour(options.fill, std::nullopt);
   item.outline = resolve_colour(options.outline, QColor(Qt::black));
   item.width = options.width.value_or(1);
-  add(std::move(item));
+  _add(std::move(item));
 }
 
-void Canvas::add(CanvasItem item) {
-  items_.push_back(std::move(item));
+void Canvas::_add(CanvasItem item) {
+  _items.push_back(std::move(item));
   update();
 }
 
@@ -140,14 +140,14 @@ void Canvas::create_arc(double x1, double y1, double x2, double y2, const ShapeO
   item.width = options.width.value_or(1);
   item.start = options.start;
   item.extent = options.extent;
-  add(std::move(item));
+  _add(std::move(item));
 }
 
 void Canvas::create_polygon(const std::vector<QPointF>& points, const ShapeOptions& options) {
   if (points.size() < 3) throw std::invalid_argument("a polygon needs three or more vertices");
   CanvasItem item = path_item(ShapeKind::polygon, points, options);
   item.outline = resolve_colour(options.outline, std::nullopt);
-  add(std::move(item));
+  _add(std::move(item));
 }
 
 void Canvas::create_line(const std::vector<QPointF>& points, const ShapeOptions& options) {
@@ -155,24 +155,24 @@ void Canvas::create_line(const std::vector<QPointF>& points, const ShapeOptions&
   // A line's colour is its fill; it has no outline.
   CanvasItem item = path_item(ShapeKind::line, points, options);
   item.capstyle = options.capstyle;
-  add(std::move(item));
+  _add(std::move(item));
 }
 
 void Canvas::delete_all() {
-  items_.clear();
+  _items.clear();
   update();
 }
 
 QImage Canvas::render() const {
   QImage image(size(), QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&image);
-  paint(painter);
+  _paint(painter);
   return image;
 }
 
 void Canvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  paint(painter);
+  _paint(painter);
 }
 
 std::vector<QPointF> Canvas::outline_path(const std::vector<QPointF>& points, bool smooth,
@@ -207,14 +207,14 @@ std::vector<QPointF> Canvas::outline_path(const std::vector<QPointF>& points, bo
   return path;
 }
 
-void Canvas::paint(QPainter& painter) const {
-  painter.fillRect(rect(), background_);
+void Canvas::_paint(QPainter& painter) const {
+  painter.fillRect(rect(), _background);
   painter.setRenderHint(QPainter::Antialiasing);
   // Painting into the widget or an image of its size already stops at the edges; the explicit
   // clip keeps that true for any painter handed in.
   painter.setClipRect(rect());
 
-  for (const CanvasItem& item : items_) {
+  for (const CanvasItem& item : _items) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Qt::NoPen);
     switch (item.kind) {

@@ -49,7 +49,7 @@ class Canvas : public QWidget {
   Canvas(int width, int height, QWidget* parent = nullptr);
 
   void set_background(const QColor& colour);
-  QColor background() const { return background_; }
+  QColor background() const { return _background; }
 
   void create_oval(double x1, double y1, double x2, double y2, const ShapeOptions& options = {});
   void create_rectangle(double x1, double y1, double x2, double y2,
@@ -60,7 +60,7 @@ class Canvas : public QWidget {
 
   // Removes every item.
   void delete_all();
-  const std::vector<CanvasItem>& items() const { return items_; }
+  const std::vector<CanvasItem>& items() const { return _items; }
 
   // The canvas painted (background and items) into an image of its own size.
   QImage render() const;
@@ -74,12 +74,12 @@ class Canvas : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void add_box(ShapeKind kind, double x1, double y1, double x2, double y2,
-               const ShapeOptions& options);
-  void add(CanvasItem item);
-  void paint(QPainter& painter) const;
-  QColor background_;
-  std::vector<CanvasItem> items_;
+  void _add_box(ShapeKind kind, double x1, double y1, double x2, double y2,
+                const ShapeOptions& options);
+  void _add(CanvasItem item);
+  void _paint(QPainter& painter) const;
+  QColor _background;
+  std::vector<CanvasItem> _items;
 };
 
 }  // namespace kelvora

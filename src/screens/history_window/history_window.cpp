@@ -241,37 +241,37 @@ void run_history_window() {
 }
 
 HistoryWindow::HistoryWindow(std::string path, std::string today, Confirm confirm)
-    : path_(std::move(path)),
-      today_(std::move(today)),
-      confirm_(confirm ? std::move(confirm) : ask_to_clear) {
-  load();
-  build();
+    : _path(std::move(path)),
+      _today(std::move(today)),
+      _confirm(confirm ? std::move(confirm) : ask_to_clear) {
+  _load();
+  _build();
 }
 
 HistoryWindow::~HistoryWindow() = default;
 
-void HistoryWindow::load() {
+void HistoryWindow::_load() {
   const std::string first =
-      date_of(today_).addDays(1 - HISTORY_CHART_DAYS).toString(Qt::ISODate).toStdString();
+      date_of(_today).addDays(1 - HISTORY_CHART_DAYS).toString(Qt::ISODate).toStdString();
   std::string error;
-  const auto rows = HistoryStore(path_).read(&error, first, today_);
-  days_ = summarize_days(today_, HISTORY_CHART_DAYS, rows.value_or(std::vector<HistoryEvent>{}));
+  const auto rows = HistoryStore(_path).read(&error, first, _today);
+  _days = summarize_days(_today, HISTORY_CHART_DAYS, rows.value_or(std::vector<HistoryEvent>{}));
   if (!rows) qCWarning(log_history, "%s", error.c_str());
-  read_failed_ = !rows;
-  kept_aside_ = kept_aside_name(path_);
+  _read_failed = !rows;
+  _kept_aside = kept_aside_name(_path);
 }
 
-void HistoryWindow::show_error(const QString& text) {
-  error_->setText(text);
-  error_->setVisible(!text.isEmpty());
+void HistoryWindow::_show_error(const QString& text) {
+  _error->setText(text);
+  _error->setVisible(!text.isEmpty());
 }
 
-void HistoryWindow::build() {
-  root_ = std::make_unique<QWidget>();
-  root_->setObjectName(QStringLiteral("history_root"));
-  root_->setWindowTitle(text(QT_TRANSLATE_NOOP("HistoryWindow", "Kelvora — History")));
-  theme::set_colors(*root_, theme::WHITE, theme::NAVY);
-  auto* column = tight_layout<QVBoxLayout>(root_.get(), {24, 12, 24, 12});
+void HistoryWindow::_build() {
+  _root = std::make_unique<QWidget>();
+  _root->setObjectName(QStringLiteral("history_root"));
+  _root->setWindowTitle(text(QT_TRANSLATE_NOOP("HistoryWindow", "Kelvora — History")));
+  theme::set_colors(*_root, theme::WHITE, theme::NAVY);
+  auto* column = tight_layout<QVBoxLayout>(_root.get(), {24, 12, 24, 12});
   column->setSizeConstraint(QLayout::SetFixedSize);
   const auto heading = [](const char* english) {
     return make_label(text(english), theme::font(11, true), theme::PINK);
@@ -281,76 +281,76 @@ void HistoryWindow::build() {
   auto* today_row = tight_layout<QHBoxLayout>(today);
   today_row->addWidget(heading(QT_TRANSLATE_NOOP("HistoryWindow", "TODAY")));
   today_row->addStretch();
-  eye_breaks_ = make_label(QString(), theme::font(11), theme::SILVER);
-  eye_breaks_->setObjectName(QStringLiteral("eye_breaks"));
-  today_row->addWidget(eye_breaks_);
+  _eye_breaks = make_label(QString(), theme::font(11), theme::SILVER);
+  _eye_breaks->setObjectName(QStringLiteral("eye_breaks"));
+  today_row->addWidget(_eye_breaks);
   column->addWidget(padded(today, {0, 0, 0, 8}));
-  show_eye_breaks();
-  numbers_ = padded(build_numbers(days_.back()), {0, 0, 0, 12});
-  column->addWidget(numbers_);
+  _show_eye_breaks();
+  _numbers = padded(build_numbers(_days.back()), {0, 0, 0, 12});
+  column->addWidget(_numbers);
   column->addWidget(
       padded(heading(QT_TRANSLATE_NOOP("HistoryWindow", "LAST 14 DAYS")), {0, 0, 0, 4}));
-  chart_ = build_chart(days_);
-  column->addWidget(chart_);
-  error_ = make_label(QString(), theme::font(11), theme::PINK);
-  error_->setObjectName(QStringLiteral("read_error"));
-  column->addWidget(error_);
-  show_error(read_failed_
-                 ? text(QT_TRANSLATE_NOOP("HistoryWindow", "The history could not be read."))
-                 : QString());
+  _chart = build_chart(_days);
+  column->addWidget(_chart);
+  _error = make_label(QString(), theme::font(11), theme::PINK);
+  _error->setObjectName(QStringLiteral("read_error"));
+  column->addWidget(_error);
+  _show_error(_read_failed
+                  ? text(QT_TRANSLATE_NOOP("HistoryWindow", "The history could not be read."))
+                  : QString());
   auto* aside = make_label(
       text(QT_TRANSLATE_NOOP("HistoryWindow",
                              "The history file was found unreadable and kept as %1; a new "
                              "history was started."))
-          .arg(kept_aside_),
+          .arg(_kept_aside),
       theme::font(11), theme::SILVER);
   aside->setObjectName(QStringLiteral("kept_aside"));
   aside->setWordWrap(true);
   aside->setFixedWidth(820);
-  aside->setVisible(!kept_aside_.isEmpty());
+  aside->setVisible(!_kept_aside.isEmpty());
   column->addWidget(aside);
 
-  auto* clear = new QPushButton(text(QT_TRANSLATE_NOOP("HistoryWindow", "Clear history…")));
-  clear->setObjectName(QStringLiteral("clear_button"));
-  theme::style_primary_button(*clear, 13, 16, 8);
-  QObject::connect(clear, &QPushButton::clicked, [this] { _clear(); });
-  column->addWidget(padded(clear, {0, 10, 0, 0}, Qt::AlignRight), 0, Qt::AlignRight);
+  auto* clear_button = new QPushButton(text(QT_TRANSLATE_NOOP("HistoryWindow", "Clear history…")));
+  clear_button->setObjectName(QStringLiteral("clear_button"));
+  theme::style_primary_button(*clear_button, 13, 16, 8);
+  QObject::connect(clear_button, &QPushButton::clicked, [this] { clear(); });
+  column->addWidget(padded(clear_button, {0, 10, 0, 0}, Qt::AlignRight), 0, Qt::AlignRight);
 }
 
-void HistoryWindow::show_eye_breaks() {
-  const DaySummary& today = days_.back();
-  eye_breaks_->setText(
+void HistoryWindow::_show_eye_breaks() {
+  const DaySummary& today = _days.back();
+  _eye_breaks->setText(
       text(QT_TRANSLATE_NOOP("HistoryWindow", "Eye breaks: %1 taken, %2 skipped"))
           .arg(QLocale().toString(today.eye_taken), QLocale().toString(today.eye_skipped)));
-  eye_breaks_->setVisible(today.eye_taken + today.eye_skipped > 0);
+  _eye_breaks->setVisible(today.eye_taken + today.eye_skipped > 0);
 }
 
-void HistoryWindow::refresh() {
-  QLayout* column = root_->layout();
-  QWidget* numbers = padded(build_numbers(days_.back()), {0, 0, 0, 12});
-  QWidget* chart = build_chart(days_);
-  delete column->replaceWidget(numbers_, numbers);
-  delete column->replaceWidget(chart_, chart);
-  delete numbers_;
-  delete chart_;
-  numbers_ = numbers;
-  chart_ = chart;
-  show_eye_breaks();
+void HistoryWindow::_refresh() {
+  QLayout* column = _root->layout();
+  QWidget* numbers = padded(build_numbers(_days.back()), {0, 0, 0, 12});
+  QWidget* chart = build_chart(_days);
+  delete column->replaceWidget(_numbers, numbers);
+  delete column->replaceWidget(_chart, chart);
+  delete _numbers;
+  delete _chart;
+  _numbers = numbers;
+  _chart = chart;
+  _show_eye_breaks();
 }
 
-void HistoryWindow::_clear() {
-  if (!confirm_(*root_)) return;
+void HistoryWindow::clear() {
+  if (!_confirm(*_root)) return;
   std::string error;
-  if (!HistoryStore(path_).clear(&error)) {
+  if (!HistoryStore(_path).clear(&error)) {
     qCWarning(log_history, "%s", error.c_str());
-    show_error(text(QT_TRANSLATE_NOOP("HistoryWindow", "The history could not be cleared.")));
+    _show_error(text(QT_TRANSLATE_NOOP("HistoryWindow", "The history could not be cleared.")));
     return;
   }
-  load();
-  refresh();
-  show_error(read_failed_
-                 ? text(QT_TRANSLATE_NOOP("HistoryWindow", "The history could not be read."))
-                 : QString());
+  _load();
+  _refresh();
+  _show_error(_read_failed
+                  ? text(QT_TRANSLATE_NOOP("HistoryWindow", "The history could not be read."))
+                  : QString());
 }
 
 }  // namespace kelvora

@@ -35,32 +35,32 @@ class HistoryWindow {
   HistoryWindow(const HistoryWindow&) = delete;
   HistoryWindow& operator=(const HistoryWindow&) = delete;
 
-  QWidget* root() const { return root_.get(); }
+  QWidget* root() const { return _root.get(); }
   // What the window shows: the last HISTORY_CHART_DAYS days, oldest first; today is the last.
-  const std::vector<DaySummary>& days() const { return days_; }
+  const std::vector<DaySummary>& days() const { return _days; }
 
   // "Clear history…": after the user agrees, removes every row and shows the empty history.
-  void _clear();
+  void clear();
 
  private:
-  void load();
-  void build();
-  void refresh();
-  void show_eye_breaks();
-  void show_error(const QString& text);
+  void _load();
+  void _build();
+  void _refresh();
+  void _show_eye_breaks();
+  void _show_error(const QString& text);
 
-  std::string path_;
-  std::string today_;
-  Confirm confirm_;
-  std::vector<DaySummary> days_;
-  std::unique_ptr<QWidget> root_;
-  QWidget* numbers_ = nullptr;
-  QWidget* chart_ = nullptr;
-  QLabel* error_ = nullptr;
+  std::string _path;
+  std::string _today;
+  Confirm _confirm;
+  std::vector<DaySummary> _days;
+  std::unique_ptr<QWidget> _root;
+  QWidget* _numbers = nullptr;
+  QWidget* _chart = nullptr;
+  QLabel* _error = nullptr;
   // Today's eye breaks, beside the heading; hidden on a day without any.
-  QLabel* eye_breaks_ = nullptr;
-  bool read_failed_ = false;
-  QString kept_aside_;  // the file name of a damaged history moved aside, if any
+  QLabel* _eye_breaks = nullptr;
+  bool _read_failed = false;
+  QString _kept_aside;  // the file name of a damaged history moved aside, if any
 };
 
 // The History role: builds the window for today, shows it and runs its event loop until it is

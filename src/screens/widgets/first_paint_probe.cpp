@@ -21,8 +21,8 @@ class FirstPaintFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
+    if (event->type() == QEvent::Paint && !_seen) {
+      _seen = true;
       // The paint event arrives before the window and its children are drawn; the frame is
       // drawn and flushed by the time the event loop runs this queued call.
       QTimer::singleShot(0, this, [] {
@@ -37,7 +37,7 @@ class FirstPaintFilter : public QObject {
   }
 
  private:
-  bool seen_ = false;
+  bool _seen = false;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace kelvora {
 
 KeyGate::KeyGate(QWidget& window, std::chrono::milliseconds delay)
-    : QObject(&window), window_(&window), delay_(delay) {
+    : QObject(&window), _window(&window), _delay(delay) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -19,18 +19,18 @@ KeyGate::~KeyGate() {
   QCoreApplication::instance()->removeEventFilter(this);
 }
 
-bool KeyGate::open() const {
-  return shown_.isValid() && shown_.elapsed() >= delay_.count();
+bool KeyGate::_open() const {
+  return _shown.isValid() && _shown.elapsed() >= _delay.count();
 }
 
 bool KeyGate::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::Show && watched == window_ && !shown_.isValid()) shown_.start();
+  if (type == QEvent::Show && watched == _window && !_shown.isValid()) _shown.start();
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
     return false;
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || !window_ || widget->window() != window_) return false;
-  return !open();
+  if (!widget || !_window || widget->window() != _window) return false;
+  return !_open();
 }
 
 }  // namespace kelvora

@@ -26,11 +26,11 @@ class KeyGate : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool open() const;
+  bool _open() const;
 
-  QPointer<QWidget> window_;
-  std::chrono::milliseconds delay_;
-  QElapsedTimer shown_;
+  QPointer<QWidget> _window;
+  std::chrono::milliseconds _delay;
+  QElapsedTimer _shown;
 };
 
 }  // namespace kelvora

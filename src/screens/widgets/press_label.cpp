@@ -13,7 +13,7 @@
 namespace kelvora {
 
 PressLabel::PressLabel(const QString& text, std::function<void()> on_press, QWidget* parent)
-    : QLabel(parent), on_press_(std::move(on_press)) {
+    : QLabel(parent), _on_press(std::move(on_press)) {
   setFocusPolicy(Qt::TabFocus);
   // Before the text, whose change a screen reader would otherwise hear of from a plain label.
   set_accessible_role(*this, QAccessible::Button);
@@ -22,7 +22,7 @@ PressLabel::PressLabel(const QString& text, std::function<void()> on_press, QWid
 
 void PressLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    on_press_();
+    _on_press();
     return;
   }
   QLabel::mousePressEvent(event);
@@ -32,7 +32,7 @@ void PressLabel::keyPressEvent(QKeyEvent* event) {
   // A held Space repeats; only the first press acts.
   if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
       !event->isAutoRepeat()) {
-    on_press_();
+    _on_press();
     return;
   }
   QLabel::keyPressEvent(event);

@@ -23,7 +23,7 @@ class PressLabel : public QLabel {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  std::function<void()> on_press_;
+  std::function<void()> _on_press;
 };
 
 }  // namespace kelvora

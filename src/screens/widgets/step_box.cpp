@@ -37,7 +37,7 @@ std::optional<std::int64_t> read_whole_number(QStringView text) {
 }
 
 StepBox::StepBox(int from, int to, int step, QWidget* parent)
-    : QAbstractSpinBox(parent), from_(from), to_(to), step_(step) {
+    : QAbstractSpinBox(parent), _from(from), _to(to), _step(step) {
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   setWrapping(false);
   setAccelerated(false);
@@ -45,8 +45,8 @@ StepBox::StepBox(int from, int to, int step, QWidget* parent)
 }
 
 void StepBox::set_arrow_colors(const QColor& normal, const QColor& disabled) {
-  arrow_ = normal;
-  arrow_disabled_ = disabled;
+  _arrow = normal;
+  _arrow_disabled = disabled;
   update();
 }
 
@@ -57,7 +57,7 @@ void StepBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(isEnabled() ? arrow_ : arrow_disabled_);
+  painter.setBrush(isEnabled() ? _arrow : _arrow_disabled);
   for (const bool up : {true, false}) {
     const QRectF area = style()->subControlRect(
         QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, this);
@@ -79,10 +79,10 @@ std::optional<std::int64_t> StepBox::whole_value() const {
 
 void StepBox::stepBy(int steps) {
   const std::optional<std::int64_t> current = whole_value();
-  std::int64_t next = from_;
+  std::int64_t next = _from;
   if (current) {
-    next = *current + static_cast<std::int64_t>(steps) * step_;
-    next = std::clamp<std::int64_t>(next, from_, to_);
+    next = *current + static_cast<std::int64_t>(steps) * _step;
+    next = std::clamp<std::int64_t>(next, _from, _to);
   }
   set_text(QString::number(next));
 }
@@ -92,8 +92,8 @@ QAbstractSpinBox::StepEnabled StepBox::stepEnabled() const {
   const std::optional<std::int64_t> current = whole_value();
   if (!current) return StepUpEnabled | StepDownEnabled;
   StepEnabled enabled = StepNone;
-  if (*current < to_) enabled |= StepUpEnabled;
-  if (*current > from_) enabled |= StepDownEnabled;
+  if (*current < _to) enabled |= StepUpEnabled;
+  if (*current > _from) enabled |= StepDownEnabled;
   return enabled;
 }
 
@@ -104,7 +104,7 @@ QValidator::State StepBox::validate(QString&, int&) const {
 void StepBox::fixup(QString&) const {}
 
 void StepBox::set_width_in_chars(int chars) {
-  width_in_chars_ = chars;
+  _width_in_chars = chars;
   updateGeometry();
 }
 
@@ -113,7 +113,7 @@ QSize StepBox::sizeHint() const {
   const QFontMetrics metrics(font());
   QStyleOptionSpinBox option;
   initStyleOption(&option);
-  const QSize text(metrics.horizontalAdvance(QLatin1Char('0')) * width_in_chars_ + 6,
+  const QSize text(metrics.horizontalAdvance(QLatin1Char('0')) * _width_in_chars + 6,
                    metrics.height() + 4);
   return style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
 }

@@ -47,12 +47,12 @@ class StepBox : public QAbstractSpinBox {
   void fixup(QString& input) const override;
 
  private:
-  int from_;
-  int to_;
-  int step_;
-  int width_in_chars_ = 5;
-  QColor arrow_;
-  QColor arrow_disabled_;
+  int _from;
+  int _to;
+  int _step;
+  int _width_in_chars = 5;
+  QColor _arrow;
+  QColor _arrow_disabled;
 };
 
 }  // namespace kelvora

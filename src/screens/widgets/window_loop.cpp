@@ -17,10 +17,10 @@ namespace {
 // A close event may still be refused by the window; look again once it has been handled.
 class CloseWatcher : public QObject {
  public:
-  CloseWatcher(QWidget& window, QEventLoop& loop) : window_(&window), loop_(loop) {}
+  CloseWatcher(QWidget& window, QEventLoop& loop) : _window(&window), _loop(loop) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
+    if (watched == _window && (event->type() == QEvent::Close || event->type() == QEvent::Hide)) {
       QMetaObject::invokeMethod(
           this, [this] { quit_if_closed(); }, Qt::QueuedConnection);
     }
@@ -28,12 +28,12 @@ class CloseWatcher : public QObject {
   }
 
   void quit_if_closed() {
-    if (!window_ || !window_->isVisible()) loop_.quit();
+    if (!_window || !_window->isVisible()) _loop.quit();
   }
 
  private:
-  QPointer<QWidget> window_;
-  QEventLoop& loop_;
+  QPointer<QWidget> _window;
+  QEventLoop& _loop;
 };
 
 }  // namespace

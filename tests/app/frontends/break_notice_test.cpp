@@ -31,42 +31,42 @@ class BreakNoticeTest : public testing::Test {
   }
 
   // Passes from `count` up to the notice (30 s before the break) and waits for the server.
-  QJsonObject pass_to_the_notice(Peer& server) {
-    while (count < 570) timer._pass(count);
+  QJsonObject _pass_to_the_notice(Peer& server) {
+    while (_count < 570) _timer.pass(_count);
     const QByteArray line = server.wait_for_line("notify ");
     return QJsonDocument::fromJson(line.mid(7)).object();
   }
 
-  Notifications notifications{QStringLiteral("Kelvora"), QStringLiteral("app.kelvora.Kelvora")};
-  std::vector<BreakRequest> breaks;
+  Notifications _notifications{QStringLiteral("Kelvora"), QStringLiteral("app.kelvora.Kelvora")};
+  std::vector<BreakRequest> _breaks;
   // Seconds without input, as the session reports them.
-  std::int64_t idle = 0;
-  BreakTimer timer{{}};
-  BreakNotice notice{notifications, timer};
-  std::int64_t count = 0;
+  std::int64_t _idle = 0;
+  BreakTimer _timer{{}};
+  BreakNotice _notice{_notifications, _timer};
+  std::int64_t _count = 0;
 
-  void make_timer() {
-    timer = BreakTimer({.start_break =
-                            [this](const BreakRequest& r) {
-                              breaks.push_back(r);
-                              return true;
-                            },
-                        .sleep = [] {},
-                        .in_meeting = [] { return false; },
-                        .activity =
-                            [this] {
-                              return Activity{idle, false};
-                            },
-                        .notice = notice.notice_hook(),
-                        .withdraw_notice = notice.withdraw_hook()});
+  void _make_timer() {
+    _timer = BreakTimer({.start_break =
+                             [this](const BreakRequest& r) {
+                               _breaks.push_back(r);
+                               return true;
+                             },
+                         .sleep = [] {},
+                         .in_meeting = [] { return false; },
+                         .activity =
+                             [this] {
+                               return Activity{_idle, false};
+                             },
+                         .notice = _notice.notice_hook(),
+                         .withdraw_notice = _notice.withdraw_hook()});
   }
 };
 
 TEST_F(BreakNoticeTest, ArrivesWithBothActionsAndStartNowStartsTheBreak) {
   Peer server({"notifications"});
   ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
-  make_timer();
-  const QJsonObject sent = pass_to_the_notice(server);
+  _make_timer();
+  const QJsonObject sent = _pass_to_the_notice(server);
   ASSERT_FALSE(sent.isEmpty()) << "no notice reached the server";
   EXPECT_EQ(sent["summary"].toString(), "Break in 30 seconds");
   EXPECT_EQ(sent["app_name"].toString(), "Kelvora");
@@ -75,19 +75,19 @@ TEST_F(BreakNoticeTest, ArrivesWithBothActionsAndStartNowStartsTheBreak) {
 
   server.send("invoke " + QByteArray::number(sent["id"].toInt()) + " start-now\n");
   test::settle(300);
-  timer._pass(count);
-  ASSERT_EQ(breaks.size(), 1u);
-  EXPECT_EQ(breaks[0].buddy, "cat");
+  _timer.pass(_count);
+  ASSERT_EQ(_breaks.size(), 1u);
+  EXPECT_EQ(_breaks[0].buddy, "cat");
 }
 
 TEST_F(BreakNoticeTest, ANoticeStillShownIsTakenAwayWhenTheBreakStarts) {
   Peer server({"notifications"});
   ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
-  make_timer();
-  const QJsonObject sent = pass_to_the_notice(server);
+  _make_timer();
+  const QJsonObject sent = _pass_to_the_notice(server);
   ASSERT_FALSE(sent.isEmpty());
   test::settle(300);
-  while (breaks.empty()) timer._pass(count);
+  while (_breaks.empty()) _timer.pass(_count);
   test::settle(300);
   EXPECT_FALSE(server.wait_for_line("close " + QByteArray::number(sent["id"].toInt())).isEmpty());
 }
@@ -95,17 +95,17 @@ TEST_F(BreakNoticeTest, ANoticeStillShownIsTakenAwayWhenTheBreakStarts) {
 TEST_F(BreakNoticeTest, FiveMoreMinutesPutsTheBreakOffByFiveMinutes) {
   Peer server({"notifications"});
   ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
-  make_timer();
-  const QJsonObject sent = pass_to_the_notice(server);
+  _make_timer();
+  const QJsonObject sent = _pass_to_the_notice(server);
   ASSERT_FALSE(sent.isEmpty());
   server.send("invoke " + QByteArray::number(sent["id"].toInt()) + " later\n");
   test::settle(300);
   for (int pass = 1; pass <= 300; ++pass) {
-    timer._pass(count);
-    EXPECT_TRUE(breaks.empty()) << "pass " << pass;
+    _timer.pass(_count);
+    EXPECT_TRUE(_breaks.empty()) << "pass " << pass;
   }
-  timer._pass(count);
-  EXPECT_EQ(breaks.size(), 1u);
+  _timer.pass(_count);
+  EXPECT_EQ(_breaks.size(), 1u);
 }
 
 // Ways the count restarts between the notice and its break.
@@ -121,54 +121,54 @@ const Restart RESTARTS[] = {
 TEST_F(BreakNoticeTest, ARestartOfTheCountWithdrawsTheNotice) {
   Peer server({"notifications"});
   ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
-  make_timer();
+  _make_timer();
   for (const Restart& restart : RESTARTS) {
     SCOPED_TRACE(restart.name);
-    idle = 0;
-    count = 0;
-    const QJsonObject sent = pass_to_the_notice(server);
+    _idle = 0;
+    _count = 0;
+    const QJsonObject sent = _pass_to_the_notice(server);
     ASSERT_FALSE(sent.isEmpty());
     test::settle(300);
-    restart.apply(timer, idle);
-    timer._pass(count);
-    EXPECT_EQ(count, 0);
+    restart.apply(_timer, _idle);
+    _timer.pass(_count);
+    EXPECT_EQ(_count, 0);
     EXPECT_FALSE(server.wait_for_line("close " + QByteArray::number(sent["id"].toInt())).isEmpty());
   }
-  EXPECT_TRUE(breaks.empty());
+  EXPECT_TRUE(_breaks.empty());
 }
 
 // After a restart, the old notice's buttons must not start a break or cut the new interval.
 TEST_F(BreakNoticeTest, AnOldNoticesActionsDoNothingAfterARestart) {
   Peer server({"notifications"});
   ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
-  make_timer();
+  _make_timer();
   for (const char* key : {"start-now", "later"}) {
     SCOPED_TRACE(key);
-    count = 0;
-    breaks.clear();
-    const QJsonObject sent = pass_to_the_notice(server);
+    _count = 0;
+    _breaks.clear();
+    const QJsonObject sent = _pass_to_the_notice(server);
     ASSERT_FALSE(sent.isEmpty());
     test::settle(300);
-    timer.reset();
-    timer._pass(count);
+    _timer.reset();
+    _timer.pass(_count);
     test::settle(300);
     server.send("invoke " + QByteArray::number(sent["id"].toInt()) + " " + key + "\n");
     test::settle(300);
-    for (int pass = 1; pass < 600; ++pass) timer._pass(count);
-    EXPECT_TRUE(breaks.empty());
-    timer._pass(count);
-    EXPECT_EQ(breaks.size(), 1u) << "the break after the reset comes a full interval later";
+    for (int pass = 1; pass < 600; ++pass) _timer.pass(_count);
+    EXPECT_TRUE(_breaks.empty());
+    _timer.pass(_count);
+    EXPECT_EQ(_breaks.size(), 1u) << "the break after the reset comes a full interval later";
     // That break had a notice of its own.
     ASSERT_FALSE(server.wait_for_line("notify ").isEmpty());
   }
 }
 
 TEST_F(BreakNoticeTest, WithoutAServerTheBreakComesOnTime) {
-  make_timer();
-  while (count < 570) timer._pass(count);
+  _make_timer();
+  while (_count < 570) _timer.pass(_count);
   test::settle(300);
-  for (int pass = 0; pass < 30; ++pass) timer._pass(count);
-  EXPECT_EQ(breaks.size(), 1u);
+  for (int pass = 0; pass < 30; ++pass) _timer.pass(_count);
+  EXPECT_EQ(_breaks.size(), 1u);
 }
 
 }  // namespace

@@ -20,15 +20,15 @@ std::string kind_name(Kind kind) {
 FrontendHarness::FrontendHarness(Kind kind)
     : timer({.start_break =
                  [this](const BreakRequest& r) {
-                   recording_spawner()(overlay_command(r));
+                   _recording_spawner()(overlay_command(r));
                    return true;
                  },
              .sleep = [] {},
              .in_meeting = [] { return false; }}),
-      frontend(std::make_unique<Frontend>(timer, recording_spawner(),
+      frontend(std::make_unique<Frontend>(timer, _recording_spawner(),
                                           kind == Kind::tray ? TRAY_LOOK : MENUBAR_LOOK)) {}
 
-Spawner FrontendHarness::recording_spawner() {
+Spawner FrontendHarness::_recording_spawner() {
   return [this](const Args& args) {
     if (spawn_fails) throw std::runtime_error("cannot start /nonexistent/kelvora");
     spawned.push_back(args);
@@ -52,7 +52,7 @@ QAction* FrontendHarness::entry(const QString& path) {
 }
 
 std::int64_t FrontendHarness::pass_from(std::int64_t count) {
-  timer._pass(count);
+  timer.pass(count);
   return count;
 }
 

@@ -47,7 +47,7 @@ class FrontendHarness {
 
  private:
   // What the front-end starts children with: records them, or throws when `spawn_fails`.
-  Spawner recording_spawner();
+  Spawner _recording_spawner();
 };
 
 // The entries' texts top to bottom, "-" for a separator.

@@ -25,12 +25,12 @@ class MenuActionsTest : public testing::TestWithParam<Kind> {
     QDir().rmdir(QString::fromStdString(test::config_path()));
     test::remove_config();
     set_config("buddy", "puppy");
-    h = std::make_unique<FrontendHarness>(GetParam());
+    _h = std::make_unique<FrontendHarness>(GetParam());
   }
   void TearDown() override { QDir().rmdir(QString::fromStdString(test::config_path())); }
 
   // The stored deadline, which the test expects to be there.
-  LocalDateTime deadline() {
+  LocalDateTime _deadline() {
     const Json stored = get("snooze_until");
     EXPECT_TRUE(stored.is_string()) << stored.dump();
     const auto parsed = parse_local(stored.is_string() ? stored.get<std::string>() : "");
@@ -38,27 +38,27 @@ class MenuActionsTest : public testing::TestWithParam<Kind> {
     return parsed.value_or(LocalDateTime{});
   }
   // Chooses a snooze entry and checks the deadline lies `minutes` after the moment of the choice.
-  void expect_snooze(const QString& entry, int minutes) {
+  void _expect_snooze(const QString& entry, int minutes) {
     const LocalDateTime before = local_now();
-    h->choose("Snooze/" + entry);
+    _h->choose("Snooze/" + entry);
     const LocalDateTime after = local_now();
-    const LocalDateTime stored = deadline();
+    const LocalDateTime stored = _deadline();
     EXPECT_GE(stored, add_minutes(before, minutes)) << entry.toStdString();
     EXPECT_LE(stored, add_minutes(after, minutes)) << entry.toStdString();
   }
 
-  std::unique_ptr<FrontendHarness> h;
+  std::unique_ptr<FrontendHarness> _h;
 };
 
 TEST_P(MenuActionsTest, TestBreakNowStartsTheOverlayWithTheCurrentSettings) {
   set_config("break_duration", 15);
-  h->choose("Test break now");
-  h->choose("Test break now");
+  _h->choose("Test break now");
+  _h->choose("Test break now");
   set_config("buddy", "banana");  // as the settings window would, while the tray runs
-  h->choose("Test break now");
-  EXPECT_EQ(h->spawned, (std::vector<Args>{{"--overlay", "puppy", "900"},
-                                           {"--overlay", "puppy", "900"},
-                                           {"--overlay", "banana", "900"}}));
+  _h->choose("Test break now");
+  EXPECT_EQ(_h->spawned, (std::vector<Args>{{"--overlay", "puppy", "900"},
+                                            {"--overlay", "puppy", "900"},
+                                            {"--overlay", "banana", "900"}}));
 }
 
 TEST_P(MenuActionsTest, TestBreakNowTakesTheBreakLengthLikeTheTimer) {
@@ -75,53 +75,53 @@ TEST_P(MenuActionsTest, TestBreakNowTakesTheBreakLengthLikeTheTimer) {
   for (const Case& c : cases) {
     set_config("buddy", c.buddy);
     set_config("break_duration", c.duration);
-    h->spawned.clear();
-    h->choose("Test break now");
-    EXPECT_EQ(h->spawned, std::vector<Args>{c.expected}) << c.buddy << " " << c.duration;
+    _h->spawned.clear();
+    _h->choose("Test break now");
+    EXPECT_EQ(_h->spawned, std::vector<Args>{c.expected}) << c.buddy << " " << c.duration;
   }
 }
 
 TEST_P(MenuActionsTest, TestBreakNowLeavesTheWorkCountAlone) {
-  h->choose("Test break now");
-  EXPECT_EQ(h->pass_from(100), 101);
+  _h->choose("Test break now");
+  EXPECT_EQ(_h->pass_from(100), 101);
 }
 
 TEST_P(MenuActionsTest, SettingsStartsANewSettingsWindowEachTime) {
-  h->choose(QStringLiteral("Settings\u2026"));
-  h->choose(QStringLiteral("Settings\u2026"));
-  EXPECT_EQ(h->spawned, (std::vector<Args>{{"--settings"}, {"--settings"}}));
+  _h->choose(QStringLiteral("Settings\u2026"));
+  _h->choose(QStringLiteral("Settings\u2026"));
+  EXPECT_EQ(_h->spawned, (std::vector<Args>{{"--settings"}, {"--settings"}}));
 }
 
 TEST_P(MenuActionsTest, HistoryStartsTheHistoryWindow) {
-  h->choose(QStringLiteral("History\u2026"));
-  EXPECT_EQ(h->spawned, (std::vector<Args>{{"--history-window"}}));
+  _h->choose(QStringLiteral("History\u2026"));
+  EXPECT_EQ(_h->spawned, (std::vector<Args>{{"--history-window"}}));
 }
 
 TEST_P(MenuActionsTest, SnoozeEntriesWriteTheirDeadlineAndTheLastChoiceWins) {
-  expect_snooze("30 minutes", 30);
-  expect_snooze("1 hour", 60);
-  expect_snooze("2 hours", 120);
-  expect_snooze("30 minutes", 30);  // after "2 hours": replaced, not kept
-  expect_snooze("1 hour", 60);
+  _expect_snooze("30 minutes", 30);
+  _expect_snooze("1 hour", 60);
+  _expect_snooze("2 hours", 120);
+  _expect_snooze("30 minutes", 30);  // after "2 hours": replaced, not kept
+  _expect_snooze("1 hour", 60);
   EXPECT_EQ(get("buddy"), "puppy");
-  EXPECT_TRUE(h->spawned.empty());
+  EXPECT_TRUE(_h->spawned.empty());
 }
 
 TEST_P(MenuActionsTest, ResetRestartsTheCountAtTheNextPassAndKeepsTheSnooze) {
-  EXPECT_EQ(h->pass_from(100), 101);  // nothing pending yet
-  h->choose("Snooze/2 hours");
+  EXPECT_EQ(_h->pass_from(100), 101);  // nothing pending yet
+  _h->choose("Snooze/2 hours");
   const Json snoozed = get("snooze_until");
-  h->choose("Reset timer");
-  h->choose("Reset timer");  // several resets before one pass count as one
-  EXPECT_EQ(h->pass_from(100), 0);
-  EXPECT_EQ(h->pass_from(5), 6);
+  _h->choose("Reset timer");
+  _h->choose("Reset timer");  // several resets before one pass count as one
+  EXPECT_EQ(_h->pass_from(100), 0);
+  EXPECT_EQ(_h->pass_from(5), 6);
   EXPECT_EQ(get("snooze_until"), snoozed);
 }
 
 TEST_P(MenuActionsTest, AFailureEndsOnlyItsActionWithOneLineOnStderr) {
-  h->spawn_fails = true;
+  _h->spawn_fails = true;
   testing::internal::CaptureStderr();
-  h->choose("Test break now");
+  _h->choose("Test break now");
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find("/nonexistent/kelvora"), std::string::npos) << err;
@@ -130,17 +130,17 @@ TEST_P(MenuActionsTest, AFailureEndsOnlyItsActionWithOneLineOnStderr) {
   test::remove_config();
   ASSERT_TRUE(QDir().mkdir(QString::fromStdString(test::config_path())));
   testing::internal::CaptureStderr();
-  h->choose("Snooze/1 hour");
+  _h->choose("Snooze/1 hour");
   err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find("1 hour"), std::string::npos) << err;
 
   // The menu and the timer go on working.
-  h->choose("Reset timer");
-  EXPECT_EQ(h->pass_from(100), 0);
-  h->spawn_fails = false;
-  h->choose(QStringLiteral("Settings\u2026"));
-  EXPECT_EQ(h->spawned, std::vector<Args>{{"--settings"}});
+  _h->choose("Reset timer");
+  EXPECT_EQ(_h->pass_from(100), 0);
+  _h->spawn_fails = false;
+  _h->choose(QStringLiteral("Settings\u2026"));
+  EXPECT_EQ(_h->spawned, std::vector<Args>{{"--settings"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Frontends, MenuActionsTest, testing::Values(Kind::tray, Kind::menubar),

@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
   BreakTimer timer({.start_break =
                         [spawn = spawner_for(QStringLiteral("/bin/true"))](const BreakRequest& r) {
                           spawn(overlay_command(r));
-                          constexpr char line[] = "break\n";
-                          if (write(STDOUT_FILENO, line, sizeof line - 1) < 0) std::abort();
+                          constexpr char LINE[] = "break\n";
+                          if (write(STDOUT_FILENO, LINE, sizeof LINE - 1) < 0) std::abort();
                           return true;
                         },
                     .sleep =

@@ -97,14 +97,14 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class ScreensGuardTest : public testing::TestWithParam<Case> {
  protected:
-  Notifications notifications{QStringLiteral("Kelvora"), QStringLiteral("app.kelvora.Kelvora")};
-  ModuleCheck module = module_with(Problem::none);
-  bool spawn_throws = false;
-  std::vector<std::vector<std::string>> spawned;
-  ScreensGuard guard{notifications, [this] { return module; }};
-  Spawner spawn = [this](const std::vector<std::string>& args) {
-    if (spawn_throws) throw std::runtime_error("no such program");
-    spawned.push_back(args);
+  Notifications _notifications{QStringLiteral("Kelvora"), QStringLiteral("app.kelvora.Kelvora")};
+  ModuleCheck _module = module_with(Problem::none);
+  bool _spawn_throws = false;
+  std::vector<std::vector<std::string>> _spawned;
+  ScreensGuard _guard{_notifications, [this] { return _module; }};
+  Spawner _spawn = [this](const std::vector<std::string>& args) {
+    if (_spawn_throws) throw std::runtime_error("no such program");
+    _spawned.push_back(args);
   };
 };
 
@@ -117,20 +117,20 @@ QJsonObject next_notification(Peer& server, int timeout_ms) {
 TEST_P(ScreensGuardTest, TellsEachCauseOnceAndAnswersWhetherTheBreakStarted) {
   Peer server({"notifications"});
   ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
-  const BreakTimer::StartBreak start_break = guard.start_break_hook(spawn);
+  const BreakTimer::StartBreak start_break = _guard.start_break_hook(_spawn);
   int step = 0;
   for (const Start& start : GetParam().starts) {
     ++step;
-    module = module_with(start.problem);
-    spawn_throws = start.spawn_throws;
-    const std::size_t spawned_before = spawned.size();
+    _module = module_with(start.problem);
+    _spawn_throws = start.spawn_throws;
+    const std::size_t spawned_before = _spawned.size();
     testing::internal::CaptureStderr();
     const bool started = start_break(BreakRequest{"cat", 120});
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(started, start.started) << "start " << step;
-    EXPECT_EQ(spawned.size() - spawned_before, start.started ? 1u : 0u) << "start " << step;
+    EXPECT_EQ(_spawned.size() - spawned_before, start.started ? 1u : 0u) << "start " << step;
     if (start.started) {
-      EXPECT_EQ(spawned.back(), overlay_command(BreakRequest{"cat", 120}));
+      EXPECT_EQ(_spawned.back(), overlay_command(BreakRequest{"cat", 120}));
     }
     const QJsonObject sent = next_notification(server, start.told ? 5000 : 300);
     if (!start.told) {
@@ -156,21 +156,21 @@ class ScreensGuardMenu : public ScreensGuardTest {};
 TEST_F(ScreensGuardMenu, AWindowAskedForWithTheModuleUnfitIsToldAtEveryAskAndOthersStillOpen) {
   Peer server({"notifications"});
   ASSERT_FALSE(server.wait_for_line("ready").isEmpty());
-  const Spawner menu = guard.menu_spawner(spawn);
+  const Spawner menu = _guard.menu_spawner(_spawn);
   struct Ask {
     std::vector<std::string> command;
     const char* summary;
     const char* line;
   };
-  const Ask ASKS[] = {
+  const Ask asks[] = {
       {settings_command(), "Kelvora cannot open its settings",
        "kelvora: cannot open the settings: libkelvora-screens.so is missing; reinstall Kelvora\n"},
       {overlay_command(BreakRequest{"cat", 120}), "Kelvora cannot show its break screen",
        "kelvora: cannot show the break screen: libkelvora-screens.so is missing; reinstall "
        "Kelvora\n"},
   };
-  module = module_with(Problem::missing);
-  for (const Ask& ask : ASKS) {
+  _module = module_with(Problem::missing);
+  for (const Ask& ask : asks) {
     for (int time = 1; time <= 2; ++time) {
       testing::internal::CaptureStderr();
       menu(ask.command);
@@ -181,17 +181,17 @@ TEST_F(ScreensGuardMenu, AWindowAskedForWithTheModuleUnfitIsToldAtEveryAskAndOth
       EXPECT_EQ(err, ask.line);
     }
   }
-  EXPECT_TRUE(spawned.empty());
+  EXPECT_TRUE(_spawned.empty());
   // The History window is a program of its own, without the module.
   menu(history_command());
-  ASSERT_EQ(spawned.size(), 1u);
-  EXPECT_EQ(spawned.back(), history_command());
-  module = module_with(Problem::none);
-  for (const Ask& ask : ASKS) {
+  ASSERT_EQ(_spawned.size(), 1u);
+  EXPECT_EQ(_spawned.back(), history_command());
+  _module = module_with(Problem::none);
+  for (const Ask& ask : asks) {
     menu(ask.command);
-    EXPECT_EQ(spawned.back(), ask.command);
+    EXPECT_EQ(_spawned.back(), ask.command);
   }
-  EXPECT_EQ(spawned.size(), 3u);
+  EXPECT_EQ(_spawned.size(), 3u);
   EXPECT_TRUE(next_notification(server, 300).isEmpty());
 }
 

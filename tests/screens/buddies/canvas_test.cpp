@@ -22,7 +22,7 @@ using test::pixel_name;
 
 const QColor NAVY(theme::NAVY);
 const QColor WHITE(Qt::white);
-const QColor kBlack(Qt::black);
+const QColor BLACK(Qt::black);
 
 double distance(QPointF a, QPointF b) {
   return std::hypot(a.x() - b.x(), a.y() - b.y());

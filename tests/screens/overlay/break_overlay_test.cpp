@@ -339,7 +339,7 @@ TEST_F(BreakOverlayTest, EachWayOutEndsTheScreenWithItsOwnOutcome) {
     std::function<void(BreakOverlay&)> act;
     Outcome ended_by;
   };
-  const Case CASES[] = {
+  const Case cases[] = {
       {"countdown",
        [](BreakOverlay& o) {
          while (!o.dismissed()) o._tick();
@@ -354,7 +354,7 @@ TEST_F(BreakOverlayTest, EachWayOutEndsTheScreenWithItsOwnOutcome) {
        Outcome::snoozed},
       {"window manager", [](BreakOverlay& o) { o.window()->close(); }, Outcome::closed},
   };
-  for (const Case& c : CASES) {
+  for (const Case& c : cases) {
     BreakOverlay overlay("cat", 3);
     overlay.build();
     c.act(overlay);

@@ -55,7 +55,7 @@ class OverlayKeysTest : public testing::Test {
   void TearDown() override { flush_deferred_deletes(); }
 
   // Builds and shows one screen per case, all at once so that they share one wait.
-  std::vector<std::unique_ptr<BreakOverlay>> open(std::size_t count) {
+  std::vector<std::unique_ptr<BreakOverlay>> _open(std::size_t count) {
     std::vector<std::unique_ptr<BreakOverlay>> overlays;
     for (std::size_t i = 0; i < count; ++i) {
       overlays.push_back(std::make_unique<BreakOverlay>("cat", 120));
@@ -64,14 +64,14 @@ class OverlayKeysTest : public testing::Test {
     }
     return overlays;
   }
-  static void activate(BreakOverlay& overlay) {
+  static void _activate(BreakOverlay& overlay) {
     QApplication::setActiveWindow(overlay.window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(overlay.window()));
   }
-  static void check(BreakOverlay& overlay, const KeyCase& c) {
+  static void _check(BreakOverlay& overlay, const KeyCase& c) {
     SCOPED_TRACE(c.what);
     test::remove_config();
-    activate(overlay);
+    _activate(overlay);
     EXPECT_EQ(focused_name(overlay), QString()) << "the window itself has the focus at first";
     type(overlay, c.keys);
     EXPECT_EQ(overlay.dismissed(), c.closes);
@@ -106,9 +106,9 @@ TEST_F(OverlayKeysTest, AfterTwoSecondsTabReachesEachWayOutAndSpacePressesIt) {
       {"Tab Tab, Escape on skip", {TAB, TAB, QKeySequence(Qt::Key_Escape)}, "skip", false, false},
       {"Space with no control focused", {SPACE}, "", false, false},
   };
-  auto overlays = open(cases.size());
+  auto overlays = _open(cases.size());
   QTest::qWait(KEYS_AFTER_MS + 100);
-  for (std::size_t i = 0; i < cases.size(); ++i) check(*overlays[i], cases[i]);
+  for (std::size_t i = 0; i < cases.size(); ++i) _check(*overlays[i], cases[i]);
 }
 
 TEST_F(OverlayKeysTest, HalfASecondInTheSameKeysDoNothing) {
@@ -117,20 +117,20 @@ TEST_F(OverlayKeysTest, HalfASecondInTheSameKeysDoNothing) {
       {"Tab x3, Space", {TAB, TAB, TAB, SPACE}, "", false, false},
       {"Shift+Tab, Space", {BACKTAB, SPACE}, "", false, false},
   };
-  auto overlays = open(cases.size());
+  auto overlays = _open(cases.size());
   QTest::qWait(500);
-  for (std::size_t i = 0; i < cases.size(); ++i) check(*overlays[i], cases[i]);
+  for (std::size_t i = 0; i < cases.size(); ++i) _check(*overlays[i], cases[i]);
   // A key swallowed early leaves nothing behind: the first Tab after two seconds lands on the
   // button, and its Space closes the screen.
   QTest::qWait(KEYS_AFTER_MS);
-  check(*overlays[0], {"the same screen later: Tab, Space", {TAB, SPACE}, "", true, false});
+  _check(*overlays[0], {"the same screen later: Tab, Space", {TAB, SPACE}, "", true, false});
 }
 
 TEST_F(OverlayKeysTest, FocusMarkShowsOnlyAfterATab) {
-  auto overlays = open(1);
+  auto overlays = _open(1);
   BreakOverlay& overlay = *overlays[0];
   QTest::qWait(KEYS_AFTER_MS + 100);
-  activate(overlay);
+  _activate(overlay);
   QWidget* done = part(overlay, "done");
   QWidget* skip = part(overlay, "skip");
   const QImage done_plain = done->grab().toImage();
@@ -151,9 +151,9 @@ TEST_F(OverlayKeysTest, FocusMarkShowsOnlyAfterATab) {
 }
 
 TEST_F(OverlayKeysTest, AClickGivesNoFocusAndSoNoMark) {
-  auto overlays = open(1);
+  auto overlays = _open(1);
   BreakOverlay& overlay = *overlays[0];
-  activate(overlay);
+  _activate(overlay);
   QWidget* done = part(overlay, "done");
   QTest::mousePress(done, Qt::LeftButton);
   EXPECT_EQ(focused_name(overlay), QString());

@@ -59,43 +59,44 @@ class ScreenCoversTest : public testing::Test {
  protected:
   void SetUp() override {
     test::remove_config();
-    primary = screen_named("A-PRIMARY");
-    left = screen_named("B-LEFT");
-    mirror = screen_named("C-MIRROR");
-    ASSERT_TRUE(primary && left && mirror) << "three_screens.json was not read";
-    ASSERT_EQ(QGuiApplication::primaryScreen(), primary);
+    _primary = screen_named("A-PRIMARY");
+    _left = screen_named("B-LEFT");
+    _mirror = screen_named("C-MIRROR");
+    ASSERT_TRUE(_primary && _left && _mirror) << "three_screens.json was not read";
+    ASSERT_EQ(QGuiApplication::primaryScreen(), _primary);
   }
   void TearDown() override { flush_deferred_deletes(); }
 
-  QScreen* primary = nullptr;
-  QScreen* left = nullptr;
-  QScreen* mirror = nullptr;
+  QScreen* _primary = nullptr;
+  QScreen* _left = nullptr;
+  QScreen* _mirror = nullptr;
 };
 
 TEST_F(ScreenCoversTest, BreakScreenOnThePrimaryAndAPlainNavyCoverOnTheScreenBesideIt) {
   BreakOverlay overlay("cat", 120);
   overlay.build();
-  EXPECT_EQ(overlay.window()->geometry(), primary->geometry()) << "the primary's corner is not 0,0";
+  EXPECT_EQ(overlay.window()->geometry(), _primary->geometry())
+      << "the primary's corner is not 0,0";
   EXPECT_TRUE(shown_covers(overlay).empty()) << "building alone shows nothing";
 
   overlay.window()->show();
-  EXPECT_EQ(overlay.window()->screen(), primary);
+  EXPECT_EQ(overlay.window()->screen(), _primary);
   const std::vector<QWidget*> covers = shown_covers(overlay);
   ASSERT_EQ(covers.size(), 1u);
   QWidget* cover = covers[0];
-  EXPECT_EQ(cover, cover_on(left));
-  EXPECT_EQ(cover_on(primary), nullptr);
-  EXPECT_EQ(cover_on(mirror), nullptr) << "a mirror would cover the break screen";
+  EXPECT_EQ(cover, cover_on(_left));
+  EXPECT_EQ(cover_on(_primary), nullptr);
+  EXPECT_EQ(cover_on(_mirror), nullptr) << "a mirror would cover the break screen";
 
-  EXPECT_EQ(cover->screen(), left);
-  EXPECT_EQ(cover->geometry(), left->geometry());
+  EXPECT_EQ(cover->screen(), _left);
+  EXPECT_EQ(cover->geometry(), _left->geometry());
   EXPECT_TRUE(cover->windowState() & Qt::WindowFullScreen);
   EXPECT_TRUE(cover->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(cover->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(cover->findChildren<QWidget*>().isEmpty()) << "a cover has no controls";
 
   const QImage image = cover->grab().toImage();
-  ASSERT_EQ(image.size(), left->size());
+  ASSERT_EQ(image.size(), _left->size());
   int other = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
@@ -128,7 +129,7 @@ TEST_F(ScreenCoversTest, EveryWayOutOfTheBreakLeavesNoCoverBehind) {
     overlay->build();
     overlay->window()->show();
     ASSERT_EQ(visible_windows().size(), 2u) << way.name;
-    const QPointer<QWidget> cover = cover_on(left);
+    const QPointer<QWidget> cover = cover_on(_left);
 
     way.take(overlay);
     if (way.hides_at_once) {
@@ -145,23 +146,23 @@ TEST_F(ScreenCoversTest, ScreensPluggedInOrRemovedDuringTheBreakAreFollowed) {
   overlay.build();
   overlay.window()->show();
   ScreenCovers& covers = test::covers(overlay);
-  const QPointer<QWidget> first = cover_on(left);
+  const QPointer<QWidget> first = cover_on(_left);
   ASSERT_FALSE(first.isNull());
 
-  covers.uncover(left);
+  covers.uncover(_left);
   EXPECT_TRUE(first.isNull()) << "the window of a removed screen is destroyed at once";
   EXPECT_TRUE(shown_covers(overlay).empty());
 
-  covers.cover(left);
-  covers.cover(left);
+  covers.cover(_left);
+  covers.cover(_left);
   const std::vector<QWidget*> shown = shown_covers(overlay);
   ASSERT_EQ(shown.size(), 1u) << "one cover per screen, however often it is announced";
-  EXPECT_EQ(shown[0], cover_on(left));
-  EXPECT_EQ(shown[0]->geometry(), left->geometry());
+  EXPECT_EQ(shown[0], cover_on(_left));
+  EXPECT_EQ(shown[0]->geometry(), _left->geometry());
 
   // Screens that hold the break screen, in full or in part, are never covered.
-  for (QScreen* screen : {primary, mirror, static_cast<QScreen*>(nullptr)}) covers.cover(screen);
-  covers.uncover(primary);
+  for (QScreen* screen : {_primary, _mirror, static_cast<QScreen*>(nullptr)}) covers.cover(screen);
+  covers.uncover(_primary);
   EXPECT_EQ(shown_covers(overlay).size(), 1u);
   EXPECT_TRUE(overlay.window()->isVisible());
 }
@@ -172,41 +173,41 @@ TEST_F(ScreenCoversTest, ANewPrimaryTakesTheBreakScreenAndTheRestAreCovered) {
   overlay.window()->show();
   ScreenCovers& covers = test::covers(overlay);
 
-  covers.follow_primary(left);
-  EXPECT_EQ(overlay.window()->geometry(), left->geometry());
-  EXPECT_EQ(overlay.window()->screen(), left);
+  covers.follow_primary(_left);
+  EXPECT_EQ(overlay.window()->geometry(), _left->geometry());
+  EXPECT_EQ(overlay.window()->screen(), _left);
   EXPECT_TRUE(overlay.window()->windowState() & Qt::WindowFullScreen);
-  EXPECT_EQ(cover_on(left), nullptr);
+  EXPECT_EQ(cover_on(_left), nullptr);
   // The mirror of the old primary lies clear of the new one, so it is covered too.
-  for (QScreen* screen : {primary, mirror}) {
+  for (QScreen* screen : {_primary, _mirror}) {
     QWidget* cover = cover_on(screen);
     ASSERT_NE(cover, nullptr) << screen->name().toStdString();
     EXPECT_EQ(cover->geometry(), screen->geometry()) << screen->name().toStdString();
   }
   EXPECT_EQ(shown_covers(overlay).size(), 2u);
 
-  covers.follow_primary(primary);
-  EXPECT_EQ(overlay.window()->geometry(), primary->geometry());
+  covers.follow_primary(_primary);
+  EXPECT_EQ(overlay.window()->geometry(), _primary->geometry());
   const std::vector<QWidget*> shown = shown_covers(overlay);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], cover_on(left));
+  EXPECT_EQ(shown[0], cover_on(_left));
 }
 
 TEST_F(ScreenCoversTest, CoversGoWhenTheBreakScreenHidesAndComeBackWithIt) {
   BreakOverlay overlay("cat", 120);
   overlay.build();
   overlay.window()->show();
-  const QPointer<QWidget> cover = cover_on(left);
+  const QPointer<QWidget> cover = cover_on(_left);
   overlay.window()->hide();
   EXPECT_TRUE(cover.isNull());
   // Covers are made only while the break screen is shown.
-  test::covers(overlay).cover(left);
+  test::covers(overlay).cover(_left);
   EXPECT_TRUE(visible_windows().empty());
 
   overlay.window()->show();
   const std::vector<QWidget*> shown = shown_covers(overlay);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0]->geometry(), left->geometry());
+  EXPECT_EQ(shown[0]->geometry(), _left->geometry());
 }
 
 }  // namespace
