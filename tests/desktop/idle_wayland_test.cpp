@@ -120,44 +120,45 @@ class FakeCompositor {
   static void _forget(std::vector<wl_resource*>& list, wl_resource* r) { std::erase(list, r); }
 
   static void _bind_seat(wl_client* client, void*, uint32_t version, uint32_t id) {
-    static const struct wl_seat_interface seat = {};
+    static const struct wl_seat_interface seat_requests = {};
     wl_resource* r = wl_resource_create(client, &wl_seat_interface, version, id);
-    wl_resource_set_implementation(r, &seat, nullptr, nullptr);
+    wl_resource_set_implementation(r, &seat_requests, nullptr, nullptr);
   }
 
   static void _bind_ext(wl_client* client, void* data, uint32_t version, uint32_t id) {
-    static const struct ext_idle_notification_v1_interface notification = {_destroy_request};
-    static const struct ext_idle_notifier_v1_interface notifier = {
+    static const struct ext_idle_notification_v1_interface notification_requests = {
+        _destroy_request};
+    static const struct ext_idle_notifier_v1_interface notifier_requests = {
         _destroy_request,
         [](wl_client* client, wl_resource* notifier, uint32_t id, uint32_t timeout, wl_resource*) {
           FakeCompositor* c = _self(notifier);
           wl_resource* r = wl_resource_create(client, &ext_idle_notification_v1_interface,
                                               wl_resource_get_version(notifier), id);
-          wl_resource_set_implementation(r, &notification, c, [](wl_resource* r) {
+          wl_resource_set_implementation(r, &notification_requests, c, [](wl_resource* r) {
             _forget(_self(r)->_ext_notifications, r);
           });
           c->_ext_notifications.push_back(r);
           c->_requests.push_back("ext " + std::to_string(timeout));
         }};
     wl_resource* r = wl_resource_create(client, &ext_idle_notifier_v1_interface, version, id);
-    wl_resource_set_implementation(r, &notifier, data, nullptr);
+    wl_resource_set_implementation(r, &notifier_requests, data, nullptr);
   }
 
   static void _bind_kde(wl_client* client, void* data, uint32_t version, uint32_t id) {
-    static const struct org_kde_kwin_idle_timeout_interface timeout = {
+    static const struct org_kde_kwin_idle_timeout_interface timeout_requests = {
         _destroy_request, [](wl_client*, wl_resource*) {}};
-    static const struct org_kde_kwin_idle_interface idle = {
+    static const struct org_kde_kwin_idle_interface idle_requests = {
         [](wl_client* client, wl_resource* idle, uint32_t id, wl_resource*, uint32_t timeout) {
           FakeCompositor* c = _self(idle);
           wl_resource* r = wl_resource_create(client, &org_kde_kwin_idle_timeout_interface,
                                               wl_resource_get_version(idle), id);
           wl_resource_set_implementation(
-              r, &timeout, c, [](wl_resource* r) { _forget(_self(r)->_kde_timeouts, r); });
+              r, &timeout_requests, c, [](wl_resource* r) { _forget(_self(r)->_kde_timeouts, r); });
           c->_kde_timeouts.push_back(r);
           c->_requests.push_back("kde " + std::to_string(timeout));
         }};
     wl_resource* r = wl_resource_create(client, &org_kde_kwin_idle_interface, version, id);
-    wl_resource_set_implementation(r, &idle, data, nullptr);
+    wl_resource_set_implementation(r, &idle_requests, data, nullptr);
   }
 
   static int _run_jobs(int fd, uint32_t, void* data) {
