@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <cstdio>
-#include <sstream>
 
 #include "app/autostart.h"
 #include "app/command_line.h"
@@ -21,9 +20,7 @@
 #include "app/screens_guard.h"
 #include "app/spawn.h"
 #include "desktop/instance/single_instance.h"
-#include "history/event/event_line.h"
-#include "history/recorder/history_path.h"
-#include "history/recorder/pending_rows.h"
+#include "history/recorder/park_input.h"
 #include "language/language.h"
 #include "log/categories.h"
 #include "settings/config.h"
@@ -112,21 +109,6 @@ std::optional<int> hand_over_first(const Request& request) {
   return std::nullopt;
 }
 
-// A writer child that cannot load the module holding the database keeps its rows all the same:
-// they wait beside the history file, and the first writer that can (once Kelvora is whole again)
-// takes them in. The loader has said why on stderr; the tray passes that line on once.
-int park_record_input() {
-  std::string input;
-  char chunk[4096];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0;) input.append(chunk, n);
-  std::istringstream in(input);
-  std::string error;
-  const std::optional<std::vector<HistoryEvent>> rows = read_event_lines(in, &error);
-  if (rows && park_rows(pending_path(history_path()), *rows, &error)) return 0;
-  qCWarning(log_history, "kelvora: could not write the history: %s", error.c_str());
-  return 1;
-}
-
 // The History window is a program of its own beside this one, so that only it loads the charts.
 int start_history_window() {
   const QString folder = QFileInfo(own_executable()).absolutePath();
@@ -169,7 +151,7 @@ int run(int argc, char** argv) {
   if (line.role == Role::export_history || line.role == Role::record) {
     // Neither needs a display, nor the running copy.
     const ScreensApi* screens = screens_module();
-    if (!screens) return line.role == Role::record ? park_record_input() : 1;
+    if (!screens) return line.role == Role::record ? park_standard_input() : 1;
     return line.role == Role::record ? screens->record_rows() : screens->export_history();
   }
 

@@ -7,7 +7,6 @@
 // so neither the tray nor a break screen's first frame waits for SQLite to be mapped.
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -17,12 +16,12 @@
 namespace kelvora {
 
 struct HistoryApi {
-  // Writes the history rows given as lines (history/event_line.h) in one go; 0 when written,
-  // RECORD_BUSY_STATUS when another writer kept the file locked, 1 with one line on `err`
-  // otherwise.
-  int (*record_rows)(std::istream& in, std::ostream& err);
-  // Every row of the history as CSV on `out`; 0, or 1 with one line on `err`.
-  int (*export_history)(std::ostream& out, std::ostream& err);
+  // Writes the history rows given as lines (history/event_line.h) on standard input in one go; 0
+  // when written, RECORD_BUSY_STATUS when another writer kept the file locked, 1 with one line on
+  // stderr otherwise. The standard streams are the module's to set up, not its caller's.
+  int (*record_rows)();
+  // Every row of the history as CSV on standard output; 0, or 1 with one line on stderr.
+  int (*export_history)();
   // The rows into the history file, as store_writer() of history/store.h writes them.
   WriteResult (*write_rows)(const std::vector<HistoryEvent>& events, std::string* error);
 };

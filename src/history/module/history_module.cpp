@@ -21,7 +21,9 @@ WriteResult write_rows(const std::vector<HistoryEvent>& events, std::string* err
   return store_writer()(events, error);
 }
 
-int record_rows(std::istream& in, std::ostream& err) {
+int record_rows() {
+  std::istream& in = std::cin;
+  std::ostream& err = std::cerr;
   std::string error;
   const auto rows = read_event_lines(in, &error);
   if (!rows) {
@@ -44,7 +46,9 @@ int record_rows(std::istream& in, std::ostream& err) {
 }
 
 // It only reads the file, so it needs neither the running copy nor a display.
-int export_history(std::ostream& out, std::ostream& err) {
+int export_history() {
+  std::ostream& out = std::cout;
+  std::ostream& err = std::cerr;
   std::string error;
   const auto rows = HistoryStore(history_path()).read(&error);
   if (!rows) {

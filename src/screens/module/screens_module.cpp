@@ -4,14 +4,12 @@
 
 // The module's side of screens_link.h: each entry is the whole of one role's work.
 #include <QtGlobal>
-#include <iostream>
 
-#include "history/event/event_line.h"
 #include "history/loader/load_history.h"
 #include "history/recorder/history_path.h"
+#include "history/recorder/park_input.h"
 #include "history/recorder/pending_rows.h"
 #include "history/recorder/recorder.h"
-#include "log/categories.h"
 #include "module_loader/module_build.h"
 #include "modules/screens_build.h"
 #include "screens/break_choices.h"
@@ -63,21 +61,13 @@ void settings_window() {
 // Without the database's module the rows wait beside the file for the next writer that has it;
 // the loader has said why on stderr, and the tray passes that line on.
 int record_rows() {
-  if (const HistoryApi* history = history_module())
-    return history->record_rows(std::cin, std::cerr);
-  std::string error;
-  const auto rows = read_event_lines(std::cin, &error);
-  if (!rows || !park_rows(pending_path(history_path()), *rows, &error)) {
-    qCWarning(log_history, "kelvora: could not write the history: %s", error.c_str());
-    return 1;
-  }
-  return 0;
+  if (const HistoryApi* history = history_module()) return history->record_rows();
+  return park_standard_input();
 }
 
 // It only reads the file, so it needs neither the running copy nor a display.
 int export_history() {
-  if (const HistoryApi* history = history_module())
-    return history->export_history(std::cout, std::cerr);
+  if (const HistoryApi* history = history_module()) return history->export_history();
   return 1;
 }
 
