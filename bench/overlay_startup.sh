@@ -19,36 +19,8 @@ set -euo pipefail
 
 build=${1:-build}
 runs=${2:-20}
-kelvora=$build/kelvora
-minimal=$build/bench/minimal_fullscreen
-for exe in "$kelvora" "$minimal"; do
-  [ -x "$exe" ] || { echo "missing $exe: build the kelvora and minimal_fullscreen targets" >&2; exit 1; }
-done
-
-# A free display number: no socket and no lock file for it.
-display=""
-for n in $(seq 51 99); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
-
-work=$(mktemp -d)
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-cleanup() {
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do
-  DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.05
-done
-DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
-
-export DISPLAY=":$display" HOME="$work" KELVORA_PRINT_FIRST_PAINT_TIME=1 QT_QPA_PLATFORM=xcb
-mkdir -p "$work/runtime" && chmod 700 "$work/runtime" && export XDG_RUNTIME_DIR="$work/runtime"
+# shellcheck source=bench/overlay_display.sh
+source "$(dirname "$0")/overlay_display.sh"
 
 # One run: prints "<ms to first frame> <peak KiB>".
 measure() {
