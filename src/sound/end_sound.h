@@ -8,6 +8,7 @@
 // Windows, NSSound on macOS.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -15,6 +16,14 @@ namespace kelvora {
 
 // The longest a process waits for the sound once it has started it.
 inline constexpr std::chrono::milliseconds END_SOUND_LONGEST{3000};
+
+// What is left of that wait for a sound started at `started`; never below zero.
+inline std::chrono::milliseconds end_sound_wait_left(
+    std::chrono::steady_clock::time_point started) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      started + END_SOUND_LONGEST - std::chrono::steady_clock::now());
+  return std::max(left, std::chrono::milliseconds(0));
+}
 
 class EndSound {
  public:

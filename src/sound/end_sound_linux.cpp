@@ -30,11 +30,7 @@ struct EndSound::Playing {
   KelvoraSound* sound;
   std::chrono::steady_clock::time_point started;
 
-  ~Playing() {
-    const auto left = END_SOUND_LONGEST - (std::chrono::steady_clock::now() - started);
-    const auto left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
-    api->finish(sound, left_ms > 0 ? static_cast<int>(left_ms) : 0);
-  }
+  ~Playing() { api->finish(sound, static_cast<int>(end_sound_wait_left(started).count())); }
 };
 
 EndSound::EndSound() = default;

@@ -25,7 +25,7 @@ struct EndSound::Playing {
   std::chrono::steady_clock::time_point started;
 
   ~Playing() {
-    while ([sound isPlaying] && std::chrono::steady_clock::now() < started + END_SOUND_LONGEST)
+    while ([sound isPlaying] && end_sound_wait_left(started).count() > 0)
       std::this_thread::sleep_for(POLL);
     [sound stop];
     [sound release];

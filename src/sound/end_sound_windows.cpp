@@ -30,10 +30,8 @@ struct EndSound::Playing {
   std::chrono::steady_clock::time_point started;
 
   ~Playing() {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          started + END_SOUND_LONGEST - std::chrono::steady_clock::now())
-                          .count();
-    if (WaitForSingleObject(player, left > 0 ? static_cast<DWORD>(left) : 0) != WAIT_OBJECT_0) {
+    const auto left = static_cast<DWORD>(end_sound_wait_left(started).count());
+    if (WaitForSingleObject(player, left) != WAIT_OBJECT_0) {
       PlaySoundW(nullptr, nullptr, 0);  // stops this process's sound
       WaitForSingleObject(player, INFINITE);
     }
