@@ -10,12 +10,11 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
-#include <QTranslator>
 
-#include "language/language.h"
 #include "screens/settings_window.h"
 #include "settings/config.h"
 #include "support/temp_home.h"
+#include "support/test_language.h"
 
 namespace kelvora {
 namespace {
@@ -23,17 +22,6 @@ namespace {
 // What a window manager takes around the window: a title bar and frame, and a panel.
 constexpr int TITLE_AND_FRAME = 40;
 constexpr int PANEL = 32;
-
-// Replaces the installed translations with `language`'s ("" for English).
-void use(const QString& language) {
-  for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
-  }
-  if (!language.isEmpty()) {
-    ASSERT_TRUE(install_language(*qApp, language));
-  }
-}
 
 TEST(SettingsWindowSize, FitsWholeOnTheScreenInEveryLanguage) {
   // The longest values it can show: a Pomodoro with an error line under each box is not taller
@@ -46,9 +34,8 @@ TEST(SettingsWindowSize, FitsWholeOnTheScreenInEveryLanguage) {
           "own_eye_tips": ["Look out of the window at the farthest roof, tree or cloud you can find and let your eyes rest on it for a while", "Blink"],
           "strict_breaks": true})");
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  for (const QString& language :
-       QStringList{QString()} + QStringLiteral(KELVORA_LANGUAGES).split(' ')) {
-    use(language);
+  for (const QString& language : test::every_language()) {
+    ASSERT_TRUE(test::use_language(language)) << language.toStdString();
     SettingsWindow window;
     window.root()->show();
     for (const char* page : {"settings", "tips"}) {
@@ -64,7 +51,7 @@ TEST(SettingsWindowSize, FitsWholeOnTheScreenInEveryLanguage) {
       window.root()->findChild<QPushButton*>("page_button")->click();
     }
   }
-  use(QString());
+  test::use_language(QString());
 }
 
 }  // namespace

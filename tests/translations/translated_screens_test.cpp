@@ -40,6 +40,7 @@
 #include "screens/settings_window.h"
 #include "settings/config.h"
 #include "support/temp_home.h"
+#include "support/test_language.h"
 
 namespace kelvora {
 namespace {
@@ -112,13 +113,7 @@ class LanguageTest : public testing::Test {
   }
   // Replaces the installed translations with `language`'s ("" for English).
   void use(const QString& language) {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
-    if (!language.isEmpty()) {
-      ASSERT_TRUE(install_language(*qApp, language)) << language.toStdString();
-    }
+    ASSERT_TRUE(test::use_language(language)) << language.toStdString();
   }
 };
 
@@ -368,10 +363,6 @@ constexpr const char* LONG_OWN_TIP =
     "your shoulders, shake out your hands, drink a whole glass of water and come back slowly, "
     "because the work will still be here when you return.";
 
-QStringList every_language() {
-  return QStringList{QString()} + QStringLiteral(KELVORA_LANGUAGES).split(' ');
-}
-
 // A text widget cut short: narrower or lower than its text needs.
 void expect_whole_texts(QWidget& root, const std::string& where) {
   for (QWidget* widget : root.findChildren<QWidget*>()) {
@@ -390,7 +381,7 @@ void expect_whole_texts(QWidget& root, const std::string& where) {
 
 TEST_F(LanguageTest, EveryScreenFitsInEveryLanguageOnSmallScreens) {
   HistoryFile history;
-  for (const QString& language : every_language()) {
+  for (const QString& language : test::every_language()) {
     use(language);
     for (const QSize& size : SCREEN_SIZES) {
       const std::string where =
