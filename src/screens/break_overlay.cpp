@@ -252,8 +252,6 @@ BreakOverlay::~BreakOverlay() {
 }
 
 void BreakOverlay::build() {
-  // Rather than load the font configuration a second time beside a warm-up still running.
-  end_font_warm_up();
   // A label that takes the focus lays its text out in a document, and the document starts in the
   // application's font: with the theme's there, no second family is looked up and loaded for a
   // screen that never shows it.
@@ -297,6 +295,9 @@ void BreakOverlay::build() {
                                              : std::span<const std::string_view>(STRETCH_TIPS),
                                          {}, true);
   const char* tips_context = _kind == ScreenKind::eye_break ? "EyeTips" : "StretchTips";
+  // The first text laid out: the font set-up begun beside the application's start is finished
+  // by now, or is waited for here rather than done a second time.
+  end_font_warm_up();
   const QFont tip_font = theme::font(22);
   // The user's own tip as written: never translated, never read as markup, at most three lines.
   QLabel* tip = make_label(

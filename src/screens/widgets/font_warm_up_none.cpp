@@ -8,6 +8,7 @@
 namespace kelvora {
 
 void begin_font_warm_up() {}
+void font_warm_up_app_ready() {}
 void end_font_warm_up() {}
 
 }  // namespace kelvora
