@@ -44,6 +44,7 @@
 #include "screens/widgets/key_gate.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/press_label.h"
+#include "screens/widgets/primary_button.h"
 #include "settings/config.h"
 #include "settings/snooze.h"
 #include "settings/switches.h"
@@ -367,10 +368,9 @@ void BreakOverlay::build() {
 }
 
 QPushButton* BreakOverlay::_make_done_button(QWidget* parent) {
-  auto* done =
-      new QPushButton(QCoreApplication::translate("BreakOverlay", "Done — back to work"), parent);
+  auto* done = new PrimaryButton(QCoreApplication::translate("BreakOverlay", "Done — back to work"),
+                                 {16, 24, 12}, parent);
   done->setObjectName(QStringLiteral("done"));
-  theme::style_primary_button(*done, 16, 24, 12);
   focus_from_keyboard(*done);
   QObject::connect(done, &QPushButton::clicked, [this] { _dismiss(BreakEnd::done); });
   return done;

@@ -28,6 +28,7 @@
 #include "screens/widgets/focus_mark.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
+#include "screens/widgets/primary_button.h"
 #include "screens/widgets/window_loop.h"
 #include "settings/setting_keys.h"
 
@@ -156,9 +157,9 @@ QWidget* BuddyPicker::_build_column(std::string_view b) {
   name->setFont(theme::with_emoji(name->font()));
   stack->addWidget(padded(name, {0, 12, 0, 0}, Qt::AlignHCenter), 0, Qt::AlignHCenter);
 
-  auto* button = new QPushButton(QCoreApplication::translate("BuddyPicker", "Choose this one"));
+  auto* button = new PrimaryButton(QCoreApplication::translate("BuddyPicker", "Choose this one"),
+                                   {15, 20, 10});
   button->setObjectName(QStringLiteral("choose_%1").arg(id));
-  theme::style_primary_button(*button, 15, 20, 10);
   // All three buttons read the same; the description tells a screen reader whose button it is.
   button->setAccessibleDescription(buddy_description(b));
   focus_from_keyboard(*button);

@@ -27,6 +27,7 @@
 #include "screens/widgets/accessible_role.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
+#include "screens/widgets/primary_button.h"
 #include "screens/widgets/window_loop.h"
 #include "settings/switches.h"
 
@@ -261,9 +262,9 @@ void SettingsWindow::_build(const Json& cfg) {
   _save_error->setWordWrap(true);
   outer->addWidget(padded(_save_error, {24, 0, 24, 0}), 0, Qt::AlignLeft);
 
-  auto* save = new QPushButton(QCoreApplication::translate("SettingsWindow", "Save settings"));
+  auto* save = new PrimaryButton(QCoreApplication::translate("SettingsWindow", "Save settings"),
+                                 {14, 20, 10});
   save->setObjectName(QStringLiteral("save_button"));
-  theme::style_primary_button(*save, 14, 20, 10);
   QObject::connect(save, &QPushButton::clicked, [this] { _save(); });
   new DialogKeys(*_root, [this] { _save(); });
   // The other page, from the row of the save button: its own place, so neither page grows.

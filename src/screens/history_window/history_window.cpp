@@ -32,6 +32,7 @@
 #include "screens/theme/theme.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
+#include "screens/widgets/primary_button.h"
 #include "screens/widgets/window_loop.h"
 
 namespace kelvora {
@@ -310,9 +311,9 @@ void HistoryWindow::_build() {
   aside->setVisible(!_kept_aside.isEmpty());
   column->addWidget(aside);
 
-  auto* clear_button = new QPushButton(text(QT_TRANSLATE_NOOP("HistoryWindow", "Clear history…")));
+  auto* clear_button =
+      new PrimaryButton(text(QT_TRANSLATE_NOOP("HistoryWindow", "Clear history…")), {13, 16, 8});
   clear_button->setObjectName(QStringLiteral("clear_button"));
-  theme::style_primary_button(*clear_button, 13, 16, 8);
   QObject::connect(clear_button, &QPushButton::clicked, [this] { clear(); });
   column->addWidget(padded(clear_button, {0, 10, 0, 0}, Qt::AlignRight), 0, Qt::AlignRight);
 }

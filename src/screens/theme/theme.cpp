@@ -2,12 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Fonts, widget colours and the primary-button look shared by every screen.
+// Fonts and widget colours shared by every screen.
 #include "screens/theme/theme.h"
 
 #include <QFontInfo>
 #include <QPalette>
-#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -32,20 +31,6 @@ void set_colors(QWidget& widget, const char* text, const char* background) {
   palette.setColor(QPalette::Window, QColor(background));
   widget.setPalette(palette);
   widget.setAutoFillBackground(true);
-}
-
-void style_primary_button(QPushButton& button, int points, int pad_x, int pad_y) {
-  // A style sheet rather than a palette: the native styles ignore a button's background colour
-  // and draw their own bevel, and only the sheet gives a flat face that changes under the pointer.
-  button.setStyleSheet(QString("QPushButton { background-color: %1; color: %2; border: none;"
-                               " padding: %3px %4px; }"
-                               "QPushButton:hover, QPushButton:pressed { background-color: %5; }")
-                           .arg(PINK, WHITE)
-                           .arg(pad_y)
-                           .arg(pad_x)
-                           .arg(DEEP_PINK));
-  button.setFont(font(points, true));
-  button.setCursor(Qt::PointingHandCursor);
 }
 
 }  // namespace kelvora::theme

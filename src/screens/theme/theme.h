@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QFont>
 
-class QPushButton;
 class QWidget;
 
 namespace kelvora {
@@ -38,10 +37,6 @@ QFont with_emoji(QFont font);
 // Paints `widget` with `text` on `background` (its own box filled, not the parent's showing
 // through), the way every label and frame of the screens is coloured.
 void set_colors(QWidget& widget, const char* text, const char* background);
-
-// The primary button: flat Pink with white bold text, DeepPink while the pointer is over it or
-// it is held down, a pointing-hand cursor, and `pad_x` / `pad_y` pixels around its text.
-void style_primary_button(QPushButton& button, int points, int pad_x, int pad_y);
 
 // The main body colours of the cat and the puppy, which also colour their tray disc.
 inline constexpr const char* CAT_ORANGE = "#F97316";
