@@ -253,9 +253,8 @@ BreakOverlay::~BreakOverlay() {
 }
 
 void BreakOverlay::build() {
-  // A label that takes the focus lays its text out in a document, and the document starts in the
-  // application's font: with the theme's there, no second family is looked up and loaded for a
-  // screen that never shows it.
+  // Text laid out in the application's font, as a widget's is before it gets its own, finds the
+  // theme's there: no second family is looked up and loaded for a screen that never shows it.
   QApplication::setFont(theme::font(LINK_POINTS));
   auto* window = new OverlayWindow;
   _root = window;
