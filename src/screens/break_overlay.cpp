@@ -253,6 +253,8 @@ BreakOverlay::~BreakOverlay() {
 }
 
 void BreakOverlay::build() {
+  // Rather than load the font configuration a second time beside a warm-up still running.
+  end_font_warm_up();
   // Text laid out in the application's font, as a widget's is before it gets its own, finds the
   // theme's there: no second family is looked up and loaded for a screen that never shows it.
   QApplication::setFont(theme::font(LINK_POINTS));
@@ -295,9 +297,6 @@ void BreakOverlay::build() {
                                              : std::span<const std::string_view>(STRETCH_TIPS),
                                          {}, true);
   const char* tips_context = _kind == ScreenKind::eye_break ? "EyeTips" : "StretchTips";
-  // The first text laid out: the font set-up begun beside the application's start is finished
-  // by now, or is waited for here rather than done a second time.
-  end_font_warm_up();
   const QFont tip_font = theme::font(22);
   // The user's own tip as written: never translated, never read as markup, at most three lines.
   QLabel* tip = make_label(

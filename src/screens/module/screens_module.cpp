@@ -25,8 +25,6 @@ namespace {
 
 int show_break(ScreenKind kind, const std::string& buddy, std::int64_t seconds,
                const std::function<void(std::function<void()>)>& on_end_request) {
-  // The font list fills on the warm-up's thread while the screen's first parts are built.
-  font_warm_up_app_ready();
   BreakOverlay overlay(buddy, seconds);
   overlay.show_as(kind);
   // The one read of the settings before the first frame: the tip and whether the break is strict.
@@ -37,8 +35,6 @@ int show_break(ScreenKind kind, const std::string& buddy, std::int64_t seconds,
   });
   const Stamp shown = stamp_now();
   overlay.show();
-  // The warm-up's thread uses the toolkit, so it is done before the application object goes.
-  end_font_warm_up();
   // Written after the screen is gone: the recorder waits a few seconds at most, unseen. Only now
   // is the database's module loaded.
   HistoryRecorder history(history_module_writer(), pending_writer(history_path()));

@@ -14,12 +14,6 @@ namespace kelvora {
 // systems whose toolkit has no such set-up, and nothing when called a second time.
 void begin_font_warm_up();
 
-// Tells the warm-up begun above that the application object exists now: once the configuration
-// is read, the same thread fills the toolkit's list of the installed fonts, which the first text
-// laid out would otherwise wait for. Call it on the main thread once the application object is
-// made, and call `end_font_warm_up` before that object goes. Does nothing when no warm-up runs.
-void font_warm_up_app_ready();
-
 // Waits until the set-up begun above has finished; returns at once when none was begun.
 void end_font_warm_up();
 

@@ -8,7 +8,6 @@
 namespace kelvora {
 
 void begin_font_warm_up() {}
-void font_warm_up_app_ready() {}
 void end_font_warm_up() {}
 
 }  // namespace kelvora
