@@ -4,22 +4,18 @@
 
 #include "screens/eye_breaks_row.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QStringList>
 #include <QVBoxLayout>
 
 #include "log/categories.h"
+#include "screens/settings_text.h"
 #include "screens/theme/theme.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"
 
 namespace kelvora {
 namespace {
-
-QString text(const char* english) {
-  return QCoreApplication::translate("SettingsWindow", english);
-}
 
 StepBox* number_box(const SpinRange& range, std::int64_t value, const QString& style,
                     const char* name) {
@@ -56,9 +52,9 @@ EyeBreaksRow::EyeBreaksRow(const Json& cfg, const QString& check_style, const QS
 
   // "Eye breaks: [20] seconds every [20] minutes": the words around the boxes are three texts,
   // and the first one is the check box's own.
-  const QString before = text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye breaks:"));
-  const QString between = text(QT_TRANSLATE_NOOP("SettingsWindow", "seconds every"));
-  const QString after = text(QT_TRANSLATE_NOOP("SettingsWindow", "minutes"));
+  const QString before = settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye breaks:"));
+  const QString between = settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "seconds every"));
+  const QString after = settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "minutes"));
   auto* lines = tight_layout<QVBoxLayout>(this);
   lines->setSpacing(2);
   auto* row = tight_layout<QHBoxLayout>(new QWidget);
@@ -72,9 +68,9 @@ EyeBreaksRow::EyeBreaksRow(const Json& cfg, const QString& check_style, const QS
   row->addWidget(make_label(after, theme::font(12), theme::SILVER));
   // A screen reader names each box by what it holds.
   _seconds->setAccessibleName(
-      text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye break length (seconds)")));
+      settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "Eye break length (seconds)")));
   _every->setAccessibleName(
-      text(QT_TRANSLATE_NOOP("SettingsWindow", "Minutes between eye breaks")));
+      settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "Minutes between eye breaks")));
   _on->setAccessibleName(
       QStringList{before, QString::number(eye.seconds), between, QString::number(eye.every), after}
           .join(QLatin1Char(' ')));
@@ -101,7 +97,8 @@ std::optional<EyeBreaks> EyeBreaksRow::shown() {
   const std::optional<std::int64_t> every = _every->whole_value();
   const bool usable = seconds && *seconds >= 1 && every && *every >= 1;
   const bool on = _on->isChecked();
-  _error->setText(text(QT_TRANSLATE_NOOP("SettingsWindow", "Enter whole numbers, 1 or more")));
+  _error->setText(
+      settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "Enter whole numbers, 1 or more")));
   _error->setVisible(on && !usable);
   if (!usable) {
     // Off, the values are kept only when they can be used again.

@@ -5,6 +5,7 @@
 // The settings dialog. It reads the file when it opens and again, under the settings lock, at the
 // moment it saves, so a snooze or any other key written meanwhile is kept.
 #include "screens/settings_window.h"
+#include "screens/settings_text.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -65,10 +66,6 @@ constexpr SwitchChoice SWITCHES[] = {
 };
 
 // The window's texts in the user's language.
-QString text(const char* english) {
-  return QCoreApplication::translate("SettingsWindow", english);
-}
-
 // What the work hours show before any are chosen.
 constexpr std::array<bool, 7> OFFICE_DAYS = {true, true, true, true, true, false, false};
 
@@ -237,7 +234,7 @@ void SettingsWindow::_build(const Json& cfg) {
                          {24, 12, 24, 4}),
                   4, 0, Qt::AlignLeft);
   grid->addWidget(padded(_build_buddy_frame(), {24, 0, 24, 0}), 5, 0, 1, 2, Qt::AlignLeft);
-  grid->addWidget(padded(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "BREAKS")),
+  grid->addWidget(padded(make_label(settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "BREAKS")),
                                     theme::font(11, true), theme::PINK),
                          {8, 24, 24, 4}),
                   0, 2, Qt::AlignLeft);
@@ -277,8 +274,8 @@ void SettingsWindow::_build(const Json& cfg) {
               {theme::SLATE, theme::WHITE}));
   const auto show_page = [this, page_button](int page) {
     _pages->setCurrentIndex(page);
-    page_button->setText(page == 0 ? text(QT_TRANSLATE_NOOP("SettingsWindow", "Tips…"))
-                                   : text(QT_TRANSLATE_NOOP("SettingsWindow", "Back")));
+    page_button->setText(page == 0 ? settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "Tips…"))
+                                   : settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "Back")));
   };
   show_page(0);
   QObject::connect(page_button, &QPushButton::clicked,
@@ -309,7 +306,7 @@ QWidget* SettingsWindow::_build_mode_frame() {
   for (const ModeChoice& mode : MODES) {
     auto* column = new QWidget;
     auto* stack = tight_layout<QVBoxLayout>(column);
-    auto* radio = new QRadioButton(text(mode.text));
+    auto* radio = new QRadioButton(settings_text(mode.text));
     radio->setObjectName(QStringLiteral("mode_%1").arg(QLatin1String(mode.value)));
     radio->setFont(theme::font(14, true));
     radio->setStyleSheet(choice_style("QRadioButton", "8px"));
@@ -323,7 +320,7 @@ QWidget* SettingsWindow::_build_mode_frame() {
       _on_mode_change();
     });
     stack->addWidget(radio, 0, Qt::AlignLeft);
-    QLabel* hint = make_label(text(mode.hint), theme::font(11), theme::MIST);
+    QLabel* hint = make_label(settings_text(mode.hint), theme::font(11), theme::MIST);
     radio->setAccessibleDescription(hint->text());
     stack->addWidget(hint, 0, Qt::AlignLeft);
     row->addWidget(column);
@@ -404,7 +401,7 @@ void SettingsWindow::_build_switches(const Json& cfg) {
     std::string warning;
     const bool on = switch_on(cfg, SWITCHES[i].key, &warning);
     if (!warning.empty()) qCWarning(log_settings, "%s", warning.c_str());
-    auto* box = new QCheckBox(text(SWITCHES[i].text));
+    auto* box = new QCheckBox(settings_text(SWITCHES[i].text));
     box->setObjectName(QLatin1String(SWITCHES[i].key));
     box->setFont(theme::font(14));
     box->setStyleSheet(choice_style("QCheckBox", "3px"));
@@ -427,7 +424,7 @@ QWidget* SettingsWindow::_build_work_hours(const Json& cfg) {
   auto* stack = tight_layout<QVBoxLayout>(frame);
   stack->setSpacing(6);
   _work_hours_box =
-      new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Only during work hours")));
+      new QCheckBox(settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "Only during work hours")));
   _work_hours_box->setObjectName(QLatin1String(WORK_HOURS));
   _work_hours_box->setFont(theme::font(14));
   _work_hours_box->setStyleSheet(choice_style("QCheckBox", "3px"));
@@ -467,13 +464,14 @@ QWidget* SettingsWindow::_build_work_hours(const Json& cfg) {
   _work_from = time_edit("work_from", hours.from);
   _work_to = time_edit("work_to", hours.to);
   // A screen reader reads the boxes without the short labels beside them.
-  _work_from->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours from")));
-  _work_to->setAccessibleName(text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours to")));
-  time_row->addWidget(make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "from")), theme::font(12),
-                                 theme::SILVER));
+  _work_from->setAccessibleName(
+      settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours from")));
+  _work_to->setAccessibleName(settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "Work hours to")));
+  time_row->addWidget(make_label(settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "from")),
+                                 theme::font(12), theme::SILVER));
   time_row->addWidget(_work_from);
-  time_row->addWidget(
-      make_label(text(QT_TRANSLATE_NOOP("SettingsWindow", "to")), theme::font(12), theme::SILVER));
+  time_row->addWidget(make_label(settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "to")),
+                                 theme::font(12), theme::SILVER));
   time_row->addWidget(_work_to);
   stack->addWidget(times, 0, Qt::AlignLeft);
 
@@ -537,9 +535,9 @@ void SettingsWindow::_save() {
   const std::optional<std::int64_t> break_minutes = _checked_minutes(*_break_box, *_break_error);
   const WorkHours hours = _shown_work_hours();
   const bool no_day = hours.on && hours.days == std::array<bool, 7>{};
-  set_error(
-      *_work_hours_error,
-      no_day ? text(QT_TRANSLATE_NOOP("SettingsWindow", "Choose at least one day")) : QString());
+  set_error(*_work_hours_error,
+            no_day ? settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "Choose at least one day"))
+                   : QString());
   const std::optional<EyeBreaks> eye = _eye_breaks_row->shown();
   if (!interval || !break_minutes || no_day || !eye) return;
   try {

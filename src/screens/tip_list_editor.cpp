@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "screens/tip_list_editor.h"
+#include "screens/settings_text.h"
 
 #include <QAbstractItemDelegate>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QStyledItemDelegate>
@@ -19,10 +19,6 @@
 
 namespace kelvora {
 namespace {
-
-QString text(const char* english) {
-  return QCoreApplication::translate("SettingsWindow", english);
-}
 
 // How many lines of tips a list shows before it scrolls.
 constexpr int LIST_LINES = 6;
@@ -85,12 +81,12 @@ bool blank(const QString& tip) {
 TipListEditor::TipListEditor(const TipListNames& names, const std::vector<std::string>& tips) {
   auto* stack = tight_layout<QVBoxLayout>(this);
   stack->setSpacing(8);
-  stack->addWidget(make_label(text(names.heading), theme::font(11, true), theme::PINK), 0,
+  stack->addWidget(make_label(settings_text(names.heading), theme::font(11, true), theme::PINK), 0,
                    Qt::AlignLeft);
 
   _list = new TipList;
   _list->setObjectName(QLatin1String(names.list));
-  _list->setAccessibleName(text(names.accessible));
+  _list->setAccessibleName(settings_text(names.accessible));
   _list->setFont(theme::font(12));
   _list->setStyleSheet(list_style());
   // A long tip wraps in the list, as on the break screen, rather than running off its edge.
@@ -112,7 +108,7 @@ TipListEditor::TipListEditor(const TipListNames& names, const std::vector<std::s
   auto* column = tight_layout<QVBoxLayout>(new QWidget);
   column->setSpacing(8);
   const auto button = [&column](const char* name, const char* english) {
-    auto* b = new QPushButton(text(english));
+    auto* b = new QPushButton(settings_text(english));
     b->setObjectName(QLatin1String(name));
     b->setFont(theme::font(12));
     b->setStyleSheet(button_style());

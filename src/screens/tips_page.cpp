@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "screens/tips_page.h"
+#include "screens/settings_text.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -17,10 +17,6 @@
 
 namespace kelvora {
 namespace {
-
-QString text(const char* english) {
-  return QCoreApplication::translate("SettingsWindow", english);
-}
 
 // The two lists: the tips of the long break, then those of the eye break.
 const TipListNames TIP_LISTS[] = {
@@ -63,12 +59,13 @@ TipsPage::TipsPage(const Json& cfg) {
   const bool strict = switch_on(cfg, STRICT_BREAKS, &warning);
   warn(warning);
 
-  _builtin = new QCheckBox(text(QT_TRANSLATE_NOOP("SettingsWindow", "Also show Kelvora's tips")));
+  _builtin =
+      new QCheckBox(settings_text(QT_TRANSLATE_NOOP("SettingsWindow", "Also show Kelvora's tips")));
   _builtin->setObjectName(QLatin1String(BUILTIN_TIPS));
   _builtin->setChecked(builtin);
   stack->addWidget(_builtin, 0, Qt::AlignLeft);
 
-  _strict = new QCheckBox(text(
+  _strict = new QCheckBox(settings_text(
       QT_TRANSLATE_NOOP("SettingsWindow", "Strict breaks: no skip or snooze on the break screen")));
   _strict->setObjectName(QLatin1String(STRICT_BREAKS));
   _strict->setChecked(strict);
