@@ -26,10 +26,6 @@ QSize PrimaryButton::sizeHint() const {
   return fontMetrics().size(Qt::TextShowMnemonic, text()).grownBy(_padding);
 }
 
-QSize PrimaryButton::minimumSizeHint() const {
-  return sizeHint();
-}
-
 void PrimaryButton::paintEvent(QPaintEvent*) {
   QStyleOptionButton option;
   initStyleOption(&option);

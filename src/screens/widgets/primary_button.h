@@ -24,7 +24,6 @@ class PrimaryButton : public QPushButton {
   PrimaryButton(const QString& text, Look look, QWidget* parent = nullptr);
 
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
