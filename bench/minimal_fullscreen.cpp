@@ -5,7 +5,10 @@
 // The yardstick for the break screen's start-up: the least a Qt program does to cover the screen.
 // A full-screen, always-on-top window that paints one rectangle and closes after `seconds`
 // (default 2); its first frame is reported the same way the break screen reports its own.
-// With --text it also draws one line in Helvetica, which shows what text alone costs at start-up.
+// With --text it also draws one line in Helvetica, which shows what text alone costs at start-up;
+// with --break-text it draws the break screen's own text instead: a two-line tip, the time left,
+// the button and the two links, in the same faces and sizes, which is what the break screen's text
+// costs at start-up before any of its own work.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
@@ -19,35 +22,52 @@
 
 namespace {
 
+enum class Text { none, line, break_screen };
+
 class OneRectangle : public QWidget {
  public:
-  explicit OneRectangle(bool text) : _text(text) {}
+  explicit OneRectangle(Text text) : _text(text) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0x19, 0x29, 0x3E));
     painter.fillRect(width() / 2 - 300, height() / 4 - 200, 600, 400, QColor(0xF9, 0x60, 0xB1));
-    if (_text) {
-      painter.setPen(Qt::white);
+    painter.setPen(Qt::white);
+    if (_text == Text::line) {
       painter.setFont(QFont("Helvetica", 22));
       painter.drawText(rect(), Qt::AlignCenter, "Stand up. Touch your toes. Or your knees.");
+    } else if (_text == Text::break_screen) {
+      // Regular 22 pt, bold 28 pt, bold 16 pt and regular 13 pt: the break screen's four fonts.
+      const int x = width() / 2;
+      const auto line = [&](const QFont& font, int y, const char* text) {
+        painter.setFont(font);
+        painter.drawText(QRect(x - 400, y, 800, 60), Qt::AlignCenter, text);
+      };
+      line(QFont("Helvetica", 22), height() / 2, "Stand up and reach for the ceiling,");
+      line(QFont("Helvetica", 22), height() / 2 + 40, "then slowly touch your toes.");
+      line(QFont("Helvetica", 28, QFont::Bold), height() / 2 + 110, "1:00");
+      line(QFont("Helvetica", 16, QFont::Bold), height() / 2 + 180, "Done \u2014 back to work");
+      line(QFont("Helvetica", 13), height() / 2 + 240, "skip");
+      line(QFont("Helvetica", 13), height() / 2 + 270, "snooze 30 min");
     }
   }
 
  private:
-  bool _text;
+  Text _text;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  bool text = false;
+  Text text = Text::none;
   int seconds = 2;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--text") == 0)
-      text = true;
+      text = Text::line;
+    else if (std::strcmp(argv[i], "--break-text") == 0)
+      text = Text::break_screen;
     else
       seconds = std::atoi(argv[i]);
   }

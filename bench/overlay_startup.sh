@@ -13,8 +13,10 @@
 # program reports its first painted frame (KELVORA_PRINT_FIRST_PAINT_TIME makes it print a
 # wall-clock timestamp once its first frame has been drawn and flushed). Peak memory is the
 # maximum resident set size from /usr/bin/time. The two programs run alternately, so machine
-# noise falls on both alike, and the medians are compared as ratios. A third program, the minimal
-# one plus a line of text, is measured the same way to show what text alone costs.
+# noise falls on both alike, and the medians are compared as ratios. Two more programs are measured
+# the same way for reference: the minimal one plus a line of text, which shows what text alone
+# costs, and the minimal one plus the break screen's own text (the same four fonts and much the same
+# words), which shows how much of the break screen's time is the price of its text.
 set -euo pipefail
 
 build=${1:-build}
@@ -45,26 +47,29 @@ minimal_cmd=("$minimal" 2)
 # Not a target: the same minimal program drawing one line of text, to show how much of any gap
 # is the cost of getting text on screen at all (fontconfig set-up, font loading, glyphs).
 text_cmd=("$minimal" --text 2)
+# Not a target either: the minimal program drawing the break screen's text, no more.
+break_text_cmd=("$minimal" --break-text 2)
 
-# One unmeasured run of each warms the file caches for all three.
-measure "${overlay_cmd[@]}" >/dev/null
-measure "${minimal_cmd[@]}" >/dev/null
-measure "${text_cmd[@]}" >/dev/null
+programs=(overlay minimal text break_text)
+run() {
+  case $1 in
+    overlay) measure "${overlay_cmd[@]}" ;;
+    minimal) measure "${minimal_cmd[@]}" ;;
+    text) measure "${text_cmd[@]}" ;;
+    break_text) measure "${break_text_cmd[@]}" ;;
+  esac
+}
 
-: >"$work/overlay" && : >"$work/minimal" && : >"$work/text"
+# One unmeasured run of each warms the file caches for all of them.
+for which in "${programs[@]}"; do
+  run "$which" >/dev/null
+  : >"$work/$which"
+done
 for i in $(seq "$runs"); do
   # Rotate the order, so no program always follows the same one.
-  case $((i % 3)) in
-    0) order=(overlay minimal text) ;;
-    1) order=(minimal text overlay) ;;
-    2) order=(text overlay minimal) ;;
-  esac
-  for which in "${order[@]}"; do
-    case $which in
-      overlay) measure "${overlay_cmd[@]}" >>"$work/overlay" ;;
-      minimal) measure "${minimal_cmd[@]}" >>"$work/minimal" ;;
-      text) measure "${text_cmd[@]}" >>"$work/text" ;;
-    esac
+  for j in "${!programs[@]}"; do
+    which=${programs[$(((i + j) % ${#programs[@]}))]}
+    run "$which" >>"$work/$which"
   done
 done
 
@@ -75,12 +80,17 @@ median() {  # column of file
 o_ms=$(median "$work/overlay" 1); m_ms=$(median "$work/minimal" 1)
 o_kb=$(median "$work/overlay" 2); m_kb=$(median "$work/minimal" 2)
 t_ms=$(median "$work/text" 1); t_kb=$(median "$work/text" 2)
+b_ms=$(median "$work/break_text" 1); b_kb=$(median "$work/break_text" 2)
 
 echo "runs each: $runs (display :$display, 1920x1080)"
 printf "%-24s %12s %12s\n" "" "first frame" "peak RSS"
 printf "%-24s %9.1f ms %9.0f KiB\n" "kelvora --overlay cat" "$o_ms" "$o_kb"
 printf "%-24s %9.1f ms %9.0f KiB\n" "minimal_fullscreen" "$m_ms" "$m_kb"
 printf "%-24s %9.1f ms %9.0f KiB\n" "minimal + one text line" "$t_ms" "$t_kb"
-awk -v a="$o_ms" -v b="$m_ms" -v c="$o_kb" -v d="$m_kb" -v e="$t_ms" -v f="$t_kb" 'BEGIN {
+printf "%-24s %9.1f ms %9.0f KiB\n" "minimal + break text" "$b_ms" "$b_kb"
+awk -v a="$o_ms" -v b="$m_ms" -v c="$o_kb" -v d="$m_kb" -v e="$t_ms" -v f="$t_kb" \
+  -v g="$b_ms" -v h="$b_kb" 'BEGIN {
   printf "%-24s %11.3fx %11.3fx   (targets: <= 1.15x, <= 1.20x)\n", "overlay / minimal", a / b, c / d
-  printf "%-24s %11.3fx %11.3fx   (for reference)\n", "overlay / text line", a / e, c / f }'
+  printf "%-24s %11.3fx %11.3fx   (for reference)\n", "overlay / text line", a / e, c / f
+  printf "%-24s %11.3fx %11.3fx   (for reference)\n", "overlay / break text", a / g, c / h
+  printf "%-24s %9.1f ms %9.0f KiB   (for reference)\n", "the break text costs", g - b, h - d }'
