@@ -123,12 +123,28 @@ _x_started() { [ -s "$1" ] || ! kill -0 "$2" 2>/dev/null; }
 x_add_right_monitor() { xrandr --setmonitor RIGHT 1280/339x1024/271+1280+0 none; }
 x_remove_right_monitor() { xrandr --delmonitor RIGHT; }
 
-# Starts trayer, an XEmbed system-tray host, and waits for its panel window.
+# Starts trayer, an XEmbed system-tray host, and waits for its panel window. A trayer that ends
+# before its panel shows (seen once in a full test run on a loaded machine) is started again, up
+# to three times; on failure its messages go to stderr.
 x_start_tray_host() {
-  trayer --edge top --align right --widthtype request --height 32 >/dev/null 2>&1 &
-  x_track $!
-  x_wait_for 20 x_panel_id >/dev/null
+  local attempt pid
+  for attempt in 1 2 3; do
+    trayer --edge top --align right --widthtype request --height 32 \
+      >>"$scratch/trayer.log" 2>&1 &
+    pid=$!
+    x_track "$pid"
+    x_wait_for 20 _x_panel_or_ended "$pid"
+    x_panel_id >/dev/null && return 0
+    echo "trayer (attempt $attempt) ended or showed no panel" >>"$scratch/trayer.log"
+    x_stop "$pid"
+    x_untrack "$pid"
+  done
+  tail -n 20 "$scratch/trayer.log" >&2
+  return 1
 }
+
+# True once trayer's panel exists, or once the trayer of pid $1 has ended.
+_x_panel_or_ended() { x_panel_id >/dev/null || ! kill -0 "$1" 2>/dev/null; }
 
 # The window id of trayer's panel.
 x_panel_id() {
