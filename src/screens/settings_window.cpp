@@ -5,7 +5,6 @@
 // The settings dialog. It reads the file when it opens and again, under the settings lock, at the
 // moment it saves, so a snooze or any other key written meanwhile is kept.
 #include "screens/settings_window.h"
-#include "screens/settings_text.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -23,6 +22,7 @@
 #include "log/categories.h"
 #include "screens/buddies/registry.h"
 #include "screens/eye_breaks_row.h"
+#include "screens/settings_text.h"
 #include "screens/theme/theme.h"
 #include "screens/tips_page.h"
 #include "screens/widgets/accessible_role.h"
@@ -65,7 +65,6 @@ constexpr SwitchChoice SWITCHES[] = {
     {SOUND_AT_END, QT_TRANSLATE_NOOP("SettingsWindow", "Play a sound when a break ends")},
 };
 
-// The window's texts in the user's language.
 // What the work hours show before any are chosen.
 constexpr std::array<bool, 7> OFFICE_DAYS = {true, true, true, true, true, false, false};
 

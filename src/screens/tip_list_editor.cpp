@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "screens/tip_list_editor.h"
-#include "screens/settings_text.h"
 
 #include <QAbstractItemDelegate>
 #include <QFontMetrics>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "screens/own_tip_text.h"
+#include "screens/settings_text.h"
 #include "screens/theme/theme.h"
 #include "screens/widgets/label.h"
 #include "screens/widgets/padded.h"

@@ -3,12 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "screens/tips_page.h"
-#include "screens/settings_text.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "log/categories.h"
+#include "screens/settings_text.h"
 #include "screens/theme/theme.h"
 #include "screens/widgets/padded.h"
 #include "settings/setting_keys.h"
