@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "break_text.h"
 #include "screens/widgets/first_paint_probe.h"
 
 namespace {
@@ -38,18 +39,7 @@ class OneRectangle : public QWidget {
       painter.setFont(QFont("Helvetica", 22));
       painter.drawText(rect(), Qt::AlignCenter, "Stand up. Touch your toes. Or your knees.");
     } else if (_text == Text::break_screen) {
-      // Regular 22 pt, bold 28 pt, bold 16 pt and regular 13 pt: the break screen's four fonts.
-      const int x = width() / 2;
-      const auto line = [&](const QFont& font, int y, const char* text) {
-        painter.setFont(font);
-        painter.drawText(QRect(x - 400, y, 800, 60), Qt::AlignCenter, text);
-      };
-      line(QFont("Helvetica", 22), height() / 2, "Stand up and reach for the ceiling,");
-      line(QFont("Helvetica", 22), height() / 2 + 40, "then slowly touch your toes.");
-      line(QFont("Helvetica", 28, QFont::Bold), height() / 2 + 110, "1:00");
-      line(QFont("Helvetica", 16, QFont::Bold), height() / 2 + 180, "Done \u2014 back to work");
-      line(QFont("Helvetica", 13), height() / 2 + 240, "skip");
-      line(QFont("Helvetica", 13), height() / 2 + 270, "snooze 30 min");
+      kelvora::bench::draw_break_text(painter, width(), height());
     }
   }
 

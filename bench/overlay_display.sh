@@ -4,14 +4,15 @@
 
 # Sourced by the break screen's benches: checks the two programs in the build folder $build,
 # starts a private 1920x1080 Xvfb on a free display number (stopped, with its scratch folder, on
-# exit), and sets the environment both programs run in. Sets $kelvora, $minimal, $work and
-# $display.
+# exit), and sets the environment the programs run in. Sets $kelvora, $minimal, $picture, $work
+# and $display.
 # shellcheck shell=bash
 
 kelvora=${build:?the sourcing script sets build}/kelvora
 minimal=$build/bench/minimal_fullscreen
-for exe in "$kelvora" "$minimal"; do
-  [ -x "$exe" ] || { echo "missing $exe: build the kelvora and minimal_fullscreen targets" >&2; exit 1; }
+picture=$build/bench/break_picture
+for exe in "$kelvora" "$minimal" "$picture"; do
+  [ -x "$exe" ] || { echo "missing $exe: build the kelvora, minimal_fullscreen and break_picture targets" >&2; exit 1; }
 done
 
 # A free display number: no socket and no lock file for it.

@@ -53,11 +53,18 @@ count() {
 count overlay "$kelvora" --overlay cat 120
 count minimal "$minimal" 120
 count text "$minimal" --text 120
+count picture "$picture" 120
 o=$(cat "$work/overlay.total"); m=$(cat "$work/minimal.total"); t=$(cat "$work/text.total")
+p=$(cat "$work/picture.total")
 printf "%-24s %14s\n" "" "instructions to first frame"
-printf "%-24s %14d\n" "kelvora --overlay cat" "$o" "minimal_fullscreen" "$m" "minimal + one text line" "$t"
-awk -v o="$o" -v m="$m" -v t="$t" 'BEGIN {
-  printf "%-24s %13.3fx\n%-24s %13.3fx\n", "overlay / minimal", o / m, "overlay / text line", o / t }'
+printf "%-24s %14d\n" "kelvora --overlay cat" "$o" "minimal_fullscreen" "$m" "minimal + one text line" "$t" \
+  "break_picture" "$p"
+awk -v o="$o" -v m="$m" -v t="$t" -v p="$p" 'BEGIN {
+  printf "%-24s %13.3fx\n%-24s %13.3fx\n", "overlay / minimal", o / m, "overlay / text line", o / t
+  printf "%-24s %13.3fx\n", "overlay / break picture", o / p }'
 echo
 echo "kelvora --overlay cat, inclusive, all threads:"
 cut -c1-160 "$work/overlay.top"
+echo
+echo "break_picture, inclusive, all threads:"
+cut -c1-160 "$work/picture.top"

@@ -15,8 +15,11 @@
 # maximum resident set size from /usr/bin/time. The two programs run alternately, so machine
 # noise falls on both alike, and the medians are compared as ratios. Two more programs are measured
 # the same way for reference: the minimal one plus a line of text, which shows what text alone
-# costs, and the minimal one plus the break screen's own text (the same four fonts and much the same
-# words), which shows how much of the break screen's time is the price of its text.
+# costs; the minimal one plus the break screen's own text (the same four fonts and much the same
+# words), which shows how much of the break screen's time is the price of its text; and the
+# break screen's whole picture (that text, the cat and the ring on the break screen's own canvas)
+# on the minimal window, which shows the price of everything the first frame shows, so that what
+# the break screen spends beyond it is the cost of its own workings.
 set -euo pipefail
 
 build=${1:-build}
@@ -49,14 +52,17 @@ minimal_cmd=("$minimal" 2)
 text_cmd=("$minimal" --text 2)
 # Not a target either: the minimal program drawing the break screen's text, no more.
 break_text_cmd=("$minimal" --break-text 2)
+# Nor this: the break screen's picture, text and drawings, with no more program than the minimal.
+picture_cmd=("$picture" 2)
 
-programs=(overlay minimal text break_text)
+programs=(overlay minimal text break_text picture)
 run() {
   case $1 in
     overlay) measure "${overlay_cmd[@]}" ;;
     minimal) measure "${minimal_cmd[@]}" ;;
     text) measure "${text_cmd[@]}" ;;
     break_text) measure "${break_text_cmd[@]}" ;;
+    picture) measure "${picture_cmd[@]}" ;;
   esac
 }
 
@@ -81,6 +87,7 @@ o_ms=$(median "$work/overlay" 1); m_ms=$(median "$work/minimal" 1)
 o_kb=$(median "$work/overlay" 2); m_kb=$(median "$work/minimal" 2)
 t_ms=$(median "$work/text" 1); t_kb=$(median "$work/text" 2)
 b_ms=$(median "$work/break_text" 1); b_kb=$(median "$work/break_text" 2)
+p_ms=$(median "$work/picture" 1); p_kb=$(median "$work/picture" 2)
 
 echo "runs each: $runs (display :$display, 1920x1080)"
 printf "%-24s %12s %12s\n" "" "first frame" "peak RSS"
@@ -88,9 +95,12 @@ printf "%-24s %9.1f ms %9.0f KiB\n" "kelvora --overlay cat" "$o_ms" "$o_kb"
 printf "%-24s %9.1f ms %9.0f KiB\n" "minimal_fullscreen" "$m_ms" "$m_kb"
 printf "%-24s %9.1f ms %9.0f KiB\n" "minimal + one text line" "$t_ms" "$t_kb"
 printf "%-24s %9.1f ms %9.0f KiB\n" "minimal + break text" "$b_ms" "$b_kb"
+printf "%-24s %9.1f ms %9.0f KiB\n" "break_picture" "$p_ms" "$p_kb"
 awk -v a="$o_ms" -v b="$m_ms" -v c="$o_kb" -v d="$m_kb" -v e="$t_ms" -v f="$t_kb" \
-  -v g="$b_ms" -v h="$b_kb" 'BEGIN {
+  -v g="$b_ms" -v h="$b_kb" -v i="$p_ms" -v j="$p_kb" 'BEGIN {
   printf "%-24s %11.3fx %11.3fx   (targets: <= 1.15x, <= 1.20x)\n", "overlay / minimal", a / b, c / d
   printf "%-24s %11.3fx %11.3fx   (for reference)\n", "overlay / text line", a / e, c / f
   printf "%-24s %11.3fx %11.3fx   (for reference)\n", "overlay / break text", a / g, c / h
-  printf "%-24s %9.1f ms %9.0f KiB   (for reference)\n", "the break text costs", g - b, h - d }'
+  printf "%-24s %11.3fx %11.3fx   (for reference)\n", "overlay / break picture", a / i, c / j
+  printf "%-24s %9.1f ms %9.0f KiB   (for reference)\n", "the break text costs", g - b, h - d
+  printf "%-24s %9.1f ms %9.0f KiB   (for reference)\n", "the picture costs", i - b, j - d }'
