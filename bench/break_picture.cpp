@@ -20,6 +20,7 @@
 
 #include "break_text.h"
 #include "screens/buddies/canvas.h"
+#include "screens/buddies/countdown_ring.h"
 #include "screens/buddies/registry.h"
 #include "screens/theme/theme.h"
 #include "screens/widgets/first_paint_probe.h"
@@ -53,17 +54,8 @@ int main(int argc, char** argv) {
   auto* figure = new kelvora::Canvas(600, 420, &window);
   kelvora::draw_cat(*figure);
   figure->move(screen.width() / 2 - 300, screen.height() * 27 / 100 - 210);
-  auto* ring = new kelvora::Canvas(120, 120, &window);
-  kelvora::ShapeOptions track;
-  track.outline = kelvora::theme::SLATE;
-  track.width = 8;
-  ring->create_oval(10, 10, 110, 110, track);
-  kelvora::ShapeOptions arc;
-  arc.outline = kelvora::theme::SUN;
-  arc.width = 8;
-  arc.start = 90;
-  arc.extent = -180;
-  ring->create_arc(10, 10, 110, 110, arc);
+  auto* ring = new kelvora::Canvas(kelvora::RING_SIZE, kelvora::RING_SIZE, &window);
+  kelvora::draw_countdown_ring(*ring, 0.5);
   ring->move(screen.width() / 2 - 60, screen.height() / 2 + 310);
 
   kelvora::probe_first_paint(window);

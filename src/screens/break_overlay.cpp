@@ -29,6 +29,7 @@
 
 #include "log/categories.h"
 #include "screens/buddies/canvas.h"
+#include "screens/buddies/countdown_ring.h"
 #include "screens/buddies/description.h"
 #include "screens/buddies/registry.h"
 #include "screens/eye_tips.h"
@@ -311,7 +312,7 @@ void BreakOverlay::build() {
   tip->setAccessibleName(tip->text().split('\n').join(' '));
   window->place(tip, 0.5, 0.58);
 
-  _ring_canvas = new Canvas(120, 120, window);
+  _ring_canvas = new Canvas(RING_SIZE, RING_SIZE, window);
   _ring_canvas->setObjectName(QStringLiteral("ring"));
   set_accessible_role(*_ring_canvas, QAccessible::Graphic);
   _ring_canvas->setAccessibleName(QCoreApplication::translate("BreakOverlay", "countdown ring"));
@@ -445,24 +446,11 @@ void BreakOverlay::_tick() {
   }
   static_cast<OverlayWindow*>(_root.data())->place_all();
 
-  _ring_canvas->delete_all();
   // A length of 0 has no fraction; it closes below in this same step, so the ring is never seen.
   const double fraction =
       _break_seconds > 0 ? static_cast<double>(_remaining) / static_cast<double>(_break_seconds)
                          : 0;
-  const double sweep = fraction * 360.0;
-  ShapeOptions track;
-  track.outline = theme::SLATE;
-  track.width = 8;
-  _ring_canvas->create_oval(10, 10, 110, 110, track);
-  if (sweep > 0) {
-    ShapeOptions arc;
-    arc.outline = theme::SUN;
-    arc.width = 8;
-    arc.start = 90;
-    arc.extent = -sweep;
-    _ring_canvas->create_arc(10, 10, 110, 110, arc);
-  }
+  draw_countdown_ring(*_ring_canvas, fraction);
 
   if (_remaining <= 0) {
     _dismiss(BreakEnd::counted_down);
