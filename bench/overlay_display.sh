@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the break screen's benches: checks the two programs in the build folder $build,
+# Sourced by the break screen's benches: checks the programs in the build folder $build,
 # starts a private 1920x1080 Xvfb on a free display number (stopped, with its scratch folder, on
 # exit), and sets the environment the programs run in. Sets $kelvora, $minimal, $picture, $work
 # and $display.

@@ -13,8 +13,8 @@
 # program reports its first painted frame (KELVORA_PRINT_FIRST_PAINT_TIME makes it print a
 # wall-clock timestamp once its first frame has been drawn and flushed). Peak memory is the
 # maximum resident set size from /usr/bin/time. The two programs run alternately, so machine
-# noise falls on both alike, and the medians are compared as ratios. Two more programs are measured
-# the same way for reference: the minimal one plus a line of text, which shows what text alone
+# noise falls on both alike, and the medians are compared as ratios. Three more programs are
+# measured the same way for reference: the minimal one plus a line of text, which shows what text alone
 # costs; the minimal one plus the break screen's own text (the same four fonts and much the same
 # words), which shows how much of the break screen's time is the price of its text; and the
 # break screen's whole picture (that text, the cat and the ring on the break screen's own canvas)
